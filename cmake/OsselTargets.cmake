@@ -34,7 +34,7 @@ endfunction()
 
 # ossel_test_suite(NAME <exe> LABEL <label> LIBS <libs>...)
 # One GoogleTest executable per test folder: every .cpp in the calling folder
-# and tests/common. Each test case is registered with ctest under its own
+# (tests/common holds header-only fakes shared by all suites). Each test case is registered with ctest under its own
 # name (Suite.Case), with the folder's label and a timeout.
 function(ossel_test_suite)
   cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "LIBS" ${ARGN})
@@ -45,8 +45,7 @@ function(ossel_test_suite)
   if(NOT sources)
     return()
   endif()
-  file(GLOB common CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/common/*.cpp)
-  add_executable(${T_NAME} ${sources} ${common})
+  add_executable(${T_NAME} ${sources})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${T_NAME} PRIVATE
