@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace Platform {
+
+// Converts interleaved sample data from one rate to another with a
+// Kaiser-windowed sinc filter. The ratio is reduced to a fraction L/M and the
+// filter is tabulated once per output phase, so every output sample is an
+// exact polyphase sum with no drift over long tracks. When the rates are equal
+// the data is copied unchanged, which keeps sample positions in clips that are
+// already at the device rate bit-exact.
+class Resampler {
+public:
+    // Rates must be positive; channels at least 1.
+    Resampler(int fromRate, int toRate, int channels);
+
+    // Resamples `frames` interleaved frames. The output has
+    // ceil(frames * toRate / fromRate) frames; the signal is aligned so that
+    // output frame j sits at input time j * fromRate / toRate.
+    std::vector<float> Process(const float* input, std::size_t frames) const;
+
+    // Output frame count for `frames` input frames.
+    std::size_t OutputFrames(std::size_t frames) const;
+
+private:
+    int m_Channels;
+    long long m_Up = 1;   // L: output phases per input step
+    long long m_Down = 1; // M: input frames advanced per L output frames
+    int m_HalfTaps = 0;   // taps on each side of the centre
+    std::vector<float> m_Table; // m_Up rows of 2 * m_HalfTaps coefficients
+};
+
+} // namespace Platform
