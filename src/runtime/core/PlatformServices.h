@@ -1,0 +1,161 @@
+#pragma once
+
+// PlatformServices: the narrow seam between the managers and the game
+// platform. The managers call only these interfaces; the game executable
+// plugs in the desktop implementations and the tests plug in fakes (an
+// in-memory preference store, a storage that can fail, a manual clock...).
+//
+//   IPreferenceStore   key-value preferences with an explicit save
+//   IPrivateStorage    the files of the private storage folder
+//   IPackageReader     files inside the application package
+//   INotificationService  local notifications (channels, schedule, cancel)
+//   IBundleLoader      asynchronous asset-bundle loads
+//   IWallClock         the wall clock, local time
+//   HostInfo           device model, system language, data path, build kind
+//
+// Set() installs them for the process; Get() hands them to the managers.
+
+#include "runtime/language/SystemLanguage.h"
+#include "story/time/DateTime.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Ossel {
+
+class IPreferenceStore {
+public:
+    virtual ~IPreferenceStore() = default;
+    virtual int GetInt(const std::string& key, int defaultValue) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes the store to disk; false (with the reason logged) on failure.
+    virtual bool Save() = 0;
+};
+
+// The result of a storage operation: empty error text on success.
+struct StorageResult {
+    std::string Error;
+    bool Ok() const { return Error.empty(); }
+};
+
+class IPrivateStorage {
+public:
+    virtual ~IPrivateStorage() = default;
+    // Names begin with "/" and follow the storage folder directly.
+    virtual bool Exists(const std::string& name) const = 0;
+    // The whole file; nullopt with `error` set when it cannot be read.
+    virtual std::optional<std::vector<std::uint8_t>> Read(const std::string& name, std::string& error) const = 0;
+    // Replaces the file so that a crash at any moment leaves either the old
+    // or the new content, never a mix.
+    virtual StorageResult Write(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
+    virtual StorageResult Delete(const std::string& name) = 0;
+    virtual StorageResult Rename(const std::string& from, const std::string& to) = 0;
+};
+
+class IPackageReader {
+public:
+    virtual ~IPackageReader() = default;
+    // Paths are relative to the package's asset root ("EnglishPlotScripts").
+    virtual bool HasFolder(const std::string& path) const = 0;
+    // The "*.csv" files directly in the folder, as package paths, in ordinal
+    // order of their names.
+    virtual std::vector<std::string> ListCsv(const std::string& folder) const = 0;
+    // The file as text; nullopt with `error` set when it cannot be opened.
+    virtual std::optional<std::string> ReadText(const std::string& path, std::string& error) const = 0;
+    // The package path as the log shows it ("{data path}/{folder}/").
+    virtual std::string DataPath() const = 0;
+};
+
+enum class NotificationImportance { Low, High };
+
+struct NotificationChannel {
+    std::string Id;
+    std::string Name;
+    NotificationImportance Importance = NotificationImportance::Low;
+    bool Vibration = false;
+    std::string Description;
+};
+
+struct LocalNotification {
+    std::string Text;
+    std::string SmallIcon;
+    Larkspur::DateTime FireTime; // wall clock, local time
+    float Color[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+class INotificationService {
+public:
+    virtual ~INotificationService() = default;
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
+    virtual void Send(const LocalNotification& notification, const std::string& channelId) = 0;
+    // Cancels every scheduled and shown notification of the application.
+    virtual void CancelAll() = 0;
+};
+
+// One loaded asset bundle: its asset names and their bytes, in order.
+struct AssetBundle {
+    std::string Name;
+    std::vector<std::string> AssetNames;
+    std::vector<std::shared_ptr<const std::string>> Assets;
+};
+
+// A bundle load under way. `Done` turns true once; `Bundle` is then the
+// loaded bundle or null when the load failed.
+struct BundleRequest {
+    bool Done = false;
+    std::shared_ptr<AssetBundle> Bundle;
+};
+
+class IBundleLoader {
+public:
+    virtual ~IBundleLoader() = default;
+    // The bundle folder, e.g. "<build>/StreamingAssets".
+    virtual std::string StreamingAssetsPath() const = 0;
+    // Starts loading the bundle file at `path`.
+    virtual std::shared_ptr<BundleRequest> LoadAsync(const std::string& path) = 0;
+    // Loads synchronously; null when the file is missing or damaged.
+    virtual std::shared_ptr<AssetBundle> Load(const std::string& path) = 0;
+};
+
+class IWallClock {
+public:
+    virtual ~IWallClock() = default;
+    virtual Larkspur::DateTime Now() const = 0;
+};
+
+struct HostInfo {
+    std::string DeviceModel;
+    SystemLanguage Language = SystemLanguage::English;
+    bool DevelopmentBuild = false;
+    // Random integer in [0, bound).
+    std::function<int(int bound)> Random;
+    // Opens an address in the system.
+    std::function<void(const std::string&)> OpenUrl;
+};
+
+struct PlatformServices {
+    IPreferenceStore* Preferences = nullptr;
+    IPrivateStorage* Storage = nullptr;
+    IPackageReader* Package = nullptr;
+    INotificationService* Notifications = nullptr;
+    IBundleLoader* Bundles = nullptr;
+    IWallClock* Clock = nullptr;
+    HostInfo Host;
+
+    // Installs the services for the managers of this process.
+    static void Set(const PlatformServices& services);
+    // The installed services; every pointer is set once the game started.
+    static PlatformServices& Get();
+};
+
+} // namespace Ossel

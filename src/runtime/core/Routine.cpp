@@ -1,0 +1,31 @@
+#include "runtime/core/Routine.h"
+
+namespace Ossel {
+
+bool Routine::Step(float dt)
+{
+    if (Done()) {
+        return true;
+    }
+    auto& promise = m_Handle.promise();
+    if (m_Started) {
+        if (promise.WaitLeft > 0.0f) {
+            promise.WaitLeft -= dt;
+            // Frame times summed in floats fall a hair short of round waits
+            // (50 x 0.02 s); a micro-second of slack keeps "1 s" at 50 frames.
+            if (promise.WaitLeft > 1e-6f) {
+                return false;
+            }
+        }
+    }
+    m_Started = true;
+    promise.WaitFrame = false;
+    m_Handle.resume();
+    if (promise.Error) {
+        auto error = std::exchange(promise.Error, nullptr);
+        std::rethrow_exception(error);
+    }
+    return m_Handle.done();
+}
+
+} // namespace Ossel

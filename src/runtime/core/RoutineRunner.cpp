@@ -1,0 +1,61 @@
+#include "runtime/core/RoutineRunner.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace Ossel {
+
+RoutineRunner::Handle RoutineRunner::Start(Routine routine)
+{
+    if (routine.Step(0.0f)) {
+        return 0;
+    }
+    Handle id = m_NextId++;
+    m_Routines.push_back(Entry{id, std::move(routine)});
+    return id;
+}
+
+void RoutineRunner::Stop(Handle& handle)
+{
+    if (handle == 0) {
+        return;
+    }
+    auto it = std::find_if(m_Routines.begin(), m_Routines.end(), [&](const Entry& e) { return e.Id == handle; });
+    if (it != m_Routines.end()) {
+        // Marked rather than erased: Stop may be called by a routine that
+        // Update is stepping right now.
+        it->Id = 0;
+    }
+    handle = 0;
+}
+
+void RoutineRunner::StopAll()
+{
+    for (auto& entry : m_Routines) {
+        entry.Id = 0;
+    }
+}
+
+bool RoutineRunner::IsRunning(Handle handle) const
+{
+    return handle != 0 && std::any_of(m_Routines.begin(), m_Routines.end(), [&](const Entry& e) { return e.Id == handle; });
+}
+
+void RoutineRunner::Update(float dt)
+{
+    // Only the routines present now take a step; list iterators stay valid
+    // while a step starts new routines at the end.
+    auto end = m_Routines.empty() ? m_Routines.end() : std::prev(m_Routines.end());
+    bool last = m_Routines.empty();
+    for (auto it = m_Routines.begin(); !last;) {
+        last = (it == end);
+        if (it->Id != 0 && it->Body.Step(dt)) {
+            it->Id = 0;
+        }
+        ++it;
+    }
+    m_Routines.remove_if([](const Entry& e) { return e.Id == 0; });
+}
+
+} // namespace Ossel
