@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Vector2.h"
+
+namespace Platform {
+
+// A key the game reacts to. Escape is the platform's "back".
+enum class Key { None, Back, ToggleFullscreen, Return, Backspace, Other };
+
+// One input or window event in canvas units, as the window (or a script
+// player) delivers it: pointer (mouse button 1 or a finger), wheel, keys, text,
+// and the window's focus and quit notifications.
+struct InputEvent {
+    enum class Kind {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Wheel,
+        KeyDown,
+        Text,
+        FocusLost,
+        FocusGained,
+        Quit,
+        Resized,
+    };
+    Kind kind = Kind::PointerMove;
+    // Canvas position of pointer and wheel events.
+    Vector2 position;
+    // Wheel: canvas units to scroll content by (positive moves content up).
+    float wheel = 0.0f;
+    Key key = Key::None;
+    // UTF-8 text of Text events.
+    std::string text;
+    // 0 for the mouse, 1 + finger index for touches.
+    int pointerId = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/render/ColorMath.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
+namespace Platform {
+
+// One vertex of the 2-D renderer: canvas position, texture coordinate, packed colour.
+struct UiVertex {
+    float x, y;
+    float u, v;
+    std::uint32_t rgba;
+};
+
+// The overlap of two rectangles (zero size when they do not meet).
+Rect Intersect(const Rect& a, const Rect& b);
+
+// A run of triangles drawn with one texture, one material and one clip
+// rectangle: one draw call.
+struct DrawBatch {
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+    bool clipped = false;
+    Rect clip;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+// The geometry of one frame, collected by the widgets and replayed by the GL
+// renderer. Quads that share texture, material and clip merge into one batch,
+// so the number of draw calls depends on how many distinct looks are on screen,
+// not on how many widgets there are. No GL here: benchmarks and tests read it
+// directly.
+class DrawList {
+public:
+    // Removes all geometry; keeps the allocated memory.
+    void Clear();
+
+    // Adds a quad from four corners (lower-left, upper-left, upper-right, lower-right)
+    // and the matching texture coordinates. A null texture means plain colour.
+    void AddQuad(const std::array<float, 8>& corners, const std::array<float, 8>& uvs,
+                 const Color& color, const Texture* texture, const Material* material);
+
+    // Clipping masks nest: a pushed rectangle is intersected with the current one.
+    void PushClip(const Rect& rect);
+    void PopClip();
+    bool HasClip() const { return !clipStack_.empty(); }
+    const Rect& CurrentClip() const { return clipStack_.back(); }
+
+    const std::vector<UiVertex>& Vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& Indices() const { return indices_; }
+    const std::vector<DrawBatch>& Batches() const { return batches_; }
+    std::size_t QuadCount() const { return vertices_.size() / 4; }
+
+    // Keeps resources referenced by this frame alive until it is drawn.
+    void Retain(std::shared_ptr<const void> resource) { retained_.push_back(std::move(resource)); }
+
+private:
+    std::vector<UiVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<DrawBatch> batches_;
+    std::vector<Rect> clipStack_;
+    std::vector<std::shared_ptr<const void>> retained_;
+};
+
+}  // namespace Platform

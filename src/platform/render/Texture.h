@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// A picture the renderer can sample: its size, its pixels on the CPU side and a
+// version that tells the GPU side when to upload again. Textures are made and
+// edited without a GL context (tests, loading threads of bundles); the renderer
+// creates the GL object on first use. Alpha textures (glyph atlases) hold one
+// byte per pixel and are drawn as white with that coverage.
+class Texture {
+public:
+    enum class Format { Rgba8, Alpha8 };
+    enum class Filter { Linear, Point };
+
+    // An empty texture of the given size (pixels cleared to transparent). Render
+    // images pass `cpuPixels` false: their pixels live on the GPU only.
+    Texture(int width, int height, Format format = Format::Rgba8, bool cpuPixels = true);
+    virtual ~Texture();
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Decodes PNG or JPEG bytes; returns null and fills `error` when they do not decode.
+    static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes,
+                                                std::string* error = nullptr);
+    // A 1 x 1 texture of one colour (RGBA8 bytes).
+    static std::shared_ptr<Texture> Solid(std::uint32_t rgba);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Format PixelFormat() const { return format_; }
+    int BytesPerPixel() const { return format_ == Format::Rgba8 ? 4 : 1; }
+
+    // Pixel bytes, row 0 at the top. Writing through Pixels() must be followed by
+    // MarkDirty() so the GPU copy follows.
+    std::vector<std::uint8_t>& Pixels() { return pixels_; }
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    void MarkDirty() { ++version_; }
+    std::uint64_t Version() const { return version_; }
+
+    // Grows the texture to a new size keeping the old pixels in the top-left corner.
+    void Resize(int width, int height);
+
+    Filter FilterMode() const { return filter_; }
+    void SetFilterMode(Filter f) { filter_ = f; ++version_; }
+
+    // True for render images: their pixels live on the GPU only.
+    virtual bool IsRenderTarget() const { return false; }
+
+    // GPU bookkeeping owned by the renderer (never touched by logic code).
+    struct GpuState {
+        std::uint32_t texture = 0;
+        std::uint32_t framebuffer = 0;
+        std::uint64_t uploadedVersion = 0;
+        int uploadedWidth = 0;
+        int uploadedHeight = 0;
+        bool released = false;
+    };
+    GpuState& Gpu() const { return gpu_; }
+
+    // Called by the renderer to free GL objects of textures that die while it lives.
+    using ReleaseHook = void (*)(const GpuState&);
+    static void SetReleaseHook(ReleaseHook hook);
+
+private:
+    int width_;
+    int height_;
+    Format format_;
+    Filter filter_ = Filter::Linear;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+    mutable GpuState gpu_;
+};
+
+// An offscreen target (framebuffer) the renderer draws into; it can then be
+// sampled like any texture (post-processing, raw images of cameras).
+class RenderImage : public Texture {
+public:
+    RenderImage(int width, int height) : Texture(width, height, Format::Rgba8, false) {}
+    bool IsRenderTarget() const override { return true; }
+};
+
+}  // namespace Platform
