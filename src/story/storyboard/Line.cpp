@@ -1,0 +1,25 @@
+#include "story/storyboard/Line.h"
+
+#include "story/errors/StoryErrors.h"
+#include "story/storyboard/ChapterMap.h"
+#include "story/utility/CsvSliceTypedGetExtensions.h"
+
+namespace Larkspur::Storyboard {
+
+using Corvel::Utility::CsvSliceTypedGetExtensions;
+
+Line Line::FromRow(const Corvel::Utility::CsvSlice& chapterRows, int row)
+{
+    Line line;
+    if (!Trigger::TryParse(chapterRows.Get(row, ChapterMap::COL_LINE_TRIGGER), line.Trigger)) {
+        throw InvalidOperationError("Unable to parse trigger.");
+    }
+    line.WaitBeforeSend = CsvSliceTypedGetExtensions::GetTimeSpanS(chapterRows, row, ChapterMap::COL_LINE_WAIT_BEFORE_SEND);
+    line.WaitTyping = CsvSliceTypedGetExtensions::GetTimeSpanS(chapterRows, row, ChapterMap::COL_LINE_WAIT_TYPING);
+    line.Text = chapterRows.Get(row, ChapterMap::COL_LINE_TEXT);
+    line.Type = CsvSliceTypedGetExtensions::GetMessageType(chapterRows, row, ChapterMap::COL_LINE_SENDER);
+    line.Rune = CsvSliceTypedGetExtensions::GetRune(chapterRows, row, ChapterMap::COL_LINE_SENDER);
+    return line;
+}
+
+} // namespace Larkspur::Storyboard
