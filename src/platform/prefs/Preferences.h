@@ -1,0 +1,62 @@
+#pragma once
+
+// The key-value preference store: small settings and counters by key, with
+// integer and string values. Changes stay in memory until Save writes them
+// all to one JSON file in the private storage (atomically). A key holds one
+// value; setting an integer over a string (or back) replaces it, and reading
+// a key as the other type gives the default.
+//
+// Loading a damaged file (not JSON, wrong shape) logs a warning, renames the
+// file aside ("prefs.json.damaged", then ".damaged-1" and so on, never
+// deleted) and starts from defaults. Single entries of an unusable type are
+// skipped with a warning and the rest is kept.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/core/Result.h"
+
+namespace Platform {
+
+class PrivateStorage;
+
+class Preferences {
+ public:
+  static constexpr std::string_view kDefaultFileName = "prefs.json";
+
+  // Reads the store from `fileName` in `storage` (missing file: empty store).
+  // The storage must outlive the store.
+  explicit Preferences(const PrivateStorage& storage, std::string fileName = std::string(kDefaultFileName));
+
+  // The integer under `key`, or `fallback` when absent or not an integer.
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+  void SetInt(std::string_view key, std::int32_t value);
+  // The string under `key`, or `fallback` when absent or not a string.
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  void SetString(std::string_view key, std::string_view value);
+  // True when the key holds any value.
+  bool HasKey(std::string_view key) const;
+  // Removes one key (no effect when absent).
+  void DeleteKey(std::string_view key);
+  // Removes every key.
+  void DeleteAll();
+  // Writes the store to its file; the failure's reason is logged and returned.
+  Status Save();
+
+  // Every key and value, for the headless player's dump.
+  using Value = std::variant<std::int32_t, std::string>;
+  const std::map<std::string, Value, std::less<>>& Entries() const { return m_Values; }
+
+ private:
+  void Load();
+  void SetAside();
+
+  const PrivateStorage* m_Storage;
+  std::string m_FileName;
+  std::map<std::string, Value, std::less<>> m_Values;
+};
+
+}  // namespace Platform

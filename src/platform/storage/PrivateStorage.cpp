@@ -1,0 +1,166 @@
+#include "platform/storage/PrivateStorage.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "platform/core/SafePath.h"
+#include "platform/log/Log.h"
+
+namespace Platform {
+
+namespace {
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
+  return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+Status WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return Error{ErrnoText("cannot write", path)};
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code ec;
+  const std::filesystem::path folder = path.parent_path();
+  if (!folder.empty()) {
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      return Error{"cannot create folder " + folder.string() + ": " + ec.message()};
+    }
+  }
+  std::random_device entropy;
+  const std::filesystem::path temp = path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(entropy());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    return Error{ErrnoText("cannot create", temp)};
+  }
+  Status status = WriteAll(fd, bytes, temp);
+  if (status && ::fsync(fd) != 0) {
+    status = Error{ErrnoText("cannot flush", temp)};
+  }
+  if (::close(fd) != 0 && status) {
+    status = Error{ErrnoText("cannot close", temp)};
+  }
+  if (status && std::rename(temp.c_str(), path.c_str()) != 0) {
+    status = Error{ErrnoText("cannot replace", path)};
+  }
+  if (!status) {
+    std::filesystem::remove(temp, ec);
+    return status;
+  }
+  // Flush the folder entry too, so the rename itself survives a power cut.
+  const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return Status::Ok();
+}
+
+Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return Error{ErrnoText("cannot open", path)};
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) {
+    return Error{ErrnoText("cannot read", path)};
+  }
+  return content.str();
+}
+
+PrivateStorage::PrivateStorage(std::filesystem::path root) : m_Root(std::move(root)) {
+  std::error_code ec;
+  std::filesystem::create_directories(m_Root, ec);
+  if (ec) {
+    Log::Error("storage: cannot create {}: {}", m_Root.string(), ec.message());
+  }
+}
+
+Result<std::filesystem::path> PrivateStorage::DefaultRoot() {
+  if (const char* env = std::getenv("OSSEL_STORAGE_DIR"); env != nullptr && *env != '\0') {
+    return std::filesystem::path(env);
+  }
+  char* pref = SDL_GetPrefPath("Ossel", "Ossel");
+  if (pref == nullptr) {
+    return Error{std::string("no private storage folder: ") + SDL_GetError()};
+  }
+  std::filesystem::path path(pref);
+  SDL_free(pref);
+  return path;
+}
+
+Result<std::filesystem::path> PrivateStorage::PathOf(std::string_view name) const { return ResolveUnder(m_Root, name); }
+
+bool PrivateStorage::Exists(std::string_view name) const {
+  const auto path = PathOf(name);
+  std::error_code ec;
+  return path && std::filesystem::is_regular_file(path.value(), ec);
+}
+
+Result<std::string> PrivateStorage::Read(std::string_view name) const {
+  const auto path = PathOf(name);
+  if (!path) {
+    return Error{path.error()};
+  }
+  return ReadWholeFile(path.value());
+}
+
+Status PrivateStorage::Write(std::string_view name, std::string_view bytes) const {
+  const auto path = PathOf(name);
+  if (!path) {
+    return Error{path.error()};
+  }
+  return WriteFileAtomically(path.value(), bytes);
+}
+
+Status PrivateStorage::Delete(std::string_view name) const {
+  const auto path = PathOf(name);
+  if (!path) {
+    return Error{path.error()};
+  }
+  std::error_code ec;
+  std::filesystem::remove(path.value(), ec);
+  if (ec) {
+    return Error{"cannot delete " + path.value().string() + ": " + ec.message()};
+  }
+  return Status::Ok();
+}
+
+Status PrivateStorage::Rename(std::string_view from, std::string_view to) const {
+  const auto source = PathOf(from);
+  const auto target = PathOf(to);
+  if (!source || !target) {
+    return Error{!source ? source.error() : target.error()};
+  }
+  std::error_code ec;
+  std::filesystem::rename(source.value(), target.value(), ec);
+  if (ec) {
+    return Error{"cannot rename " + source.value().string() + ": " + ec.message()};
+  }
+  return Status::Ok();
+}
+
+}  // namespace Platform

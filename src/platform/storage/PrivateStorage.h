@@ -1,0 +1,59 @@
+#pragma once
+
+// The application's private storage folder: saves, preferences and the
+// notification schedule live here. Names are relative to the folder; the
+// game's own names begin with "/" ("/data.bin"), which means a file directly
+// in the folder. Names that could leave the folder ("..", absolute paths
+// other than that leading "/") are refused.
+//
+// Writes are atomic: the bytes go to a temporary file in the same folder,
+// which is flushed to disk and renamed over the old file, so a crash leaves
+// either the old or the new content, never a mix.
+//
+// The folder is SDL's pref path for ("Ossel", "Ossel") unless the environment
+// variable OSSEL_STORAGE_DIR names another, or a test passes one directly.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Result.h"
+
+namespace Platform {
+
+class PrivateStorage {
+ public:
+  // Uses `root` as the folder (created when absent).
+  explicit PrivateStorage(std::filesystem::path root);
+
+  // The default folder: OSSEL_STORAGE_DIR, else SDL's pref path; fails when
+  // neither can be determined.
+  static Result<std::filesystem::path> DefaultRoot();
+
+  const std::filesystem::path& Root() const { return m_Root; }
+  // The file-system path of `name`, or an error for a refused name.
+  Result<std::filesystem::path> PathOf(std::string_view name) const;
+
+  // True when `name` is a regular file in the folder.
+  bool Exists(std::string_view name) const;
+  // The whole content of `name`.
+  Result<std::string> Read(std::string_view name) const;
+  // Replaces `name` with `bytes` atomically (creating sub-folders as needed).
+  Status Write(std::string_view name, std::string_view bytes) const;
+  // Deletes `name`; deleting a missing file succeeds.
+  Status Delete(std::string_view name) const;
+  // Renames `from` to `to` inside the folder, replacing `to`.
+  Status Rename(std::string_view from, std::string_view to) const;
+
+ private:
+  std::filesystem::path m_Root;
+};
+
+// Writes `bytes` to `path` through a temporary file in the same folder,
+// fsync and rename (also used for files outside the private storage, such as
+// built bundles).
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Reads a whole file.
+Result<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace Platform
