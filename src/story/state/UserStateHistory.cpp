@@ -1,0 +1,177 @@
+// History and prediction queries of UserState: recomputed from the progression and the
+// tables on every call, changing nothing.
+
+#include "story/state/UserState.h"
+
+#include "story/storyboard/ChapterMap.h"
+#include "story/storyboard/DecisionMap.h"
+#include "story/storyboard/FlagMap.h"
+#include "story/storyboard/IntimacyChangeMap.h"
+#include "story/storyboard/IntimacyMap.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+namespace Larkspur {
+
+using Storyboard::CGTrigger;
+using Storyboard::DecisionTrigger;
+using Storyboard::FlagTrigger;
+using Storyboard::IntimacyCheckTrigger;
+using Storyboard::Line;
+using Storyboard::StateCheckTrigger;
+
+namespace {
+
+constexpr TimeSpan LongDefaultThreshold = TimeSpan::FromSeconds(55);
+constexpr TimeSpan LongDefaultWait = TimeSpan::FromHours(24);
+// A prediction that keeps finding new states (a loop of defaults that raises a flag it
+// never checks) is cut after this many continuations.
+constexpr std::size_t MaxPredictedChapters = 10000;
+
+// The first position whose first message index is not below `value` (the first of
+// repeated entries).
+std::size_t LowerBound(const std::vector<std::int32_t>& index, std::int32_t value) {
+    return static_cast<std::size_t>(std::lower_bound(index.begin(), index.end(), value) - index.begin());
+}
+
+} // namespace
+
+void UserState::_GetProgressMessages(std::size_t position, std::optional<std::int32_t> count,
+                                     std::vector<Message>& messages) const {
+    const Progress& progress = *_Progression[position];
+    const std::vector<Line> lines = (*_Tables.Chapters)[progress.ChapterId];
+    const std::int32_t wanted =
+        count ? *count : static_cast<std::int32_t>(lines.size()) + (progress.ResponseIndex ? 1 : 0);
+    std::int32_t produced = 0;
+    DateTime time = progress.InitTime;
+    for (const Line& line : lines) {
+        if (produced >= wanted) break;
+        time += line.WaitBeforeSend;
+        Message message;
+        message.Type = line.Type;
+        message.Time = time;
+        message.Text = line.Text;
+        if (line.Trigger)
+            if (const auto* cg = line.Trigger->As<CGTrigger>()) message.CGId = cg->CGId;
+        messages.push_back(std::move(message));
+        ++produced;
+    }
+    if (produced < wanted && progress.ResponseIndex) {
+        const auto* decision = lines.back().Trigger ? lines.back().Trigger->As<DecisionTrigger>() : nullptr;
+        if (!decision) return;
+        const Storyboard::Decision d = (*_Tables.Decisions)[decision->DecisionId];
+        const std::int32_t answer = *progress.ResponseIndex;
+        if (answer < 0 || static_cast<std::size_t>(answer) >= d.Branches.size()) return;
+        const auto& reply = d.Branches[static_cast<std::size_t>(answer)].Response;
+        Message message;
+        message.Type = MessageType::AutoSent;
+        message.Time = progress.InitTime + reply.Delays.WaitBeforeResponse;
+        message.Text = reply.Text();
+        messages.push_back(std::move(message));
+    }
+}
+
+std::vector<Message> UserState::GetMessageRange(std::int32_t& start, std::int32_t& count) const {
+    std::vector<Message> messages;
+    if (_ProgressIndex.empty()) return messages;
+    start = std::max(start, 0);
+    count = std::max(count, 0);
+
+    std::size_t first = LowerBound(_ProgressIndex, start);
+    if (first == _ProgressIndex.size() || _ProgressIndex[first] != start) {
+        first = first == 0 ? 0 : first - 1;
+        const std::int32_t moved = start - _ProgressIndex[first];
+        start -= moved;
+        count += moved;
+    }
+
+    const std::int32_t end = start + count;
+    std::size_t last = LowerBound(_ProgressIndex, end);
+    std::int32_t inLast = 0;
+    if (last == _ProgressIndex.size() || _ProgressIndex[last] != end) {
+        last = last == 0 ? 0 : last - 1;
+        inLast = end - _ProgressIndex[last];
+    }
+
+    messages.reserve(static_cast<std::size_t>(count));
+    for (std::size_t position = first; position < last; ++position)
+        _GetProgressMessages(position, std::nullopt, messages);
+    if (last < _Progression.size()) _GetProgressMessages(last, inLast, messages);
+    return messages;
+}
+
+std::int32_t UserState::GetMessageCount(DateTime now) const {
+    TimeSpan elapsed = now - _Progression.back()->InitTime;
+    std::int32_t inChapter = 0;
+    if (elapsed > _ChapDuration) {
+        inChapter = static_cast<std::int32_t>(_LinesInLastChap.size());
+    } else {
+        for (const Line& line : _LinesInLastChap) {
+            if (elapsed <= TimeSpan::Zero()) break;
+            elapsed -= line.WaitBeforeSend;
+            ++inChapter;
+        }
+    }
+    return inChapter + _ProgressIndex.back();
+}
+
+UnsentLines UserState::GetUnsentLines(DateTime now) const {
+    UnsentLines result;
+    if (_Progression.empty()) return result;
+    std::map<std::string, std::int32_t> states = _States;
+    std::map<Character, std::int32_t> intimacy = _IntimacyValues;
+    std::unordered_map<std::int64_t, std::size_t> slotOfTime;
+    std::set<std::tuple<std::string, std::map<std::string, std::int32_t>, std::map<Character, std::int32_t>>> seen;
+
+    std::string chapter = _Progression.back()->ChapterId;
+    const DateTime base = _Progression.back()->InitTime;
+    TimeSpan offset = TimeSpan::Zero();
+    for (std::size_t continued = 0; continued <= MaxPredictedChapters; ++continued) {
+        const std::vector<Line> lines = (*_Tables.Chapters)[chapter];
+        const Character riser = (*_Tables.IntimacyChanges)[chapter];
+        std::optional<std::string> next;
+        for (const Line& line : lines) {
+            if (riser == Character::Brannoc || riser == Character::Sillo) intimacy[riser] += 1;
+            offset += line.WaitBeforeSend;
+            const DateTime sendTime = base + offset;
+            if (sendTime > now) {
+                const auto [slot, added] = slotOfTime.try_emplace(sendTime.Ticks(), result.size());
+                if (added)
+                    result.emplace_back(sendTime, line);
+                else
+                    result[slot->second].second = line;
+            }
+            if (!line.Trigger) continue;
+            if (const auto* flag = line.Trigger->As<FlagTrigger>()) {
+                states[flag->FlagId] += flag->State ? 1 : -1;
+            } else if (const auto* decisionTrigger = line.Trigger->As<DecisionTrigger>()) {
+                const Storyboard::Decision decision = (*_Tables.Decisions)[decisionTrigger->DecisionId];
+                if (!decision.DefaultChapterId) return result;
+                offset += decision.WaitTilDefault < LongDefaultThreshold ? decision.WaitTilDefault : LongDefaultWait;
+                next = *decision.DefaultChapterId;
+                break;
+            } else if (const auto* stateCheck = line.Trigger->As<StateCheckTrigger>()) {
+                const Storyboard::Flag row = (*_Tables.Flags)[stateCheck->StateCheckId];
+                const auto counter = states.find(stateCheck->FlagId);
+                const std::int32_t value = counter == states.end() ? 0 : counter->second;
+                next = value > stateCheck->Value ? row.SatisfiedChapterID : row.UnsatisfiedChapterID;
+                break;
+            } else if (const auto* intimacyCheck = line.Trigger->As<IntimacyCheckTrigger>()) {
+                const Storyboard::Intimacy row = (*_Tables.Intimacies)[intimacyCheck->IntimacyCheckID];
+                next = intimacy[Character::Brannoc] > intimacy[Character::Sillo] ? row.BrannocChapter
+                                                                                 : row.SilloChapter;
+                break;
+            }
+        }
+        if (!next) return result;
+        // The same chapter from the same flags and scores would repeat for ever.
+        if (!seen.emplace(*next, states, intimacy).second) return result;
+        chapter = std::move(*next);
+    }
+    return result;
+}
+
+} // namespace Larkspur
