@@ -31,9 +31,10 @@ class Probe : public Component {
 
 class LifecycleTest : public ::testing::Test {
  protected:
+  // Declared first: the world's teardown still writes OnDisable / OnDestroy into it.
+  std::vector<std::string> journal;
   World world;
   HeadlessDriver driver{world};
-  std::vector<std::string> journal;
 };
 
 }  // namespace

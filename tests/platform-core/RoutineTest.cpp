@@ -24,11 +24,11 @@ struct Host : Component {};
 
 class RoutineTest : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;
   World world;
   HeadlessDriver driver{world};
   GameObject& object = world.CreateObject("Host");
   Host& host = object.AddComponent<Host>();
-  std::vector<std::string> journal;
 };
 
 Routine WaitThenNote(double seconds, std::vector<std::string>& journal, std::string note) {
