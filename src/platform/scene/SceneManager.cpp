@@ -30,7 +30,7 @@ Status SceneManager::LoadScene(const std::string& name) {
 
 std::shared_ptr<const SceneLoadRequest> SceneManager::LoadSceneAsync(const std::string& name, Completion completion) {
   auto request = std::make_shared<SceneLoadRequest>();
-  m_Pending.push_back(Pending{name, request, std::move(completion)});
+  m_Pending.push_back(Pending{name, request, std::move(completion), m_World->Time().frameCount});
   if (!m_Hook.Connected()) {
     m_Hook = m_World->AddUpdateHook([this] { RunPending(); });
   }
@@ -38,7 +38,14 @@ std::shared_ptr<const SceneLoadRequest> SceneManager::LoadSceneAsync(const std::
 }
 
 void SceneManager::RunPending() {
-  std::vector<Pending> pending = std::exchange(m_Pending, {});
+  // Only loads requested in an earlier frame run now.
+  const std::uint64_t frame = m_World->Time().frameCount;
+  std::vector<Pending> pending;
+  std::vector<Pending> later;
+  for (Pending& p : m_Pending) {
+    (p.frame < frame ? pending : later).push_back(std::move(p));
+  }
+  m_Pending = std::move(later);
   for (Pending& p : pending) {
     const Status status = LoadScene(p.name);
     p.request->error = status.error();

@@ -6,6 +6,7 @@
 // new scene. LoadSceneAsync does the same at the start of the next frame's
 // update and then calls the completion callback.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,7 @@ class SceneManager {
     std::string name;
     std::shared_ptr<SceneLoadRequest> request;
     Completion completion;
+    std::uint64_t frame;
   };
   void RunPending();
 
