@@ -1,0 +1,560 @@
+#!/usr/bin/env python3
+"""Builds the six plot-script folders from the story source.
+
+The English story is written in a compact source (tools/story-build/source/*.story,
+described in tools/story-build/README.md); it fixes the structure (chapters, waits,
+senders, triggers, decisions, checks) and the English texts. Every other language
+is a text file (tools/story-build/text/<lang>.tsv) that gives, for each text key of
+the English source, the translated text. A folder is produced only from a complete
+translation, so every language ships the same chapters, triggers and waits.
+
+Usage:
+  build.py                 write every folder whose text file is complete
+  build.py --export-keys   also write text/en.tsv (the keys and English texts)
+  build.py --check         parse and validate only; write nothing
+"""
+
+import csv
+import io
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.abspath(os.path.join(ROOT, "..", ".."))
+SOURCE_DIR = os.path.join(ROOT, "source")
+TEXT_DIR = os.path.join(ROOT, "text")
+
+LANGUAGES = [
+    ("en", "EnglishPlotScripts"),
+    ("fr", "FrenchPlotScripts"),
+    ("de", "GermanPlotScripts"),
+    ("ja", "JapanesePlotScripts"),
+    ("zhs", "ChineseSimplifiedPlotScripts"),
+    ("zht", "PlotScripts"),
+]
+
+SPEAKERS = {
+    "S": ("Sillo", "0"),
+    "B": ("Brannoc", "0"),
+    "N": ("notice", "2"),
+    "P": ("player", "1"),
+    "R": ("rune", "3"),
+    "X": ("", "0"),
+}
+
+# Every chapter the game's code names must exist in the story.
+REQUIRED = (
+    "1 161 801 802 803 822 1301 1302 1303 1323 1801 1802 1813 "
+    "3303 3327 3309 3305 3315 3331 3332 3333 3334 3030 "
+    "2922 2920 2921 2953 2212 2211 920 1606 919 1605 1002 1407 "
+    "1815 1822 9904 9905 602 9901 2507"
+).split()
+
+AC15 = (
+    "401 101 102 105 106 109 110 112 113 115 116 118 119 120 121 122 125 126 202 203 "
+    "204 205 207 209 211 212 214 215 217 218 221 222 226 227 702 703 705 706 707 604 "
+    "605 606 607 608 609 610 302 602 603 614 615 618 616 617 623 804 806 807 809 808 "
+    "810 811 814 815 816 819 820 1002 1003 902 903 904 908 909 912 913 915 916 919 920 "
+    "923 924 926 927 930 931 1302 1202 1308 1309 1311 1314 1317 1315 1316 1605 1606 "
+    "1609 1610 1402 1403 1405 1407 1408 1411 1412 1415 1416 1419 1420 1421 1422 1425 "
+    "1426 1427 1428 1429 1430 1431 1436 1437 1438 1439 1440 1441 1802 1805 1806 1811 "
+    "1814 1815 1817 1818 1820 1822 1823 1826 1827 1829 1830 1832 1834 1835 1836 1837 "
+    "1901 2001 2801 1902 1906 1907 1908 1911 1912 1914 1915 1916 1917 2623 2625 1922 "
+    "1923 3502 3503 2202 2203 2206 2212 2002 2006 2007 2008 2011 2012 2014 3201 2015 "
+    "2016 2017 3303 3306 3309 3312 2501 2502 2507 2021 2022 2802 2803 2902 2906 2910 "
+    "2914 2915 2916 2953 2117 3016 100 9904 9905 709 710 711 712 713 714 715 2104 2105 "
+    "2106 2107 2108 2109 2110 2111 2112 2113 2114 2115 2302 2303 2304 2305 2306 2307 "
+    "2308 2309 2310 2311 2312 2314 2405 2406 2407 2408 2409 2410 2411 2412 2414 2402 "
+    "2403 2404 3349 3406 3408 3412 151 154 153 161 719 1303 1304 1320 1321 1502 1503 "
+    "1504 1839 1840 2603 3202 1102 1103 802 1602 3361 3019 3020 3021 3022 3091 3023 "
+    "3026 3027 3028 3029 3030 3203 1106 1104 1603 2508"
+).split()
+
+
+class SourceError(Exception):
+    pass
+
+
+def fmt_num(value):
+    """Writes a number the way an author would: no trailing zeros."""
+    if abs(value - round(value)) < 1e-9:
+        return str(int(round(value)))
+    return ("%.3f" % value).rstrip("0").rstrip(".")
+
+
+def parse_duration(token):
+    match = re.fullmatch(r"(\d+(?:\.\d+)?)([smh]?)", token)
+    if not match:
+        raise SourceError("bad duration %r" % token)
+    value = float(match.group(1))
+    return value * {"": 1, "s": 1, "m": 60, "h": 3600}[match.group(2)]
+
+
+def typing_time(text):
+    """Seconds a companion types a line: also the wait between lines in skip mode."""
+    if not text.strip():
+        return 0.5
+    return round(min(6.0, max(1.2, 0.8 + len(text) / 16.0)), 1)
+
+
+def expand_trigger(token):
+    shorthand = [
+        (r"\+(\d)", lambda m: "70" + m.group(1)),
+        (r"-(\d)", lambda m: "71" + m.group(1)),
+        (r"pic(\d+)", lambda m: "8" + m.group(1)),
+        (r"bgm(\w{4})", lambda m: "4" + m.group(1)),
+        (r"fx(\d{4})", lambda m: "3" + m.group(1)),
+        (r"cue(\d+)", lambda m: "B" + m.group(1)),
+        (r"cut(\d+)", lambda m: "C" + m.group(1)),
+    ]
+    for pattern, make in shorthand:
+        match = re.fullmatch(pattern, token)
+        if match:
+            return make(match)
+    raise SourceError("unknown trigger %r" % token)
+
+
+class Line:
+    def __init__(self, speaker, wait, typing, trigger, text, where):
+        self.speaker = speaker
+        self.wait = wait
+        self.typing = typing
+        self.trigger = trigger
+        self.text = text
+        self.where = where
+
+
+class Chapter:
+    def __init__(self, cid, note, source, where):
+        self.id = cid
+        self.note = note
+        self.source = source
+        self.where = where
+        self.lines = []
+        self.end = None  # ("decision"|"goto"|"check"|"love"|"end"|"link", data)
+        self.intimacy = None
+
+
+class Decision:
+    def __init__(self, did, where):
+        self.id = did
+        self.where = where
+        self.default = ""
+        self.wait = 0.0
+        self.prompt = 1.5
+        self.options = {}  # "a"/"b" -> (chapter, button, [pieces])
+
+
+class Story:
+    def __init__(self):
+        self.chapters = {}
+        self.order = []
+        self.decisions = {}
+        self.flags = []  # (row id, satisfied, unsatisfied)
+        self.love = []  # (id, brannoc chapter, sillo chapter)
+        self.cutscenes = []  # (id, [(note, count, trigger)])
+        self.goto_count = 0
+        self.flag_rows = {}
+
+
+def parse_line(body, where):
+    if "|" in body:
+        head, text = body.split("|", 1)
+        text = text.strip()
+    else:
+        head, text = body, ""
+    tokens = head.split()
+    if tokens[0].startswith("#"):
+        # a bare trigger (a flag change) takes no time of its own
+        tokens = ["X", "0/0"] + tokens
+    speaker = tokens[0]
+    if speaker not in SPEAKERS:
+        raise SourceError("%s: unknown speaker %r" % (where, speaker))
+    wait = None
+    typing = None
+    trigger = ""
+    for token in tokens[1:]:
+        if token.startswith("#"):
+            if trigger:
+                raise SourceError("%s: two triggers on one line" % where)
+            trigger = expand_trigger(token[1:])
+        elif "/" in token:
+            w, t = token.split("/", 1)
+            wait = parse_duration(w) if w else None
+            typing = parse_duration(t)
+        else:
+            wait = parse_duration(token)
+    if typing is None:
+        typing = typing_time(text)
+    if wait is None:
+        wait = typing + 1.0 if text else 1.0
+    if text and speaker == "X":
+        raise SourceError("%s: X lines carry no text" % where)
+    if not text and speaker in "SBNPR" and not trigger:
+        raise SourceError("%s: empty line" % where)
+    return Line(speaker, wait, typing, trigger, text, where)
+
+
+def parse_sources():
+    story = Story()
+    files = sorted(f for f in os.listdir(SOURCE_DIR) if f.endswith(".story"))
+    for name in files:
+        path = os.path.join(SOURCE_DIR, name)
+        chapter = None
+        decision = None
+        with open(path, encoding="utf-8") as handle:
+            for number, raw in enumerate(handle, 1):
+                where = "%s:%d" % (name, number)
+                line = raw.rstrip("\n")
+                stripped = line.strip()
+                if not stripped or stripped.startswith("//"):
+                    continue
+                if stripped.startswith("=="):
+                    match = re.fullmatch(r"==\s*(\d+)\s*(\+[BS])?\s*(.*)", stripped)
+                    if not match:
+                        raise SourceError("%s: bad chapter header" % where)
+                    cid = match.group(1)
+                    if cid in story.chapters:
+                        raise SourceError("%s: chapter %s repeated" % (where, cid))
+                    chapter = Chapter(cid, match.group(3), name, where)
+                    if match.group(2):
+                        chapter.intimacy = match.group(2)[1]
+                    story.chapters[cid] = chapter
+                    story.order.append(cid)
+                    decision = None
+                    continue
+                if stripped.startswith("cutscene"):
+                    parts = stripped.split()
+                    story.cutscenes.append((parts[1], []))
+                    chapter = None
+                    continue
+                if chapter is None:
+                    if story.cutscenes and re.match(r"\d+\s", stripped):
+                        count, rest = stripped.split(None, 1)
+                        trig, _, note = rest.partition("|")
+                        story.cutscenes[-1][1].append(
+                            (note.strip(), int(count), expand_trigger(trig.strip()[1:])))
+                        continue
+                    raise SourceError("%s: text outside a chapter" % where)
+                if chapter.end is not None and not (decision and re.match(r"[ab]\s", stripped)):
+                    raise SourceError("%s: line after the chapter's end" % where)
+                if stripped.startswith("?"):
+                    decision = Decision(chapter.id, where)
+                    for token in stripped[1:].split():
+                        key, _, value = token.partition("=")
+                        if key == "default":
+                            decision.default = value
+                        elif key == "wait":
+                            decision.wait = parse_duration(value)
+                        elif key == "prompt":
+                            decision.prompt = parse_duration(value)
+                        else:
+                            raise SourceError("%s: unknown decision key %r" % (where, key))
+                    chapter.end = ("decision", decision)
+                    story.decisions[chapter.id] = decision
+                    continue
+                if decision and re.match(r"[ab]\s", stripped):
+                    slot = stripped[0]
+                    parts = [p.strip() for p in stripped[1:].split("|")]
+                    if len(parts) != 3:
+                        raise SourceError("%s: option needs 'chapter | button | reply'" % where)
+                    pieces = [p.strip() for p in parts[2].split("~")] if parts[2] else []
+                    if any(not p for p in pieces):
+                        raise SourceError("%s: empty reply piece" % where)
+                    # a trailing space keeps the pieces of a reply apart when typed
+                    pieces = [p + " " if i < len(pieces) - 1 else p
+                              for i, p in enumerate(pieces)]
+                    decision.options[slot] = (parts[0], parts[1], pieces)
+                    continue
+                word = stripped.split()[0]
+                if word == "->":
+                    chapter.end = ("goto", stripped.split()[1])
+                    continue
+                if word == "if":
+                    match = re.fullmatch(r"if\s+(\d)\s*>\s*(\d)\s+(\d+)\s+(\d+)", stripped)
+                    if not match:
+                        raise SourceError("%s: use 'if F>V SAT UNSAT'" % where)
+                    chapter.end = ("check", match.groups())
+                    continue
+                if word == "love":
+                    parts = stripped.split()
+                    chapter.end = ("love", (parts[1], parts[2]))
+                    continue
+                if word == "end":
+                    chapter.end = ("end", stripped.split()[1])
+                    continue
+                if word == "link":
+                    chapter.end = ("link", stripped.split()[1])
+                    continue
+                chapter.lines.append(parse_line(stripped, where))
+    return story
+
+
+def flag_row(story, flag, key):
+    """A flag-table row id: the flag's digit and two more characters."""
+    counter = story.flag_rows.get(flag, 0) + 1
+    story.flag_rows[flag] = counter
+    digits = "0123456789abcdefghijklmnopqrstuvwxyz"
+    if counter >= 36 * 36:
+        raise SourceError("too many checks of flag %s (%s)" % (flag, key))
+    return flag + digits[counter // 36] + digits[counter % 36]
+
+
+def finish(story):
+    """Turns every chapter's end into a trigger on its last row."""
+    for cid in story.order:
+        chapter = story.chapters[cid]
+        if chapter.end is None:
+            raise SourceError("%s: chapter %s has no end" % (chapter.where, cid))
+        kind, data = chapter.end
+        if kind == "decision":
+            trigger = "1" + cid
+            if not data.options:
+                raise SourceError("%s: decision without options" % data.where)
+        elif kind == "goto":
+            row = flag_row(story, "0", cid)
+            story.flags.append((row, data, data))
+            trigger = "60" + row
+        elif kind == "check":
+            flag, value, sat, unsat = data
+            row = flag_row(story, flag, cid)
+            story.flags.append((row, sat, unsat))
+            trigger = "6" + value + row
+        elif kind == "love":
+            story.love.append((cid, data[0], data[1]))
+            trigger = "5" + cid
+        elif kind == "end":
+            trigger = "2" + data
+        else:
+            trigger = "9" + data
+        if chapter.lines and not chapter.lines[-1].trigger:
+            chapter.lines[-1].trigger = trigger
+        else:
+            chapter.lines.append(Line("X", 0.0, 0.0, trigger, "", chapter.where))
+
+
+def successors(story, chapter):
+    kind, data = chapter.end
+    if kind == "decision":
+        targets = [opt[0] for opt in data.options.values()]
+        if data.default:
+            targets.append(data.default)
+        return targets
+    if kind == "goto":
+        return [data]
+    if kind == "check":
+        return [data[2], data[3]]
+    if kind == "love":
+        return list(data)
+    if kind == "link":
+        return [data]
+    return []
+
+
+def validate(story):
+    problems = []
+    for cid in story.order:
+        chapter = story.chapters[cid]
+        for target in successors(story, chapter):
+            if target not in story.chapters:
+                problems.append("%s: chapter %s leads to unknown %s" % (chapter.where, cid, target))
+        if chapter.end[0] == "link" and story.chapters.get(chapter.end[1]) is chapter:
+            problems.append("%s: chapter %s links to itself" % (chapter.where, cid))
+    for cid in REQUIRED + AC15:
+        if cid not in story.chapters:
+            problems.append("required chapter %s is missing" % cid)
+    ups = {"B": 0, "S": 0}
+    for chapter in story.chapters.values():
+        if chapter.intimacy:
+            ups[chapter.intimacy] += 1
+    if ups["B"] != ups["S"]:
+        problems.append("intimacy rises: Brannoc %d, Sillo %d; the table needs equal columns"
+                        % (ups["B"], ups["S"]))
+    seen = set()
+    stack = ["1"]
+    while stack:
+        cid = stack.pop()
+        if cid in seen or cid not in story.chapters:
+            continue
+        seen.add(cid)
+        stack.extend(successors(story, story.chapters[cid]))
+    for cid in story.order:
+        if cid not in seen:
+            problems.append("chapter %s cannot be reached from chapter 1" % cid)
+    for row in story.decisions.values():
+        if row.default and row.default not in story.chapters:
+            problems.append("decision %s: unknown default %s" % (row.id, row.default))
+    return problems
+
+
+def text_keys(story):
+    """Every translatable text of the story, keyed, in story order."""
+    keys = []
+    for cid in story.order:
+        for index, line in enumerate(story.chapters[cid].lines, 1):
+            if line.text:
+                keys.append(("c%s.%d" % (cid, index), line.text))
+        chapter = story.chapters[cid]
+        if chapter.end[0] == "decision":
+            for slot in "ab":
+                if slot in chapter.end[1].options:
+                    _, button, pieces = chapter.end[1].options[slot]
+                    keys.append(("d%s.%s" % (cid, slot), button))
+                    for k, piece in enumerate(pieces, 1):
+                        keys.append(("d%s.%s.%d" % (cid, slot, k), piece))
+    return keys
+
+
+def read_texts(lang):
+    path = os.path.join(TEXT_DIR, lang + ".tsv")
+    if not os.path.exists(path):
+        return None
+    texts = {}
+    with open(path, encoding="utf-8") as handle:
+        for number, raw in enumerate(handle, 1):
+            line = raw.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            key, sep, text = line.partition("\t")
+            if not sep:
+                raise SourceError("%s.tsv:%d: no tab" % (lang, number))
+            texts[key] = text.replace("\\n", "\n")
+    return texts
+
+
+def write_csv(path, rows):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    buffer = io.StringIO()
+    writer = csv.writer(buffer, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
+    for row in rows:
+        writer.writerow(row)
+    with open(path, "w", encoding="utf-8", newline="") as handle:
+        handle.write(buffer.getvalue())
+
+
+def reply_rows(decision, tr):
+    groups = []
+    for slot in "ab":
+        if slot in decision.options:
+            pieces = decision.options[slot][2]
+            pieces = [tr("d%s.%s.%d" % (decision.id, slot, k), p)
+                      for k, p in enumerate(pieces, 1)]
+        else:
+            pieces = []
+        groups.append(pieces)
+    count = max(1, max(len(g) for g in groups)) + 2
+    rows = []
+    for r in range(count):
+        row = []
+        for pieces in groups:
+            segment = pieces[r] if r < len(pieces) else ""
+            pause = "450" if r < len(pieces) - 1 else "0"
+            meta = {0: "400", count - 2: "350", count - 1: "700"}.get(r, "0")
+            row += [pause, meta, segment]
+        rows.append(row)
+    return rows
+
+
+def emit(story, lang, folder, texts):
+    base = os.path.join(REPO, "content", folder)
+
+    def tr(key, english):
+        if texts is None:
+            return english
+        if key not in texts:
+            raise SourceError("%s: missing text %s" % (lang, key))
+        return texts[key]
+
+    if os.path.isdir(base):
+        for dirpath, _, files in os.walk(base):
+            for f in files:
+                if f.endswith(".csv"):
+                    os.remove(os.path.join(dirpath, f))
+    by_source = {}
+    for cid in story.order:
+        by_source.setdefault(story.chapters[cid].source, []).append(cid)
+    for source, cids in by_source.items():
+        rows = []
+        for cid in cids:
+            chapter = story.chapters[cid]
+            for index, line in enumerate(chapter.lines, 1):
+                text = tr("c%s.%d" % (cid, index), line.text) if line.text else ""
+                rows.append([cid if index == 1 else "", SPEAKERS[line.speaker][0],
+                             fmt_num(line.wait), fmt_num(line.typing), line.trigger,
+                             text, SPEAKERS[line.speaker][1]])
+        name = os.path.splitext(source)[0]
+        write_csv(os.path.join(base, name + ".csv"), rows)
+    decision_rows = []
+    for did in sorted(story.decisions, key=int):
+        d = story.decisions[did]
+        a = d.options.get("a", ("", "", []))
+        b = d.options.get("b", ("", "", []))
+        decision_rows.append([did, a[0], b[0], d.default, fmt_num(d.wait),
+                              tr("d%s.a" % did, a[1]) if a[0] else "",
+                              tr("d%s.b" % did, b[1]) if b[0] else "",
+                              fmt_num(d.prompt)])
+        write_csv(os.path.join(base, "PlayerResponse", "Response%s.csv" % did),
+                  reply_rows(d, tr))
+    write_csv(os.path.join(base, "DecisionTree", "TestTree.csv"), decision_rows)
+    write_csv(os.path.join(base, "FlagTree", "FlagTree.csv"),
+              [list(row) for row in story.flags])
+    write_csv(os.path.join(base, "IntimacyTree", "IntimacyTree.csv"),
+              [list(row) for row in story.love])
+    brannoc = [c for c in story.order if story.chapters[c].intimacy == "B"]
+    sillo = [c for c in story.order if story.chapters[c].intimacy == "S"]
+    write_csv(os.path.join(base, "IntimacyTree", "IntimacyTrigger.csv"),
+              [[b, s] for b, s in zip(brannoc, sillo)])
+    cut_rows = []
+    for cid, performances in story.cutscenes:
+        for i, (note, count, trigger) in enumerate(performances):
+            cut_rows.append([cid if i == 0 else "", note, str(count), trigger])
+    write_csv(os.path.join(base, "Cutscene", "Cutscene.csv"), cut_rows)
+
+
+def main(argv):
+    try:
+        story = parse_sources()
+        finish(story)
+    except SourceError as error:
+        print("error: %s" % error, file=sys.stderr)
+        return 2
+    problems = validate(story)
+    for problem in problems:
+        print("problem: %s" % problem, file=sys.stderr)
+    words = sum(len(l.text.split()) for c in story.chapters.values() for l in c.lines)
+    print("chapters %d, decisions %d, words %d, problems %d"
+          % (len(story.order), len(story.decisions), words, len(problems)))
+    if "--check" in argv:
+        return 1 if problems else 0
+    keys = text_keys(story)
+    if "--export-keys" in argv:
+        os.makedirs(TEXT_DIR, exist_ok=True)
+        with open(os.path.join(TEXT_DIR, "en.tsv"), "w", encoding="utf-8") as handle:
+            handle.write("# key<TAB>text; generated from the English source\n")
+            for key, text in keys:
+                handle.write("%s\t%s\n" % (key, text.replace("\n", "\\n")))
+    status = 1 if problems else 0
+    for lang, folder in LANGUAGES:
+        texts = None if lang == "en" else read_texts(lang)
+        if lang != "en":
+            if texts is None:
+                print("%s: no text file, folder not written" % lang)
+                continue
+            missing = [k for k, _ in keys if k not in texts]
+            if missing:
+                print("%s: %d texts missing (first %s), folder not written"
+                      % (lang, len(missing), missing[0]))
+                status = 1
+                continue
+        try:
+            emit(story, lang, folder, texts)
+        except SourceError as error:
+            print("error: %s" % error, file=sys.stderr)
+            return 2
+        print("%s: wrote content/%s" % (lang, folder))
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
