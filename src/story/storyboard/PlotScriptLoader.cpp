@@ -63,7 +63,9 @@ public:
 
     void Report(PlotScriptProblem::Kind kind, const std::string& file, const std::string& message)
     {
-        DebugLog::Write(DebugLog::Level::Error, Join(m_Folder, file) + ": " + message);
+        // Read failures name their file already; a table that failed to build does not.
+        const bool nameFile = kind == PlotScriptProblem::Kind::ContentError && !file.empty();
+        DebugLog::Write(DebugLog::Level::Error, nameFile ? Join(m_Folder, file) + ": " + message : message);
         m_Result.Problems.push_back({kind, file, message});
     }
 

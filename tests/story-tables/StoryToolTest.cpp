@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+const std::string kFixtures = std::string(OSSEL_FIXTURE_DIR) + "/story-tables";
+
+struct ToolRun {
+    std::vector<nlohmann::json> Lines;
+    int ExitCode = -1;
+};
+
+std::string Quote(const std::string& argument)
+{
+    std::string quoted = "'";
+    for (const char ch : argument) {
+        quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    }
+    return quoted + "'";
+}
+
+// Runs ossel-story with the arguments and parses every stdout line as JSON.
+ToolRun RunTool(const std::vector<std::string>& arguments)
+{
+    std::string command = Quote(OSSEL_STORY_TOOL);
+    for (const auto& argument : arguments) {
+        command += " " + Quote(argument);
+    }
+    command += " 2>/dev/null";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return run;
+    }
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = output.find('\n', start);
+        EXPECT_NE(end, std::string::npos) << "unterminated line";
+        run.Lines.push_back(nlohmann::json::parse(output.substr(start, end - start)));
+        start = end == std::string::npos ? output.size() : end + 1;
+    }
+    return run;
+}
+
+std::vector<nlohmann::json> ReadJsonLines(const std::string& path)
+{
+    std::ifstream file(path);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(nlohmann::json::parse(line));
+    }
+    EXPECT_FALSE(lines.empty()) << path;
+    return lines;
+}
+
+} // namespace
+
+TEST(StoryTool, TriggerPrintsCanonicalForms)
+{
+    const struct {
+        std::string Cell;
+        nlohmann::json Expected;
+    } cases[] = {
+        {"1007", {{"ok", true}, {"trigger", "D:7"}}},
+        {"61500", {{"ok", true}, {"trigger", "C:1:500:5"}}},
+        {"715", {{"ok", true}, {"trigger", "F:5:-"}}},
+        {"", {{"ok", true}, {"trigger", nullptr}}},
+        {" 1001", {{"ok", false}}},
+        {"6x12", {{"ok", false}, {"error", "Input string was not in a correct format."}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Cell);
+        const ToolRun run = RunTool({"trigger", c.Cell});
+        EXPECT_EQ(run.ExitCode, 0);
+        ASSERT_EQ(run.Lines.size(), 1u);
+        EXPECT_EQ(run.Lines[0], c.Expected);
+    }
+}
+
+TEST(StoryTool, CsvPrintsRowsOrFailure)
+{
+    const ToolRun ok = RunTool({"csv", kFixtures + "/good/PlayerResponse/Response1.csv", "3"});
+    EXPECT_EQ(ok.ExitCode, 0);
+    ASSERT_EQ(ok.Lines.size(), 1u);
+    EXPECT_EQ(ok.Lines[0], nlohmann::json::parse(R"({"ok":true,"rows":[["100","500","Ye"],["0","0","s!"],["0","300",""]]})"));
+
+    const ToolRun malformed = RunTool({"csv", kFixtures + "/broken/PlayerResponse/Response8.csv", "6"});
+    EXPECT_EQ(malformed.ExitCode, 0);
+    ASSERT_EQ(malformed.Lines.size(), 1u);
+    EXPECT_EQ(malformed.Lines[0], nlohmann::json::parse(R"({"ok":false})"));
+
+    const ToolRun missing = RunTool({"csv", kFixtures + "/none.csv", "3"});
+    EXPECT_EQ(missing.ExitCode, 2);
+    ASSERT_EQ(missing.Lines.size(), 1u);
+    EXPECT_EQ(missing.Lines[0]["ok"], false);
+    EXPECT_TRUE(missing.Lines[0]["error"].is_string());
+}
+
+TEST(StoryTool, CheckMatchesTheExpectedTranscripts)
+{
+    const struct {
+        const char* Folder;
+        int ExitCode;
+    } cases[] = {{"good", 0}, {"broken", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Folder);
+        const ToolRun run = RunTool({"check", kFixtures + "/" + c.Folder});
+        EXPECT_EQ(run.ExitCode, c.ExitCode);
+        EXPECT_EQ(run.Lines, ReadJsonLines(kFixtures + "/" + c.Folder + ".check.jsonl"));
+    }
+}
+
+TEST(StoryTool, UsageAndMissingFolderExitWithTwo)
+{
+    const ToolRun missing = RunTool({"check", kFixtures + "/no-such-folder"});
+    EXPECT_EQ(missing.ExitCode, 2);
+    ASSERT_EQ(missing.Lines.size(), 1u);
+    EXPECT_TRUE(missing.Lines[0]["error"].is_string());
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"frobnicate"}, {"csv", "x.csv", "-1"}, {"trigger"}}) {
+        EXPECT_EQ(RunTool(arguments).ExitCode, 2);
+    }
+}
