@@ -7,7 +7,8 @@
 //
 //   IPreferenceStore   key-value preferences with an explicit save
 //   IPrivateStorage    the files of the private storage folder
-//   IPackageReader     files inside the application package
+//   PlotScriptSource   files inside the application package (folder test,
+//                      "*.csv" listing, whole-file reads)
 //   INotificationService  local notifications (channels, schedule, cancel)
 //   IBundleLoader      asynchronous asset-bundle loads
 //   IWallClock         the wall clock, local time
@@ -16,6 +17,7 @@
 // Set() installs them for the process; Get() hands them to the managers.
 
 #include "runtime/language/SystemLanguage.h"
+#include "story/storyboard/PlotScriptSource.h"
 #include "story/time/DateTime.h"
 
 #include <cstdint>
@@ -60,20 +62,6 @@ public:
     virtual StorageResult Write(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
     virtual StorageResult Delete(const std::string& name) = 0;
     virtual StorageResult Rename(const std::string& from, const std::string& to) = 0;
-};
-
-class IPackageReader {
-public:
-    virtual ~IPackageReader() = default;
-    // Paths are relative to the package's asset root ("EnglishPlotScripts").
-    virtual bool HasFolder(const std::string& path) const = 0;
-    // The "*.csv" files directly in the folder, as package paths, in ordinal
-    // order of their names.
-    virtual std::vector<std::string> ListCsv(const std::string& folder) const = 0;
-    // The file as text; nullopt with `error` set when it cannot be opened.
-    virtual std::optional<std::string> ReadText(const std::string& path, std::string& error) const = 0;
-    // The package path as the log shows it ("{data path}/{folder}/").
-    virtual std::string DataPath() const = 0;
 };
 
 enum class NotificationImportance { Low, High };
@@ -139,6 +127,8 @@ struct HostInfo {
     bool DevelopmentBuild = false;
     // Random integer in [0, bound).
     std::function<int(int bound)> Random;
+    // The package's asset path as log lines name it.
+    std::string DataPath;
     // Opens an address in the system.
     std::function<void(const std::string&)> OpenUrl;
 };
@@ -146,7 +136,7 @@ struct HostInfo {
 struct PlatformServices {
     IPreferenceStore* Preferences = nullptr;
     IPrivateStorage* Storage = nullptr;
-    IPackageReader* Package = nullptr;
+    const Larkspur::Storyboard::PlotScriptSource* Package = nullptr;
     INotificationService* Notifications = nullptr;
     IBundleLoader* Bundles = nullptr;
     IWallClock* Clock = nullptr;

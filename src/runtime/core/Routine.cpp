@@ -8,7 +8,7 @@ bool Routine::Step(float dt)
         return true;
     }
     auto& promise = m_Handle.promise();
-    if (m_Started) {
+    if (promise.Started) {
         if (promise.WaitLeft > 0.0f) {
             promise.WaitLeft -= dt;
             // Frame times summed in floats fall a hair short of round waits
@@ -18,8 +18,7 @@ bool Routine::Step(float dt)
             }
         }
     }
-    m_Started = true;
-    promise.WaitFrame = false;
+    promise.Started = true;
     m_Handle.resume();
     if (promise.Error) {
         auto error = std::exchange(promise.Error, nullptr);

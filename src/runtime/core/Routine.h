@@ -27,7 +27,7 @@ class Routine {
 public:
     struct promise_type {
         float WaitLeft = 0.0f;
-        bool WaitFrame = false;
+        bool Started = false;
         std::exception_ptr Error;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -39,13 +39,11 @@ public:
         std::suspend_always await_transform(WaitSeconds wait)
         {
             WaitLeft = wait.Seconds;
-            WaitFrame = true;
             return {};
         }
         std::suspend_always await_transform(NextFrame)
         {
             WaitLeft = 0.0f;
-            WaitFrame = true;
             return {};
         }
     };
@@ -82,7 +80,6 @@ private:
     }
 
     std::coroutine_handle<promise_type> m_Handle;
-    bool m_Started = false;
 };
 
 } // namespace Ossel

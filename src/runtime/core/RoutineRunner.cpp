@@ -6,6 +6,30 @@
 
 namespace Ossel {
 
+namespace {
+std::vector<RoutineRunner*>& Runners()
+{
+    static std::vector<RoutineRunner*> runners;
+    return runners;
+}
+} // namespace
+
+RoutineRunner::RoutineRunner() { Runners().push_back(this); }
+
+RoutineRunner::~RoutineRunner() { std::erase(Runners(), this); }
+
+void RoutineRunner::UpdateAll(float dt)
+{
+    // A routine may create or destroy runners (a panel shown or destroyed):
+    // step a copy, skipping runners that went away meanwhile.
+    const std::vector<RoutineRunner*> snapshot = Runners();
+    for (RoutineRunner* runner : snapshot) {
+        if (std::find(Runners().begin(), Runners().end(), runner) != Runners().end()) {
+            runner->Update(dt);
+        }
+    }
+}
+
 RoutineRunner::Handle RoutineRunner::Start(Routine routine)
 {
     if (routine.Step(0.0f)) {

@@ -16,6 +16,15 @@ class RoutineRunner {
 public:
     using Handle = std::uint64_t;
 
+    RoutineRunner();
+    ~RoutineRunner();
+    RoutineRunner(const RoutineRunner&) = delete;
+    RoutineRunner& operator=(const RoutineRunner&) = delete;
+
+    // Advances every runner that exists, in creation order (the frame
+    // driver calls this once per frame).
+    static void UpdateAll(float dt);
+
     // Starts the routine and runs it to its first wait. Returns a handle for
     // Stop (0 when it already finished).
     Handle Start(Routine routine);

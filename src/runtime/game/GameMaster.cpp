@@ -1,0 +1,200 @@
+#include "runtime/game/GameMaster.h"
+
+#include "runtime/bundles/ABMaster.h"
+#include "runtime/bundles/CGMaster.h"
+#include "runtime/core/IPanelHost.h"
+#include "runtime/core/ManagerHooks.h"
+#include "runtime/core/PlatformServices.h"
+#include "runtime/core/SceneTracker.h"
+#include "runtime/events/EventHandler.h"
+#include "runtime/language/LanguageMaster.h"
+#include "runtime/notify/ClosedAppNotifications.h"
+#include "runtime/state/StateMaster.h"
+#include "runtime/time/TimeMaster.h"
+#include "story/utility/ChronoTaskExecutor.h"
+
+#include <spdlog/spdlog.h>
+
+namespace Ossel {
+
+bool GameMaster::loaded = false;
+
+namespace {
+void ShowPanel(const char* name)
+{
+    if (auto* panels = IPanelHost::Current()) {
+        panels->ShowPanel(name, {});
+    }
+}
+} // namespace
+
+GameMaster::GameMaster() = default;
+
+GameMaster::~GameMaster() = default;
+
+void GameMaster::Create()
+{
+    auto& services = PlatformServices::Get();
+    Device = services.Host.DeviceModel;
+    loaded = false;
+    reviewTimer = 0.0f;
+    m_SaveGameManager = std::make_unique<SaveLoadGame>();
+    AndroidCleanNotification();
+    TimeMaster::Instance()->Init();
+    if (TimeMaster::Instance()->IsFirstTime) {
+        ShowPanel("NotificationConfirmation");
+        return;
+    }
+    m_Routines.Start(StartManagersNextFrame());
+    ShowPanel("SplashScreenPanel");
+    ShowPanel("CorvelSplash");
+}
+
+Routine GameMaster::StartManagersNextFrame()
+{
+    co_await NextFrame{};
+    InitScrollScene();
+}
+
+void GameMaster::InitScrollScene()
+{
+    if (loaded) {
+        return;
+    }
+    auto& services = PlatformServices::Get();
+    for (const auto& channel : ClosedAppNotifications::Channels()) {
+        services.Notifications->RegisterChannel(channel);
+    }
+    loaded = true;
+    ABMaster::Instance()->Init();
+    LanguageMaster::Instance()->Init();
+    StateMaster::Instance()->Init();
+    CGMaster::Instance()->Init();
+    auto& hooks = ManagerHooks::Get();
+    if (hooks.InitPanels) {
+        hooks.InitPanels();
+    }
+    if (hooks.InitSound) {
+        hooks.InitSound();
+    }
+}
+
+void GameMaster::RelaunchManagers()
+{
+    if (auto& relaunchUpper = ManagerHooks::Get().RelaunchPanels) {
+        relaunchUpper();
+    }
+    // The driver first: its state's tasks and bus entries go with it.
+    StateMaster::Relaunch();
+    CGMaster::Relaunch();
+    LanguageMaster::Relaunch();
+    ABMaster::Relaunch();
+    TimeMaster::Relaunch();
+    EventHandler::Relaunch();
+    Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
+    loaded = false;
+}
+
+void GameMaster::FixedUpdate(float stepSeconds)
+{
+    Larkspur::TimeSpan step;
+    if (!Larkspur::TimeSpan::TryFromSeconds(stepSeconds, step)) {
+        return;
+    }
+    TimeMaster::Instance()->Tick(step);
+}
+
+void GameMaster::Update(float dt)
+{
+    SceneTracker::Advance(dt);
+    if (auto* driver = StateMaster::Existing()) {
+        driver->Update(dt);
+    }
+    RoutineRunner::UpdateAll(dt);
+    reviewTimer += dt;
+    if (reviewTimer > 420.0f) {
+        auto& random = PlatformServices::Get().Host.Random;
+        const int draw = random ? random(2) : 0;
+        auto* achievements = ManagerHooks::Get().Achievements;
+        if (draw == 1 && achievements != nullptr) {
+            achievements->RequestReview();
+        }
+        reviewTimer = 0.0f;
+    }
+}
+
+void GameMaster::OnApplicationFocus(bool focused)
+{
+    auto& services = PlatformServices::Get();
+    auto* clock = TimeMaster::Existing();
+    if (!focused) {
+        if (clock != nullptr) {
+            clock->OnApplicationFocus(false);
+        }
+        if (auto* driver = StateMaster::Existing()) {
+            driver->OnApplicationFocus(false);
+        }
+        services.Preferences->Save();
+        if (clock != nullptr && clock->Timing && loaded) {
+            AndroidNotificationMessage(services.Clock->Now());
+        }
+        return;
+    }
+    AndroidCleanNotification();
+    if (clock != nullptr) {
+        clock->OnApplicationFocus(true);
+    }
+    if (auto* driver = StateMaster::Existing()) {
+        driver->OnApplicationFocus(true);
+    }
+}
+
+void GameMaster::OnApplicationQuit()
+{
+    if (auto* bundles = ABMaster::Existing()) {
+        bundles->OnApplicationQuit();
+    }
+}
+
+void GameMaster::FFTriger()
+{
+    auto* clock = TimeMaster::Instance();
+    const auto jump = Corvel::Utility::ChronoTaskExecutor::Instance().TickNext(clock->GameTime());
+    clock->Tick(jump);
+}
+
+void GameMaster::AndroidNotificationMessage(Larkspur::DateTime wallNow)
+{
+    auto* driver = StateMaster::Existing();
+    auto* clock = TimeMaster::Existing();
+    if (driver == nullptr || driver->State() == nullptr || clock == nullptr) {
+        return;
+    }
+    const auto gameTime = clock->GameTime();
+    auto* language = LanguageMaster::Existing();
+    ClosedAppNotifications::Schedule(*PlatformServices::Get().Notifications, driver->State()->GetUnsentLines(gameTime),
+                                     gameTime, wallNow,
+                                     language != nullptr ? language->Language : SystemLanguage::English);
+}
+
+void GameMaster::AndroidCleanNotification() { PlatformServices::Get().Notifications->CancelAll(); }
+
+void GameMaster::StartEndState() { m_Routines.Start(EndStateRoutine()); }
+
+Routine GameMaster::EndStateRoutine()
+{
+    auto& prefs = *PlatformServices::Get().Preferences;
+    while (prefs.GetInt("showRestart", 0) == 1) {
+        if (auto* driver = StateMaster::Existing(); driver != nullptr && driver->State() != nullptr) {
+            auto& globals = driver->State()->Data().GlobalVariables;
+            if (auto it = globals.find("1"); it != globals.end()) {
+                it->second = false;
+            }
+        }
+        SaveLoadGame::SaveState();
+        SaveLoadGame::SaveUnlockedChapter();
+        co_await WaitSeconds{1.0f};
+    }
+}
+
+} // namespace Ossel

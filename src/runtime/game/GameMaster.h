@@ -1,0 +1,75 @@
+#pragma once
+
+// GameMaster: the start-up object of the game. At creation it records the
+// device, requests the frame rate, adds the save component, clears stale
+// notifications and starts the game clock; then it shows the notification
+// consent (first run) or the splash screens and starts the managers once
+// (InitScrollScene) in their fixed order: bundles, language, story driver,
+// pictures, panels, sound. Every fixed step it ticks the game clock; every
+// frame it advances the routines and the review timer. On focus loss it
+// hands over to the closed-app notifications, on return it cancels them.
+//
+// The frame driver of the platform calls Create, FixedUpdate, Update,
+// OnApplicationFocus and OnApplicationQuit.
+
+#include "runtime/core/RoutineRunner.h"
+#include "runtime/save/SaveLoadGame.h"
+#include "story/time/DateTime.h"
+
+#include <memory>
+#include <string>
+
+namespace Ossel {
+
+class GameMaster {
+public:
+    GameMaster();
+    ~GameMaster();
+    GameMaster(const GameMaster&) = delete;
+    GameMaster& operator=(const GameMaster&) = delete;
+
+    // The start-up steps (see the type's description).
+    void Create();
+
+    // One fixed step of `stepSeconds` of game speed.
+    void FixedUpdate(float stepSeconds);
+    // One frame of `dt` seconds.
+    void Update(float dt);
+    void OnApplicationFocus(bool focused);
+    void OnApplicationQuit();
+
+    // Fast-forward: fires the next task ahead of time and moves the clock by
+    // the jump (nothing when no task waits).
+    static void FFTriger();
+    // Starts the managers, once per process lifetime.
+    static void InitScrollScene();
+    // Schedules the closed-app notifications as of wall-clock `wallNow`.
+    static void AndroidNotificationMessage(Larkspur::DateTime wallNow);
+    // Cancels every scheduled and shown notification.
+    static void AndroidCleanNotification();
+    // Keeps the end state while "showRestart" is 1 (once per second: clears
+    // global variable "1", saves the story and the unlocked chapters).
+    void StartEndState();
+
+    // Ends the managers' lifetime and begins a new one, as a fresh process
+    // would: every manager, the bus and the scheduler start empty (the
+    // headless player's relaunch; tests). Storage and preferences stay.
+    static void RelaunchManagers();
+
+    // The managers were started.
+    static bool loaded;
+
+    int TargetFrameRate = 60;
+    std::string Device;
+    float reviewTimer = 0.0f;
+    SaveLoadGame* saveGameManager() const { return m_SaveGameManager.get(); }
+
+private:
+    Routine StartManagersNextFrame();
+    Routine EndStateRoutine();
+
+    std::unique_ptr<SaveLoadGame> m_SaveGameManager;
+    RoutineRunner m_Routines;
+};
+
+} // namespace Ossel

@@ -1,0 +1,160 @@
+#include "runtime/language/LanguageMaster.h"
+
+#include "runtime/core/PlatformServices.h"
+#include "runtime/events/BusEvents.h"
+#include "runtime/time/TimeMaster.h"
+
+#include <spdlog/spdlog.h>
+
+namespace Ossel {
+
+namespace {
+constexpr const char* kLanguageKey = "Language";
+}
+
+SystemLanguage LanguageMaster::Normalize(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::French:
+    case SystemLanguage::German:
+    case SystemLanguage::Japanese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+        return language;
+    default:
+        return SystemLanguage::English;
+    }
+}
+
+int LanguageMaster::PreferenceValue(SystemLanguage language)
+{
+    switch (Normalize(language)) {
+    case SystemLanguage::ChineseTraditional: return 2;
+    case SystemLanguage::ChineseSimplified: return 3;
+    case SystemLanguage::French: return 4;
+    case SystemLanguage::German: return 5;
+    case SystemLanguage::Japanese: return 6;
+    default: return 1;
+    }
+}
+
+SystemLanguage LanguageMaster::FromPreference(int value)
+{
+    switch (value) {
+    case 2: return SystemLanguage::ChineseTraditional;
+    case 3: return SystemLanguage::ChineseSimplified;
+    case 4: return SystemLanguage::French;
+    case 5: return SystemLanguage::German;
+    case 6: return SystemLanguage::Japanese;
+    default: return SystemLanguage::English;
+    }
+}
+
+std::string LanguageMaster::FolderFor(SystemLanguage language)
+{
+    switch (Normalize(language)) {
+    case SystemLanguage::French: return "FrenchPlotScripts";
+    case SystemLanguage::German: return "GermanPlotScripts";
+    case SystemLanguage::Japanese: return "JapanesePlotScripts";
+    case SystemLanguage::ChineseSimplified: return "ChineseSimplifiedPlotScripts";
+    case SystemLanguage::ChineseTraditional: return "PlotScripts";
+    default: return "EnglishPlotScripts";
+    }
+}
+
+FontType LanguageMaster::PrintFont(SystemLanguage language)
+{
+    return Normalize(language) == SystemLanguage::Japanese ? FontType::JapanesePrint : FontType::EnglishPrint;
+}
+
+FontType LanguageMaster::HandwritingFont(SystemLanguage language)
+{
+    switch (Normalize(language)) {
+    case SystemLanguage::Japanese: return FontType::JapaneseHandwriting;
+    case SystemLanguage::ChineseSimplified: return FontType::ChineseSimplifiedHandwriting;
+    case SystemLanguage::ChineseTraditional: return FontType::ChineseTraditionalHandwriting;
+    default: return FontType::EnglishHandwriting;
+    }
+}
+
+std::string LanguageMaster::FontBundle(FontType type)
+{
+    switch (type) {
+    case FontType::Rune: return "larkspur2-regular";
+    case FontType::EnglishHandwriting: return "gochi_hand/gochihand-regular";
+    case FontType::EnglishPrint: return "nunito_sans/nunitosans-regular";
+    case FontType::ChineseSimplifiedHandwriting: return "zhi_mang_xing/zhimangxing-regular";
+    case FontType::ChineseTraditionalHandwriting: return "i_pencrane_b";
+    case FontType::JapanesePrint: return "notosansjp-regular";
+    case FontType::JapaneseHandwriting: return "shirokuma-regular";
+    case FontType::ChineseSimplifiedPrint:
+    case FontType::ChineseTraditionalPrint:
+        break;
+    }
+    return "";
+}
+
+void LanguageMaster::Init()
+{
+    SingletonBase::Init();
+    m_Fonts.clear();
+    auto& services = PlatformServices::Get();
+    auto* clock = TimeMaster::Existing();
+    if (clock != nullptr && clock->IsFirstTime) {
+        Language = Normalize(services.Host.Language);
+        services.Preferences->SetInt(kLanguageKey, PreferenceValue(Language));
+        services.Preferences->Save();
+    } else {
+        Language = FromPreference(services.Preferences->GetInt(kLanguageKey, 1));
+    }
+
+    static constexpr FontType kOrder[] = {
+        FontType::EnglishPrint, FontType::Rune, FontType::EnglishHandwriting,
+        FontType::ChineseSimplifiedHandwriting, FontType::ChineseTraditionalHandwriting,
+        FontType::JapanesePrint, FontType::JapaneseHandwriting,
+    };
+    auto* bundles = ABMaster::Instance();
+    for (FontType type : kOrder) {
+        bundles->LoadAsset(FontBundle(type), ResourcesEnum::Font, [this, type](std::shared_ptr<AssetBundle> bundle) {
+            LoadFontFromBundle(type, *bundle);
+        });
+    }
+}
+
+void LanguageMaster::LoadFontFromBundle(FontType type, const AssetBundle& bundle)
+{
+    if (bundle.Assets.empty() || !bundle.Assets.front()) {
+        spdlog::error("Fail to load Font");
+        return;
+    }
+    m_Fonts[type] = bundle.Assets.front();
+}
+
+const std::string& LanguageMaster::FolderPath()
+{
+    m_FolderPath = FolderFor(Language);
+    return m_FolderPath;
+}
+
+FontAsset LanguageMaster::Find(FontType type) const
+{
+    auto it = m_Fonts.find(type);
+    return it == m_Fonts.end() ? nullptr : it->second;
+}
+
+FontAsset LanguageMaster::Print() const { return Find(PrintFont(Language)); }
+
+FontAsset LanguageMaster::HandWriting() const { return Find(HandwritingFont(Language)); }
+
+FontAsset LanguageMaster::Rune() const { return Find(FontType::Rune); }
+
+void LanguageMaster::SwitchLanguage(SystemLanguage language)
+{
+    Language = Normalize(language);
+    auto& prefs = *PlatformServices::Get().Preferences;
+    prefs.SetInt(kLanguageKey, PreferenceValue(Language));
+    prefs.Save();
+    SwitchLanguageEvent(language).Send();
+}
+
+} // namespace Ossel

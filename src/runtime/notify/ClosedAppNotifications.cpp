@@ -1,0 +1,73 @@
+#include "runtime/notify/ClosedAppNotifications.h"
+
+#include "story/storyboard/Trigger.h"
+
+namespace Ossel {
+
+std::vector<NotificationChannel> ClosedAppNotifications::Channels()
+{
+    return {
+        {LowChannel, "Messages", NotificationImportance::Low, false, "Message notifications"},
+        {HighChannel, "Responses", NotificationImportance::High, false, "Reponse notifications"},
+    };
+}
+
+std::string ClosedAppNotifications::CountText(SystemLanguage language, int count)
+{
+    const std::string n = std::to_string(count);
+    switch (language) {
+    case SystemLanguage::French: return "Vous avez " + n + " messages non lus.";
+    case SystemLanguage::German: return "Du hast " + n + " ungelesene Nachrichten.";
+    case SystemLanguage::Japanese: return n + " 件の未読メッセージがあります。";
+    case SystemLanguage::ChineseSimplified: return "你有" + n + "条信息未读。";
+    case SystemLanguage::ChineseTraditional: return "你有" + n + "條訊息未讀。";
+    default: return "You have " + n + " unread messages.";
+    }
+}
+
+std::string ClosedAppNotifications::DecisionText(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::French: return "La destinée de Ossel est entre tes mains.";
+    case SystemLanguage::German: return "Ossels Schicksal liegt in deiner Hand.";
+    case SystemLanguage::Japanese: return "Osselの運命はあなたの手の中にあります";
+    case SystemLanguage::ChineseSimplified: return "Ossel 的命运正在等待你的抉择。";
+    case SystemLanguage::ChineseTraditional: return "Ossel 的命運正在等待你的抉擇。";
+    default: return "Ossel's destiny is in your hands.";
+    }
+}
+
+void ClosedAppNotifications::Schedule(INotificationService& service, const Larkspur::UnsentLines& lines,
+                                      Larkspur::DateTime gameTime, Larkspur::DateTime wallNow,
+                                      SystemLanguage language)
+{
+    auto make = [&](std::string text, Larkspur::DateTime fireTime) {
+        LocalNotification notification;
+        notification.Text = std::move(text);
+        notification.SmallIcon = "icon_1";
+        notification.FireTime = fireTime;
+        notification.Color[0] = 49.0f / 255.0f;
+        notification.Color[1] = 65.0f / 255.0f;
+        notification.Color[2] = 87.0f / 255.0f;
+        notification.Color[3] = 1.0f;
+        return notification;
+    };
+    int n = 0;
+    for (const auto& [sendTime, line] : lines) {
+        if (n >= MaxEntries) {
+            break;
+        }
+        ++n;
+        const auto fireTime = wallNow + (sendTime - gameTime);
+        if (n < 3) {
+            service.Send(make(line.Text, fireTime), LowChannel);
+        } else if (n % 15 == 0) {
+            service.Send(make(CountText(language, n), fireTime), LowChannel);
+        }
+        if (line.Trigger && line.Trigger->As<Larkspur::Storyboard::DecisionTrigger>() != nullptr) {
+            service.Send(make(DecisionText(language), fireTime), HighChannel);
+        }
+    }
+}
+
+} // namespace Ossel

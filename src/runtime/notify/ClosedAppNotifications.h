@@ -1,0 +1,40 @@
+#pragma once
+
+// ClosedAppNotifications: the local notifications scheduled when the game
+// loses focus. The story goes on while the application is closed; the first
+// two upcoming lines are announced with their own text, every 15th with a
+// running count of waiting messages, and every upcoming decision with a
+// high-importance alert. At most 63 upcoming lines are looked at.
+
+#include "runtime/core/PlatformServices.h"
+#include "runtime/language/SystemLanguage.h"
+#include "story/state/UserState.h"
+
+#include <string>
+#include <vector>
+
+namespace Ossel {
+
+class ClosedAppNotifications {
+public:
+    static constexpr const char* LowChannel = "ossel_low";
+    static constexpr const char* HighChannel = "ossel_high";
+    static constexpr int MaxEntries = 63;
+
+    // The two channels: "ossel_low" ("Messages", low) and "ossel_high"
+    // ("Responses", high), both without vibration.
+    static std::vector<NotificationChannel> Channels();
+
+    // Hands the notifications for `lines` (the story's prediction at game
+    // time `gameTime`) to `service`, each at wallNow + (send time - gameTime).
+    // An error raised by the service ends the walk and is passed on.
+    static void Schedule(INotificationService& service, const Larkspur::UnsentLines& lines,
+                         Larkspur::DateTime gameTime, Larkspur::DateTime wallNow, SystemLanguage language);
+
+    // "You have n unread messages." in the display language.
+    static std::string CountText(SystemLanguage language, int count);
+    // "Ossel's destiny is in your hands." in the display language.
+    static std::string DecisionText(SystemLanguage language);
+};
+
+} // namespace Ossel

@@ -1,0 +1,247 @@
+#include "runtime/save/SaveLoadGame.h"
+
+#include "runtime/core/IPanelHost.h"
+#include "runtime/core/PathConfig.h"
+#include "runtime/core/PlatformServices.h"
+#include "runtime/state/StateMaster.h"
+#include "runtime/time/TimeMaster.h"
+#include "story/state/SaveFileError.h"
+#include "story/state/SaveFormat.h"
+
+#include <exception>
+
+#include <spdlog/spdlog.h>
+
+namespace Ossel {
+
+SaveLoadGame* SaveLoadGame::instance = nullptr;
+
+namespace {
+constexpr const char* kSaveErrorPanel = "SaveError";
+
+IPrivateStorage& Storage() { return *PlatformServices::Get().Storage; }
+
+bool WriteFile(const char* name, const std::vector<std::uint8_t>& bytes, std::string& error)
+{
+    auto result = Storage().Write(name, bytes);
+    error = result.Error;
+    return result.Ok();
+}
+
+} // namespace
+
+// Keeps an unreadable save file for support instead of overwriting it with
+// the next save.
+void SaveLoadGame::SetAside(const std::string& name, const std::string& reason)
+{
+    const auto stamp = TimeMaster::FormatDateTime(PlatformServices::Get().Clock->Now());
+    std::string aside = name + ".damaged-" + stamp;
+    for (char& c : aside) {
+        if (c == ':') {
+            c = '-';
+        }
+    }
+    spdlog::error("saves: {} cannot be read ({}); set aside as {}", name, reason, aside);
+    auto moved = Storage().Rename(name, aside);
+    if (!moved.Ok()) {
+        spdlog::error("saves: could not set {} aside: {}", name, moved.Error);
+    }
+}
+
+namespace {
+template <class Decode>
+auto ReadSaveFile(const char* name, Decode decode) -> std::optional<decltype(decode(std::span<const std::uint8_t>{}))>
+{
+    if (!Storage().Exists(name)) {
+        return std::nullopt;
+    }
+    std::string error;
+    auto bytes = Storage().Read(name, error);
+    if (!bytes) {
+        SaveLoadGame::SetAside(name, error);
+        return std::nullopt;
+    }
+    try {
+        return decode(std::span<const std::uint8_t>(*bytes));
+    } catch (const Larkspur::SaveFileError& e) {
+        SaveLoadGame::SetAside(name, e.what());
+    }
+    return std::nullopt;
+}
+} // namespace
+
+SaveLoadGame::SaveLoadGame()
+{
+    if (instance == nullptr) {
+        instance = this;
+    }
+}
+
+SaveLoadGame::~SaveLoadGame()
+{
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+bool SaveLoadGame::SaveState()
+{
+    try {
+        auto* driver = StateMaster::Existing();
+        if (driver == nullptr || driver->State() == nullptr) {
+            throw std::runtime_error("no story state");
+        }
+        const auto bytes = Larkspur::EncodeUserStateData(driver->State()->Data().Copy());
+        std::string error;
+        if (!WriteFile(PathConfig::SaveDataPath, bytes, error)) {
+            throw std::runtime_error(error);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        spdlog::error("State save failed: {}", e.what());
+    }
+    return false;
+}
+
+bool SaveLoadGame::SaveUnlockedChapter()
+{
+    try {
+        auto* driver = StateMaster::Existing();
+        if (driver == nullptr) {
+            throw std::runtime_error("no story driver");
+        }
+        const auto bytes = Larkspur::EncodeUnlockList(driver->UnlockChapters);
+        std::string error;
+        if (!WriteFile(PathConfig::SaveUnlockedPath, bytes, error)) {
+            throw std::runtime_error(error);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        spdlog::error("Unlock Chapters save failed: {}", e.what());
+    }
+    return false;
+}
+
+void SaveLoadGame::SaveGameState()
+{
+    m_Routines.Stop(currentErrorRoutine);
+    if (!SaveState()) {
+        currentErrorRoutine = m_Routines.Start(UserStateFail());
+        return;
+    }
+    if (!SaveUnlockedChapter()) {
+        currentErrorRoutine = m_Routines.Start(UnlockedChaptersFail());
+    }
+}
+
+void SaveLoadGame::ShowErrorPanel()
+{
+    if (auto* panels = IPanelHost::Current()) {
+        panels->ShowPanel(kSaveErrorPanel, {});
+    }
+}
+
+void SaveLoadGame::SetReason(const std::string& text)
+{
+    auto* panels = IPanelHost::Current();
+    if (panels == nullptr) {
+        return;
+    }
+    if (auto* view = dynamic_cast<ISaveErrorView*>(panels->FindPanel(kSaveErrorPanel))) {
+        view->UpdateErrorText(text);
+    }
+}
+
+Routine SaveLoadGame::UserStateFail()
+{
+    ShowErrorPanel();
+    co_await NextFrame{};
+    bool saved = false;
+    for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
+        saved = SaveState();
+        if (!saved && attempt < 2) {
+            co_await NextFrame{};
+        }
+    }
+    if (!saved) {
+        spdlog::error("SAVE STATE FAILED COMPLETELY :V");
+    } else {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (SaveUnlockedChapter()) {
+                SetReason(RecoveredText);
+                co_return;
+            }
+            if (attempt < 2) {
+                co_await NextFrame{};
+            }
+        }
+        spdlog::error("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V");
+    }
+    SetReason(BothFailedText);
+    spdlog::error("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT");
+}
+
+Routine SaveLoadGame::UnlockedChaptersFail()
+{
+    ShowErrorPanel();
+    co_await NextFrame{};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (SaveUnlockedChapter()) {
+            SetReason(RecoveredText);
+            co_return;
+        }
+        if (attempt < 2) {
+            co_await NextFrame{};
+        }
+    }
+    spdlog::error("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V");
+    SetReason(UnlockFailedText);
+    spdlog::error("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT");
+}
+
+void SaveLoadGame::StartSaveDelay() { m_Routines.Start(WaitToSave(5)); }
+
+void SaveLoadGame::StartLongerSaveDelay() { m_Routines.Start(WaitToSave(15)); }
+
+Routine SaveLoadGame::WaitToSave(int seconds)
+{
+    co_await WaitSeconds{static_cast<float>(seconds)};
+    if (auto* clock = TimeMaster::Existing()) {
+        clock->Timing = true;
+    }
+    if (PlatformServices::Get().Host.DevelopmentBuild) {
+        spdlog::info("<<<< S A V I N G  G A M E >>>>");
+    }
+    SaveGameState();
+    if (auto* driver = StateMaster::Existing()) {
+        PlatformServices::Get().Preferences->SetInt("ReadMessageCount", static_cast<int>(driver->Messages.size()));
+    }
+}
+
+std::optional<Larkspur::UserStateData> SaveLoadGame::LoadData()
+{
+    spdlog::info("Save data load");
+    return ReadSaveFile(PathConfig::SaveDataPath,
+                        [](std::span<const std::uint8_t> bytes) { return Larkspur::DecodeUserStateData(bytes); });
+}
+
+std::optional<std::vector<std::string>> SaveLoadGame::LoadUnlockedChapter()
+{
+    return ReadSaveFile(PathConfig::SaveUnlockedPath,
+                        [](std::span<const std::uint8_t> bytes) { return Larkspur::DecodeUnlockList(bytes); });
+}
+
+void SaveLoadGame::DeleteData()
+{
+    for (const char* name : {PathConfig::SaveDataPath, PathConfig::SaveUnlockedPath}) {
+        if (!Storage().Exists(name)) {
+            continue;
+        }
+        auto result = Storage().Delete(name);
+        if (!result.Ok()) {
+            spdlog::error("saves: could not delete {}: {}", name, result.Error);
+        }
+    }
+}
+
+} // namespace Ossel

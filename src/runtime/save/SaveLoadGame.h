@@ -1,0 +1,80 @@
+#pragma once
+
+// SaveLoadGame: the save component. Writes the story snapshot to "/data.bin"
+// and the unlocked chapters to "/unlock.bin" in the private storage (the
+// story state's byte format; each write replaces the file atomically, so a
+// crash mid-save leaves the previous file), reads them back at start,
+// deletes them on request, runs the delayed saves of scripted moments, and
+// when a guarded save fails shows the save-error panel and retries once per
+// frame, three times per file.
+//
+// A save file that exists but cannot be read (damaged, or from another
+// build) is logged and set aside under "<name>.damaged-<time>", and the game
+// starts as if it were absent.
+
+#include "runtime/core/RoutineRunner.h"
+#include "story/state/UserStateData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Ossel {
+
+class SaveLoadGame {
+public:
+    // The first one created becomes `instance`.
+    SaveLoadGame();
+    ~SaveLoadGame();
+    SaveLoadGame(const SaveLoadGame&) = delete;
+    SaveLoadGame& operator=(const SaveLoadGame&) = delete;
+
+    // The save component in use, or null.
+    static SaveLoadGame* instance;
+
+    // Writes the current snapshot; false (logged "State save failed: ...")
+    // on any failure.
+    static bool SaveState();
+    // Writes the unlock list; false (logged "Unlock Chapters save failed:
+    // ...") on any failure.
+    static bool SaveUnlockedChapter();
+
+    // The guarded save: stops a running retry, saves the story file and then
+    // the unlock list, starting the matching retry routine on a failure.
+    void SaveGameState();
+    // Saves 5 s (15 s) from now, restarting the game clock first.
+    void StartSaveDelay();
+    void StartLongerSaveDelay();
+
+    // Reads "/data.bin" (logs "Save data load"); nullopt when it is missing or
+    // unreadable, in which case a damaged file has been set aside.
+    static std::optional<Larkspur::UserStateData> LoadData();
+    // Reads "/unlock.bin"; nullopt when missing or unreadable (set aside).
+    static std::optional<std::vector<std::string>> LoadUnlockedChapter();
+    // Deletes both save files; missing files are fine.
+    static void DeleteData();
+
+    // Renames an unreadable save file to "<name>.damaged-<time>" so the next
+    // save cannot overwrite it; logs why.
+    static void SetAside(const std::string& name, const std::string& reason);
+
+    // Whether a retry routine is running.
+    bool RetryRunning() const { return m_Routines.IsRunning(currentErrorRoutine); }
+
+    // The reason lines of the save-error panel.
+    static constexpr const char* RecoveredText = "Save game recovered!";
+    static constexpr const char* BothFailedText = "Error: Unable to save unlocked chapters & player state.";
+    static constexpr const char* UnlockFailedText = "Error: Unable to save unlocked chapters after saving player state.";
+
+private:
+    Routine UserStateFail();
+    Routine UnlockedChaptersFail();
+    Routine WaitToSave(int seconds);
+    static void ShowErrorPanel();
+    static void SetReason(const std::string& text);
+
+    RoutineRunner m_Routines;
+    RoutineRunner::Handle currentErrorRoutine = 0;
+};
+
+} // namespace Ossel

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioSource.h"
+#include "runtime/core/PlatformServices.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/SingletonBase.h"
+#include "runtime/events/IEventObserver.h"
+#include "runtime/sound/SoundCueEventArgs.h"
+#include "runtime/sound/SoundHost.h"
+#include "story/state/Event.h"
+#include "story/storyboard/ControlMap.h"
+#include "story/storyboard/SoundMap.h"
+
+namespace Ossel {
+
+// The sound manager: turns the story's music codes into seamlessly looping
+// sections of music tracks, fires control cues at playback positions of the
+// music while the game clock is held, plays one-shot effects for the screens
+// and obeys the music and effect switches.
+//
+// Two music sources take turns: less than a second before a pass of the
+// current section ends, the next pass is scheduled on the idle source to
+// start exactly at that end on the audio clock, so loops join sample-exact.
+// Music codes queue up and are taken one at a time by the music routine; a
+// code that fades or waits for the end of a section holds the queue until its
+// change is done. Every routine advances in Update, once per frame.
+//
+// Section
+//   set-up ....... Configure, Init, Update
+//   story cues ... OnBGMChanged, OnControl, HandleEvent
+//   music ........ LoadClip, PlayClip, PlayBGM, StandardFadeMusic, FadeMusic,
+//                  SetAudioSchedule, StopBGM, Stop
+//   effects ...... PlayEffect, SoundON
+//   queries ...... IsPlaying, CurrentLeft, CurrentClip
+class SoundMaster : public SingletonBase<SoundMaster>, public IEventObserver {
+public:
+    // Where the audio tables live in the package.
+    static constexpr const char* kConfigPath = "Audio/Config.csv";
+    static constexpr const char* kControlTreePath = "Audio/ControlTree/ControlTree.csv";
+    // How far ahead of a pass's end the next pass is scheduled, in seconds.
+    static constexpr double kScheduleAhead = 1.0;
+    // Length of a music fade, in seconds.
+    static constexpr float kFadeTime = 1.0f;
+    // Frame time the game clock stays held after a cue's last controller.
+    static constexpr float kCueHoldAfterLast = 4.0f;
+
+    struct Services {
+        Platform::AudioEngine* Engine = nullptr;
+        SoundHost* Host = nullptr;
+        IPreferenceStore* Preferences = nullptr;
+        // Reads a file of the application package as text (the two audio
+        // tables); nullopt with `error` set when it cannot.
+        std::function<std::optional<std::string>(const std::string& path, std::string& error)> ReadPackageText;
+    };
+
+    SoundMaster() = default;
+    ~SoundMaster() override;
+
+    // Hands the manager its collaborators; call before Init. All must outlive it.
+    void Configure(const Services& services);
+
+    // Once: reads the audio tables (a table that cannot be read is logged and
+    // left empty, so the game plays on silently), creates the two music
+    // sources and the effect source, subscribes to the story state's music and
+    // control events and registers for OnJumpProgress and OnEndingAnimation.
+    // Does nothing before Configure or on a second call.
+    void Init() override;
+
+    // Advances the music, fade and cue routines by one frame of `dt` seconds.
+    void Update(float dt);
+
+    // Bus events: OnJumpProgress re-attaches to the new story state;
+    // OnEndingAnimation stops the music at the end of its section and stores
+    // "atEnding" = 1.
+    void HandleEvent(const EventData& resp) override;
+
+    // A music code from the story. At an ending ("atEnding" = 1) it only stops
+    // the music at once and resets the screen-effect intensity; otherwise it
+    // is queued and the music routine is started if it is idle.
+    void OnBGMChanged(const std::string& bgmId);
+    // A control cue from the story: holds the game clock and fires the cue's
+    // special events as the music passes their times (TriggerAction). An id
+    // the table does not list, or a broken row, is logged and ignored, and the
+    // clock is left running.
+    void OnControl(const std::string& controlId);
+
+    // Starts a code: loads its track on first use, then interprets it.
+    void LoadClip(const std::string& id);
+    // Interprets a code whose track is loaded (see MusicCode).
+    void PlayClip(const std::string& id);
+    // Sets up the section `mode` (c1 c2 c3) of a loaded track. Throws
+    // Larkspur::InvalidOperationError "StartTime >= StopTime" for an empty
+    // section (including one the track does not list).
+    void PlayBGM(const std::string& mode, bool fade, bool loop, bool skip, bool delay);
+    // A section change within the playing track, with no volume change.
+    void StandardFadeMusic(const std::string& mode, bool skip, float startPoint, float endPoint, bool loop);
+    // Stops the music: a 1 s fade-out when `fade`, timed to end at the end of
+    // the running section when `delay`.
+    void StopBGM(bool fade, bool delay);
+    // Stops both music sources at once.
+    void Stop();
+    // Puts g_clip on the idle source from `startTime` to `endTime` (seconds
+    // of the track) to start at m_NextEventTime on the audio clock, then calls
+    // and clears FadeCompleteCallback.
+    void SetAudioSchedule(double startTime, double endTime);
+
+    // Plays an effect once on the effect source when effects are on.
+    void PlayEffect(std::shared_ptr<const Platform::AudioClip> clip);
+    bool SoundON() const { return m_SoundON; }
+    void SetSoundON(bool on) { m_SoundON = on; }
+    // Sets the volume of both music sources (clamped to 0..1).
+    void SetMusicVolume(float volume);
+
+    // Whether the most recently scheduled music source plays.
+    bool IsPlaying() const;
+    // Seconds from the playback position to the end of the current section.
+    float CurrentLeft() const;
+    // The section code now set up ("A12"), empty when stopped.
+    const std::string& CurrentClip() const { return m_CurrentClip; }
+    // Whether a music task is under way (the queue waits meanwhile).
+    bool IsLoading() const { return m_IsLoading; }
+    // Whether the music routine runs.
+    bool IsPlayRoutineRunning() const;
+
+    // Raised for each controller of a control cue as the music reaches it.
+    Larkspur::Event<SoundMaster, SoundCueEventArgs> SpecialEvent;
+    // Called once right after the next pass has been scheduled, then cleared.
+    std::vector<std::function<void()>> FadeCompleteCallback;
+
+    // Raises SpecialEvent with this manager as sender.
+    void OnSpecialEvent(const SoundCueEventArgs& e);
+
+private:
+    Routine PlayAudioSource();
+    Routine FadeMusic(std::string clipId, std::shared_ptr<const Platform::AudioClip> nextClip, float fadeTime, bool loop,
+                      float startPoint, float endPoint, bool delay);
+    Routine TriggerAction(std::vector<Larkspur::Storyboard::BGMController> triggers);
+
+    void InitMap();
+    void StartFade(Routine routine);
+    void EndTask(const std::string& why);
+    int SourceIndex(const Platform::AudioSource& source) const;
+    // Takes back a pass that is scheduled but not yet sounding.
+    void CancelPendingPass();
+    // The music source heard now: m_Source, unless it is only scheduled.
+    const Platform::AudioSource& SoundingSource() const;
+    double DspTime() const;
+
+    bool m_IsInit = false;
+    Services m_Services;
+    std::unique_ptr<Larkspur::Storyboard::SoundMap> m_SoundMap;
+    std::unique_ptr<Larkspur::Storyboard::ControlMap> m_ControlMap;
+    std::map<std::string, std::shared_ptr<const Platform::AudioClip>> m_Clips;
+    std::array<Platform::AudioSource, 2> m_Sources;
+    std::array<double, 2> m_PassStart{0.0, 0.0}; // audio-clock start of each source's pass
+    Platform::AudioSource m_Source;
+    int flip = 1;
+    Platform::AudioSource e_source;
+    std::deque<std::string> m_TaskQueue;
+    bool m_IsPlay = false;
+    bool m_IsLoading = false;
+    std::string m_CurrentClip;
+    std::shared_ptr<const Platform::AudioClip> g_clip;
+    double m_StartTime = 0.0; // seconds of the track; double so a cut mid-section stays sample-exact
+    double m_EndTime = 0.0;
+    bool m_Loop = true;          // the current section repeats
+    bool m_SectionPending = false; // a non-looping section still has its one pass to go
+    double m_NextEventTime = 0.0;
+    float m_MusicVolume = 1.0f;
+    bool m_SoundON = true;
+    float m_FrameDt = 0.0f;
+    RoutineRunner m_Routines;
+    RoutineRunner::Handle m_PlayRoutine = 0;
+    RoutineRunner::Handle m_FadingRoutine = 0;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+} // namespace Ossel

@@ -1,0 +1,476 @@
+#include "runtime/state/StateMaster.h"
+
+#include "runtime/bundles/CGMaster.h"
+#include "runtime/core/IPanelHost.h"
+#include "runtime/core/ManagerHooks.h"
+#include "runtime/core/PathConfig.h"
+#include "runtime/core/PlatformServices.h"
+#include "runtime/core/SceneTracker.h"
+#include "runtime/events/BusEvents.h"
+#include "runtime/events/EventHandler.h"
+#include "runtime/language/LanguageMaster.h"
+#include "runtime/save/SaveLoadGame.h"
+#include "runtime/time/TimeMaster.h"
+#include "story/utility/ChronoTaskExecutor.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+namespace Ossel {
+
+using Larkspur::UserState;
+using Larkspur::Storyboard::PlotScriptLoader;
+using Larkspur::Storyboard::PlotScriptLoadResult;
+
+namespace {
+constexpr const char* kEnglishFolder = "EnglishPlotScripts";
+constexpr const char* kEntranceChapter = "1";
+
+IPreferenceStore& Prefs() { return *PlatformServices::Get().Preferences; }
+bool DevBuild() { return PlatformServices::Get().Host.DevelopmentBuild; }
+void ClearScheduler() { Corvel::Utility::ChronoTaskExecutor::Instance().Clear(); }
+
+Larkspur::DateTime GameTime()
+{
+    auto* clock = TimeMaster::Existing();
+    return clock != nullptr ? clock->GameTime() : PlatformServices::Get().Clock->Now();
+}
+
+// The language chosen when the current language's folder is missing.
+SystemLanguage FallbackLanguage(SystemLanguage system)
+{
+    switch (system) {
+    case SystemLanguage::English:
+    case SystemLanguage::French:
+    case SystemLanguage::German:
+    case SystemLanguage::ChineseSimplified:
+        return system;
+    default:
+        return SystemLanguage::ChineseTraditional;
+    }
+}
+
+void ShowPanel(const char* name, const std::any& param = {})
+{
+    if (auto* panels = IPanelHost::Current()) {
+        panels->ShowPanel(name, param);
+    }
+}
+
+template <class Screen>
+Screen* FindScreen(const char* name)
+{
+    auto* panels = IPanelHost::Current();
+    return panels == nullptr ? nullptr : dynamic_cast<Screen*>(panels->FindPanel(name));
+}
+
+bool GlobalTrue(const UserState* state, const char* key)
+{
+    if (state == nullptr) {
+        return false;
+    }
+    const auto& globals = state->GlobalVariables();
+    auto it = globals.find(key);
+    return it != globals.end() && it->second;
+}
+} // namespace
+
+StateMaster::~StateMaster()
+{
+    // The handlers refer to this driver: break them before the state goes.
+    m_Connections.clear();
+}
+
+void StateMaster::Init()
+{
+    SingletonBase::Init();
+    if (m_IsInit) {
+        return;
+    }
+    LoadStatePlotScript();
+    InitState();
+    m_NewMessageBuffer.clear();
+    Messages.clear();
+    ShadowDevilMessages.clear();
+    Subscribe();
+    EventHandler::Register(this, EventID::OnJumpProgress);
+    EventHandler::Register(this, EventID::OnReconstructState);
+    EventHandler::Register(this, EventID::OnSwitchLanguage);
+    EventHandler::Register(this, EventID::OnSelectChoice);
+    m_IsInit = true;
+}
+
+PlotScriptLoadResult StateMaster::LoadFolder(const std::string& folder) const
+{
+    auto result = PlotScriptLoader::Load(*PlatformServices::Get().Package, folder);
+    for (const auto& problem : result.Problems) {
+        spdlog::error("story: {}/{}: {}", folder, problem.File, problem.Message);
+    }
+    return result;
+}
+
+void StateMaster::LoadStatePlotScript()
+{
+    auto& services = PlatformServices::Get();
+    auto* language = LanguageMaster::Instance();
+    std::string folder = language->FolderPath();
+    if (!services.Package->IsDirectory(folder)) {
+        spdlog::error("{}/{}/doesn't exist.", services.Host.DataPath, folder);
+        // The switch announces itself on the bus; this load already serves it.
+        m_SwitchingForMissingFolder = true;
+        language->SwitchLanguage(FallbackLanguage(services.Host.Language));
+        m_SwitchingForMissingFolder = false;
+        folder = language->FolderPath();
+    }
+
+    std::optional<PlotScriptLoadResult> result;
+    if (services.Package->IsDirectory(folder)) {
+        result = LoadFolder(folder);
+    }
+    if ((!result || !result->Ok()) && folder != kEnglishFolder) {
+        spdlog::error("story: {} cannot be loaded; loading {} instead", folder, kEnglishFolder);
+        folder = kEnglishFolder;
+        result.reset();
+        if (services.Package->IsDirectory(folder)) {
+            result = LoadFolder(folder);
+        }
+    }
+    if (!result) {
+        throw StoryLoadError("The story cannot be loaded: " + services.Host.DataPath + "/" + folder +
+                             "/ doesn't exist.");
+    }
+    if (!result->Ok()) {
+        const auto& problem = result->Problems.front();
+        throw StoryLoadError("The story cannot be loaded: " + folder + "/" + problem.File + ": " + problem.Message);
+    }
+    m_Tables = result->Tables;
+    m_LoadedFolder = folder;
+}
+
+void StateMaster::InitState()
+{
+    auto& prefs = Prefs();
+    const bool wait = !(prefs.GetInt("skip", 0) != 0 && prefs.GetInt("endchapter", 0) != 1);
+    auto& storage = *PlatformServices::Get().Storage;
+
+    m_State.reset();
+    if (storage.Exists(PathConfig::SaveDataPath)) {
+        if (auto data = SaveLoadGame::LoadData()) {
+            try {
+                ClearScheduler();
+                m_State = std::make_unique<UserState>(m_Tables, *data, wait);
+            } catch (const std::exception& e) {
+                // A save that no longer fits the story (ids removed by an
+                // update) must not be overwritten by the new game's saves.
+                m_State.reset();
+                SaveLoadGame::SetAside(PathConfig::SaveDataPath, e.what());
+            }
+        }
+    }
+    if (!m_State) {
+        ClearScheduler();
+        m_State = std::make_unique<UserState>(m_Tables, kEntranceChapter, GameTime(), wait);
+    }
+
+    std::optional<std::vector<std::string>> unlocked;
+    if (storage.Exists(PathConfig::SaveUnlockedPath)) {
+        unlocked = SaveLoadGame::LoadUnlockedChapter();
+    }
+    if (unlocked) {
+        UnlockChapters = std::move(*unlocked);
+    } else {
+        spdlog::info("creating a new chapter file");
+        UnlockChapters = {kEntranceChapter};
+    }
+}
+
+void StateMaster::SetState(std::unique_ptr<UserState> state)
+{
+    m_Connections.clear();
+    m_State = std::move(state);
+}
+
+void StateMaster::Subscribe()
+{
+    m_Connections.clear();
+    if (!m_State) {
+        return;
+    }
+    m_Connections.emplace_back(m_State->MessageReceived.Subscribe(
+        [this](UserState&, const Larkspur::MessageReceivedEventArgs& a) { OnMessageReceived(a); }));
+    m_Connections.emplace_back(m_State->ChapterChanged.Subscribe(
+        [this](UserState&, const Larkspur::ChapterChangedEventArgs& a) { OnChapterChanged(a); }));
+    m_Connections.emplace_back(
+        m_State->Decision.Subscribe([this](UserState&, const Larkspur::DecisionEventArgs& a) { OnDecision(a); }));
+    m_Connections.emplace_back(m_State->DefaultDecision.Subscribe(
+        [this](UserState&, const Larkspur::DefaultDecisionEventArgs& a) { OnDefaultDecision(a); }));
+    m_Connections.emplace_back(m_State->EndingReached.Subscribe(
+        [this](UserState&, const Larkspur::EndingReachedEventArgs& a) { OnEndingReached(a); }));
+    m_Connections.emplace_back(
+        m_State->Cutscene.Subscribe([this](UserState&, const Larkspur::CutsceneEventArgs& a) { OnCutscene(a); }));
+}
+
+bool StateMaster::IsDead() const { return GlobalTrue(m_State.get(), "2"); }
+
+bool StateMaster::EndReached() const { return GlobalTrue(m_State.get(), "2") || GlobalTrue(m_State.get(), "3"); }
+
+void StateMaster::AddUnreadMessage()
+{
+    while (!m_NewMessageBuffer.empty()) {
+        Messages.push_back(std::move(m_NewMessageBuffer.front()));
+        m_NewMessageBuffer.pop_front();
+    }
+}
+
+void StateMaster::ClearMessage()
+{
+    Messages.clear();
+    ShadowDevilMessages.clear();
+    ReloadUIEvent(false).Send();
+}
+
+void StateMaster::OnMessageReceived(const Larkspur::MessageReceivedEventArgs& args)
+{
+    const auto& message = args.Message;
+    if (message.CGId && !message.CGId->empty()) {
+        CGMaster::Instance()->UnlockCG(*message.CGId);
+    }
+    if (message.Type == Larkspur::MessageType::Notification) {
+        if (framePassed) {
+            ShadowDevilMessages.push_back(message);
+            ShowNotificationEvent(&args).Send();
+        }
+        return;
+    }
+    LatestMessage = message;
+    m_NewMessageBuffer.push_back(message);
+}
+
+void StateMaster::OnChapterChanged(const Larkspur::ChapterChangedEventArgs& args) { UnlockAnchor(args.ChapterId); }
+
+void StateMaster::UnlockAnchor(const std::string& chapterId)
+{
+    if (DevBuild()) {
+        spdlog::error("unlock chapter: {}", chapterId);
+    }
+    auto* achievements = ManagerHooks::Get().Achievements;
+    if (std::find(UnlockChapters.begin(), UnlockChapters.end(), chapterId) == UnlockChapters.end()) {
+        if (achievements != nullptr) {
+            achievements->CheckReveiew(chapterId);
+        }
+        UnlockChapters.push_back(chapterId);
+    }
+    if (achievements != nullptr) {
+        achievements->CheckEndOfChapter(chapterId);
+        achievements->CheckProgress(chapterId);
+    }
+    if (chapterId == "3030") {
+        StartCredits();
+    }
+}
+
+void StateMaster::OnDecision(const Larkspur::DecisionEventArgs& args)
+{
+    const auto& scene = SceneTracker::ActiveScene();
+    if (scene == SceneTracker::ScrollScene) {
+        m_Routines.Stop(m_Current);
+        m_Current = m_Routines.Start(PresentDecision(args));
+    } else if (scene == SceneTracker::FancyScene) {
+        if (auto* achievements = ManagerHooks::Get().Achievements) {
+            achievements->ReportAC1();
+        }
+        ShowPanel("FancyChoicePanel");
+        CreateChoiceEvent(&args).Send();
+    }
+}
+
+Routine StateMaster::PresentDecision(Larkspur::DecisionEventArgs args)
+{
+    co_await WaitSeconds{1.0f};
+    if (SceneTracker::ActiveScene() == SceneTracker::ScrollScene) {
+        ShowBottomEvent(true, "ChoicePanel", false).Send();
+    }
+    CreateChoiceEvent(&args).Send();
+}
+
+void StateMaster::OnDefaultDecision(const Larkspur::DefaultDecisionEventArgs&)
+{
+    m_Routines.Stop(m_Current);
+    SelectChoiceEvent(this, nullptr, std::nullopt).Send();
+}
+
+void StateMaster::OnEndingReached(const Larkspur::EndingReachedEventArgs& args)
+{
+    const std::string& ending = args.EndingId;
+    if (ending != "3") {
+        ShowPanel("EndingPanel", ending);
+        EndingAnimationEvent().Send();
+    } else {
+        spdlog::info("Ending reached {}", ending);
+        if (auto* panels = IPanelHost::Current()) {
+            panels->SetScreenEffectIntensity(0);
+        }
+        if (auto* cutscene = FindScreen<ICutsceneScreen>("CutscenePanel")) {
+            cutscene->CancelRunes();
+        }
+        StartCredits();
+    }
+    if (ending == "1") {
+        spdlog::info("Death ending");
+    }
+    if (ending == "2") {
+        Prefs().SetInt("bonusMenus", 1);
+        Prefs().Save();
+    }
+}
+
+void StateMaster::StartCredits()
+{
+    m_Routines.Stop(m_CreditsRoutine);
+    m_CreditsRoutine = m_Routines.Start(CreditsRoutine());
+}
+
+Routine StateMaster::CreditsRoutine()
+{
+    if (IsDead() || Prefs().GetInt("showRestart", 0) != 0) {
+        co_return;
+    }
+    if (auto* sound = ManagerHooks::Get().Sound) {
+        sound->StopMusic(true, true);
+    }
+    spdlog::info("Credits Starting");
+    Prefs().SetInt("bonusMenus", 1);
+    Prefs().Save();
+    co_await WaitSeconds{4.0f};
+    ShowPanel("TransitionPanel");
+    if (auto* credits = FindScreen<ICreditsScreen>("TransitionPanel")) {
+        credits->PlaybackCredits();
+    }
+    Prefs().SetInt("atEnding", 1);
+    Prefs().SetInt("showRestart", 1);
+    Prefs().Save();
+}
+
+void StateMaster::OnCutscene(const Larkspur::CutsceneEventArgs& args)
+{
+    if (args.CutsceneId != "1") {
+        return;
+    }
+    if (auto* cutscene = FindScreen<ICutsceneScreen>("CutscenePanel")) {
+        cutscene->StartCutscene(args);
+    }
+}
+
+void StateMaster::HandleEvent(const EventData& resp)
+{
+    switch (resp.eid) {
+    case EventID::OnReconstructState:
+        ClearMessage();
+        break;
+    case EventID::OnSwitchLanguage: {
+        if (m_SwitchingForMissingFolder) {
+            break;
+        }
+        LoadStatePlotScript();
+        ClearScheduler();
+        const auto data = m_State->Data().Copy();
+        const bool wait = m_State->WaitTime();
+        m_Connections.clear();
+        m_State = std::make_unique<UserState>(m_Tables, data, wait);
+        // The replay delivers the whole history again in the new language;
+        // unread messages of the old language would show up twice.
+        m_NewMessageBuffer.clear();
+        Subscribe();
+        ClearMessage();
+        break;
+    }
+    case EventID::OnJumpProgress:
+        Subscribe();
+        ClearMessage();
+        break;
+    case EventID::OnSelectChoice: {
+        const auto& choice = static_cast<const SelectChoiceEvent&>(resp);
+        if (SceneTracker::SecondsSinceLoad() > 1.0f && !choice.OptionID) {
+            SaveAfterChoice();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void StateMaster::SaveAfterChoice()
+{
+    if (DevBuild()) {
+        spdlog::info("<<<< S A V I N G  G A M E >>>>");
+    }
+    if (auto* saves = SaveLoadGame::instance) {
+        saves->SaveGameState();
+    }
+    Prefs().SetInt("ReadMessageCount", static_cast<int>(Messages.size()));
+}
+
+void StateMaster::OnApplicationFocus(bool focused)
+{
+    if (!focused) {
+        const auto& scene = SceneTracker::ActiveScene();
+        if (scene == SceneTracker::ScrollScene || scene == SceneTracker::FancyScene) {
+            SaveAfterChoice();
+        }
+        return;
+    }
+    if (Prefs().HasKey("ReadMessageCount")) {
+        spdlog::info("You have {} unread messages.", UnreadMessageCount());
+    }
+}
+
+void StateMaster::Update(float dt) { fastForwardTimer = fastForwardTimer > 0.0f ? fastForwardTimer - dt : 0.0f; }
+
+void StateMaster::RestartGame()
+{
+    auto& prefs = Prefs();
+    prefs.SetInt("atEnding", 0);
+    prefs.SetInt("showRestart", 0);
+    prefs.SetInt("endchapter", 0);
+    prefs.Save();
+    if (m_State) {
+        auto& globals = m_State->Data().GlobalVariables;
+        if (auto it = globals.find("1"); it != globals.end()) {
+            it->second = false;
+        }
+    }
+    const int skip = prefs.GetInt("skip", 0);
+    ClearScheduler();
+    ReconstructStateEvent().Send();
+    m_Connections.clear();
+    m_State = std::make_unique<UserState>(m_Tables, kEntranceChapter, GameTime(), skip == 0);
+    JumpProgressEvent().Send();
+    if (auto* settings = FindScreen<ISkipSettingView>("SettingsPanel")) {
+        settings->RefreshSkip();
+    }
+    SaveLoadGame::SaveState();
+    SaveLoadGame::SaveUnlockedChapter();
+    if (auto* sound = ManagerHooks::Get().Sound) {
+        sound->StopMusic(true, false);
+    }
+    ShowPanel("MainPanel");
+}
+
+void StateMaster::DeleteSaveData()
+{
+    Prefs().DeleteAll();
+    SaveLoadGame::DeleteData();
+    RestartGame();
+}
+
+void StateMaster::StartWaitToSendNotification() { m_Routines.Start(WaitToSendNotification()); }
+
+Routine StateMaster::WaitToSendNotification()
+{
+    co_await WaitSeconds{0.5f};
+    framePassed = true;
+}
+
+} // namespace Ossel

@@ -1,0 +1,130 @@
+#pragma once
+
+// StateMaster: the story driver. Owns the story tables of the current
+// language and the current UserState, and connects them to the screens.
+//
+// Sections: start (Init, LoadStatePlotScript, InitState); run time (message
+// arrival and the unread queue, notices, chapter unlocking, decisions per
+// theme, defaults, endings and the credits, cutscenes); bus reactions
+// (language switch by replay, jump progress, reconstruct, select choice);
+// saving on focus loss; RestartGame and DeleteSaveData.
+//
+// Loading reads the plot-script folder of the current language through the
+// package reader. When a table cannot be read or the folder is missing, the
+// English folder is loaded instead; when that fails too, Init throws
+// StoryLoadError naming the file, and the game stops with that message.
+
+#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/SingletonBase.h"
+#include "runtime/events/IEventObserver.h"
+#include "story/state/Message.h"
+#include "story/state/UserState.h"
+#include "story/storyboard/PlotScriptLoader.h"
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Ossel {
+
+// The story could not be loaded in any language; the message names the file.
+class StoryLoadError : public std::runtime_error {
+public:
+    explicit StoryLoadError(const std::string& message) : std::runtime_error(message) {}
+};
+
+class StateMaster : public SingletonBase<StateMaster>, public IEventObserver {
+public:
+    ~StateMaster() override;
+
+    // Loads the tables, creates the story state (new at chapter "1" or
+    // rebuilt from "/data.bin"), reads the unlock list, subscribes to the
+    // state and registers on the bus. Once only.
+    void Init() override;
+
+    // Reads every table of the current language (falling back to English).
+    // Throws StoryLoadError when no folder can be loaded.
+    void LoadStatePlotScript();
+
+    // Creates the story state and the unlock list.
+    void InitState();
+
+    // The current story state (never null after Init).
+    Larkspur::UserState* State() const { return m_State.get(); }
+    // Makes `state` the current one (a chapter jump or re-anchor builds it
+    // after clearing the scheduler, then sends OnJumpProgress).
+    void SetState(std::unique_ptr<Larkspur::UserState> state);
+    const Larkspur::Storyboard::PlotScriptTables& Tables() const { return m_Tables; }
+    // The plot-script folder the tables came from.
+    const std::string& LoadedFolder() const { return m_LoadedFolder; }
+
+    // Moves every unread message, in order, to the end of Messages.
+    void AddUnreadMessage();
+    // Empties Messages and the notice list (not the unread queue) and sends
+    // OnReloadUI without jumping to the end.
+    void ClearMessage();
+    // Records a reached chapter (achievement checks, credits at "3030").
+    void UnlockAnchor(const std::string& chapterId);
+    // A new game from chapter "1"; unlocked chapters stay.
+    void RestartGame();
+    // Erases every preference, deletes the save files, restarts.
+    void DeleteSaveData();
+    // Started by the input bars when created: banners allowed after 0.5 s.
+    void StartWaitToSendNotification();
+
+    // Saves on focus loss in the chat scenes; logs the unread count on return.
+    void OnApplicationFocus(bool focused);
+    // Per frame: the fast-forward cooldown.
+    void Update(float dt);
+
+    void HandleEvent(const EventData& resp) override;
+
+    bool NewMessage() const { return !m_NewMessageBuffer.empty(); }
+    int UnreadMessageCount() const { return static_cast<int>(m_NewMessageBuffer.size()); }
+    int ReadMessageCount() const { return static_cast<int>(Messages.size()) - UnreadMessageCount(); }
+    // The death ending was reached first (global variable "2").
+    bool IsDead() const;
+    // Global variable "2" or "3" is true.
+    bool EndReached() const;
+    const std::deque<Larkspur::Message>& UnreadMessages() const { return m_NewMessageBuffer; }
+
+    std::vector<Larkspur::Message> Messages;
+    std::vector<Larkspur::Message> ShadowDevilMessages;
+    Larkspur::Message LatestMessage;
+    std::vector<std::string> UnlockChapters;
+    bool isEndChapter = false;
+    bool framePassed = false;
+    float fastForwardTimer = 0.0f;
+
+private:
+    void Subscribe();
+    void SaveAfterChoice();
+    void StartCredits();
+    Larkspur::Storyboard::PlotScriptLoadResult LoadFolder(const std::string& folder) const;
+
+    void OnMessageReceived(const Larkspur::MessageReceivedEventArgs& args);
+    void OnChapterChanged(const Larkspur::ChapterChangedEventArgs& args);
+    void OnDecision(const Larkspur::DecisionEventArgs& args);
+    void OnDefaultDecision(const Larkspur::DefaultDecisionEventArgs& args);
+    void OnEndingReached(const Larkspur::EndingReachedEventArgs& args);
+    void OnCutscene(const Larkspur::CutsceneEventArgs& args);
+
+    Routine PresentDecision(Larkspur::DecisionEventArgs args);
+    Routine CreditsRoutine();
+    Routine WaitToSendNotification();
+
+    bool m_IsInit = false;
+    bool m_SwitchingForMissingFolder = false;
+    Larkspur::Storyboard::PlotScriptTables m_Tables;
+    std::string m_LoadedFolder;
+    std::unique_ptr<Larkspur::UserState> m_State;
+    std::deque<Larkspur::Message> m_NewMessageBuffer;
+    std::vector<Larkspur::ScopedConnection> m_Connections;
+    RoutineRunner m_Routines;
+    RoutineRunner::Handle m_CreditsRoutine = 0;
+    RoutineRunner::Handle m_Current = 0;
+};
+
+} // namespace Ossel
