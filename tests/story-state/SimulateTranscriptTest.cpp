@@ -1,7 +1,7 @@
 // Plays each fixture scenario through the simulate command and compares its transcript
 // with the reviewed one stored beside it, line by line after JSON parsing.
 
-#include "app/story-tool/SimulateCommand.h"
+#include "SimulateCommand.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,7 +24,7 @@ struct SimRun {
 SimRun Simulate(const std::filesystem::path& scenario) {
     std::ostringstream out;
     SimRun run;
-    run.Status = StoryTool::RunSimulateCommand({scenario.string()}, out);
+    run.Status = Ossel::StoryTool::RunSimulateCommand({scenario.string()}, out);
     run.Output = out.str();
     return run;
 }
@@ -121,7 +121,7 @@ TEST_F(SimulateFailure, UsageAndLoadingErrorsExitWithTwo) {
         EXPECT_EQ(lines.back().contains("t"), c.HasTime) << c.Name;
     }
     std::ostringstream out;
-    EXPECT_EQ(StoryTool::RunSimulateCommand({}, out), 2);
+    EXPECT_EQ(Ossel::StoryTool::RunSimulateCommand({}, out), 2);
 }
 
 TEST_F(SimulateFailure, UnknownStartChapterIsAnEngineErrorAtTimeZero) {

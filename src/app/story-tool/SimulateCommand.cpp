@@ -1,4 +1,6 @@
-#include "app/story-tool/SimulateCommand.h"
+#include "SimulateCommand.h"
+
+#include "JsonLines.h"
 
 #include "story/state/SaveFormat.h"
 #include "story/state/UserState.h"
@@ -19,7 +21,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace StoryTool {
+namespace Ossel::StoryTool {
 
 namespace {
 
@@ -402,9 +404,7 @@ private:
 
     std::int64_t Ticks(DateTime time) const { return (time - m_Start).Ticks(); }
 
-    void Print(const json& line) {
-        m_Out << line.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
-    }
+    void Print(const json& line) { WriteJsonLine(m_Out, line); }
 
     std::ostream& m_Out;
     std::filesystem::path m_BaseDir;
@@ -427,7 +427,7 @@ private:
 
 int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out) {
     auto fail = [&out](const std::string& message) {
-        out << json{{"error", message}}.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+        WriteJsonLine(out, json{{"error", message}});
         return 2;
     };
     if (args.size() != 1) return fail("usage: ossel-story simulate SCENARIO.json");
@@ -453,4 +453,11 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out) 
     }
 }
 
-} // namespace StoryTool
+void RegisterSimulateCommand(CLI::App& app, ToolContext& context) {
+    auto scenario = std::make_shared<std::string>();
+    CLI::App* command = app.add_subcommand("simulate", "Play a scenario on a virtual game clock");
+    command->add_option("SCENARIO", *scenario, "scenario JSON file")->required();
+    command->callback([scenario, &context] { context.ExitCode = RunSimulateCommand({*scenario}, context.Out); });
+}
+
+} // namespace Ossel::StoryTool

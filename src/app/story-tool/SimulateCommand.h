@@ -8,14 +8,19 @@
 // Exit status: 0 after a finished run, 2 for a usage or loading error, 3 when the story
 // engine raised an error (its message is the last line printed).
 
+#include "StoryCommand.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace StoryTool {
+namespace Ossel::StoryTool {
 
-/// Runs the command with its arguments (the scenario path) and prints to `out`;
-/// returns the exit status.
+// Adds `simulate SCENARIO.json` to the tool.
+void RegisterSimulateCommand(CLI::App& app, ToolContext& context);
+
+// Runs the command with its arguments (the scenario path) and prints to `out`;
+// returns the exit status.
 int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out);
 
-} // namespace StoryTool
+} // namespace Ossel::StoryTool

@@ -3,6 +3,7 @@
 
 #include "CheckCommand.h"
 #include "CsvCommand.h"
+#include "SimulateCommand.h"
 #include "StoryCommand.h"
 #include "TriggerCommand.h"
 
@@ -20,6 +21,7 @@ constexpr CommandRegistrar kCommands[] = {
     Ossel::StoryTool::RegisterCsvCommand,
     Ossel::StoryTool::RegisterTriggerCommand,
     Ossel::StoryTool::RegisterCheckCommand,
+    Ossel::StoryTool::RegisterSimulateCommand,
 };
 
 constexpr int kUsageError = 2;
