@@ -15,12 +15,13 @@
 namespace AudioTest {
 
 // Frame i holds (i + 1) / scale on the left and its negation on the right.
-inline std::shared_ptr<const Platform::AudioClip> RampClip(std::size_t frames, int rate, float scale = 1 << 20)
+inline std::shared_ptr<const Platform::AudioClip> RampClip(std::size_t frames, int rate, float scale = 1 << 20,
+                                                          float offset = 0.0f)
 {
     std::vector<float> data(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
-        data[2 * i] = static_cast<float>(i + 1) / scale;
-        data[2 * i + 1] = -static_cast<float>(i + 1) / scale;
+        data[2 * i] = offset + static_cast<float>(i + 1) / scale;
+        data[2 * i + 1] = -(offset + static_cast<float>(i + 1) / scale);
     }
     return std::make_shared<Platform::AudioClip>("ramp", rate, std::move(data));
 }

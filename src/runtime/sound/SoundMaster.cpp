@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "runtime/events/EventHandler.h"
@@ -105,7 +106,51 @@ void SoundMaster::InitMap()
 void SoundMaster::Update(float dt)
 {
     m_FrameDt = dt;
-    m_Routines.Update(dt);
+    // Routines started during this update take their first full step in the
+    // next one; a routine stopped meanwhile is only marked, since it may be
+    // the one stepping right now.
+    if (!m_Routines.empty()) {
+        const auto last = std::prev(m_Routines.end());
+        for (auto it = m_Routines.begin();; ++it) {
+            if (it->Id != 0) {
+                bool finished = true;
+                try {
+                    finished = it->Body.Step(dt);
+                } catch (const std::exception& e) {
+                    Warn(std::string("sound: routine failed: ") + e.what());
+                }
+                if (finished)
+                    it->Id = 0;
+            }
+            if (it == last)
+                break;
+        }
+    }
+    m_Routines.remove_if([](const RunningRoutine& r) { return r.Id == 0; });
+}
+
+SoundMaster::RoutineHandle SoundMaster::StartRoutine(Routine routine)
+{
+    if (routine.Step(0.0f))
+        return 0;
+    const RoutineHandle id = m_NextRoutineId++;
+    m_Routines.push_back(RunningRoutine{id, std::move(routine)});
+    return id;
+}
+
+void SoundMaster::StopRoutine(RoutineHandle& handle)
+{
+    for (auto& r : m_Routines) {
+        if (handle != 0 && r.Id == handle)
+            r.Id = 0;
+    }
+    handle = 0;
+}
+
+bool SoundMaster::IsRunning(RoutineHandle handle) const
+{
+    return handle != 0 &&
+           std::any_of(m_Routines.begin(), m_Routines.end(), [&](const RunningRoutine& r) { return r.Id == handle; });
 }
 
 void SoundMaster::HandleEvent(const EventData& resp)
@@ -138,7 +183,7 @@ void SoundMaster::OnBGMChanged(const std::string& bgmId)
     m_TaskQueue.push_back(bgmId);
     m_IsPlay = true;
     if (!IsPlayRoutineRunning())
-        m_PlayRoutine = m_Routines.Start(PlayAudioSource());
+        m_PlayRoutine = StartRoutine(PlayAudioSource());
 }
 
 void SoundMaster::OnControl(const std::string& controlId)
@@ -153,12 +198,12 @@ void SoundMaster::OnControl(const std::string& controlId)
     }
     if (m_Services.Host != nullptr)
         m_Services.Host->SetTiming(false);
-    m_Routines.Start(TriggerAction(std::move(controllers)));
+    StartRoutine(TriggerAction(std::move(controllers)));
 }
 
 bool SoundMaster::IsPlayRoutineRunning() const
 {
-    return m_Routines.IsRunning(m_PlayRoutine);
+    return IsRunning(m_PlayRoutine);
 }
 
 Routine SoundMaster::PlayAudioSource()
@@ -300,8 +345,8 @@ void SoundMaster::StopBGM(bool fade, bool delay)
 void SoundMaster::StartFade(Routine routine)
 {
     // Only one fade may drive the music volume at a time; the newest wins.
-    m_Routines.Stop(m_FadingRoutine);
-    m_FadingRoutine = m_Routines.Start(std::move(routine));
+    StopRoutine(m_FadingRoutine);
+    m_FadingRoutine = StartRoutine(std::move(routine));
 }
 
 Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platform::AudioClip> nextClip, float fadeTime,

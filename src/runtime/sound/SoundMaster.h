@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,7 +16,6 @@
 #include "platform/audio/AudioSource.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/core/Routine.h"
-#include "runtime/core/RoutineRunner.h"
 #include "runtime/core/SingletonBase.h"
 #include "runtime/events/IEventObserver.h"
 #include "runtime/sound/SoundCueEventArgs.h"
@@ -79,6 +80,8 @@ public:
     void Init() override;
 
     // Advances the music, fade and cue routines by one frame of `dt` seconds.
+    // The frame driver calls it once per frame; the routines live here rather
+    // than in a shared RoutineRunner because the fades need each frame's dt.
     void Update(float dt);
 
     // Bus events: OnJumpProgress re-attaches to the new story state;
@@ -148,6 +151,12 @@ private:
                       float startPoint, float endPoint, bool delay);
     Routine TriggerAction(std::vector<Larkspur::Storyboard::BGMController> triggers);
 
+    using RoutineHandle = std::uint64_t;
+    // Starts a routine and runs it to its first wait; 0 when it finished there.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    bool IsRunning(RoutineHandle handle) const;
+
     void InitMap();
     void StartFade(Routine routine);
     void EndTask(const std::string& why);
@@ -181,9 +190,14 @@ private:
     float m_MusicVolume = 1.0f;
     bool m_SoundON = true;
     float m_FrameDt = 0.0f;
-    RoutineRunner m_Routines;
-    RoutineRunner::Handle m_PlayRoutine = 0;
-    RoutineRunner::Handle m_FadingRoutine = 0;
+    struct RunningRoutine {
+        RoutineHandle Id;
+        Routine Body;
+    };
+    std::list<RunningRoutine> m_Routines; // a list: stepping may start routines
+    RoutineHandle m_NextRoutineId = 1;
+    RoutineHandle m_PlayRoutine = 0;
+    RoutineHandle m_FadingRoutine = 0;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

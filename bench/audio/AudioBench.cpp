@@ -1,0 +1,124 @@
+// Audio engine costs: mixing (per second of audio, two music sources plus
+// eight overlapping effects, in device-sized blocks) and decoding plus
+// resampling a minute of Ogg Vorbis music.
+
+#include <benchmark/benchmark.h>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioDecoder.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/Resampler.h"
+
+namespace {
+
+constexpr int kRate = 48000;
+
+std::vector<float> Tone(std::size_t frames, int rate, double hz)
+{
+    std::vector<float> data(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const auto v = static_cast<float>(0.3 * std::sin(2.0 * M_PI * hz * static_cast<double>(i) / rate));
+        data[2 * i] = v;
+        data[2 * i + 1] = v;
+    }
+    return data;
+}
+
+// One second of audio mixed in 1024-frame blocks; the figure to read is
+// real time per iteration divided by one second of audio.
+void BM_MixOneSecondTwoMusicEightEffects(benchmark::State& state)
+{
+    Platform::AudioEngine engine(kRate);
+    auto music = std::make_shared<Platform::AudioClip>("music", kRate, Tone(kRate * 60, kRate, 220.0));
+    auto effect = std::make_shared<Platform::AudioClip>("effect", kRate, Tone(kRate * 2, kRate, 880.0));
+    Platform::AudioSource a = engine.CreateSource();
+    Platform::AudioSource b = engine.CreateSource();
+    Platform::AudioSource fx = engine.CreateSource();
+    std::vector<float> block(1024 * 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Both music sources sound over the whole second (a crossfade-like
+        // worst case), and eight effects overlap.
+        a.SetClip(music);
+        b.SetClip(music);
+        a.SetTimeSamples(0);
+        b.SetTimeSamples(kRate);
+        a.SetVolume(0.8f);
+        b.SetVolume(0.5f);
+        a.Play();
+        b.Play();
+        for (int i = 0; i < 8; ++i)
+            fx.PlayOneShot(effect, 0.5f);
+        state.ResumeTiming();
+        for (int mixed = 0; mixed < kRate; mixed += 1024)
+            engine.Render(block.data(), 1024);
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.counters["core_share_%"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MixOneSecondTwoMusicEightEffects)->Unit(benchmark::kMicrosecond);
+
+std::vector<std::byte> OggMinute()
+{
+    const auto path = std::filesystem::temp_directory_path() / "ossel_bench_minute.ogg";
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (file == nullptr)
+        return {};
+    const auto samples = Tone(44100 * 60, 44100, 330.0);
+    sf_writef_float(file, samples.data(), 44100 * 60);
+    sf_close(file);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    std::vector<std::byte> bytes(chars.size());
+    std::memcpy(bytes.data(), chars.data(), chars.size());
+    return bytes;
+}
+
+void BM_DecodeAndResampleOneMinuteOgg(benchmark::State& state)
+{
+    const auto bytes = OggMinute();
+    if (bytes.empty()) {
+        state.SkipWithError("cannot encode the test track");
+        return;
+    }
+    for (auto _ : state) {
+        auto result = Platform::DecodeAudioClip(bytes, "minute", kRate);
+        if (!result) {
+            state.SkipWithError(result.Error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(result.Clip->Data());
+    }
+}
+BENCHMARK(BM_DecodeAndResampleOneMinuteOgg)->Unit(benchmark::kMillisecond);
+
+void BM_ResampleOneMinute44100To48000(benchmark::State& state)
+{
+    const auto input = Tone(44100 * 60, 44100, 330.0);
+    const Platform::Resampler resampler(44100, kRate, 2);
+    for (auto _ : state) {
+        auto out = resampler.Process(input.data(), 44100 * 60);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_ResampleOneMinute44100To48000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
