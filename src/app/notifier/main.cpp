@@ -1,0 +1,248 @@
+// ossel-notifier --schedule FILE --shown FILE --pid-file FILE [--sink FILE]
+//
+// Detaches from the game at once (the first process exits as soon as the
+// detached one holds the pid file) and then shows every notification of the
+// schedule at its time: through libnotify, or by appending "channel<TAB>text"
+// lines to the sink file when one is given (tests). The ids shown are kept in
+// the shown file so that a later helper does not repeat them. It ends when
+// the schedule file disappears (the game cancelled everything) or when
+// nothing is left to show.
+
+#include <fcntl.h>
+#include <libnotify/notify.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "platform/notify/NotificationSchedule.h"
+#include "platform/storage/PrivateStorage.h"
+
+namespace {
+
+struct Options {
+  std::filesystem::path schedule;
+  std::filesystem::path shown;
+  std::filesystem::path pidFile;
+  std::filesystem::path sink;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  if (argc % 2 == 0) {
+    return false;
+  }
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view key = argv[i];
+    if (key == "--schedule") {
+      options.schedule = argv[i + 1];
+    } else if (key == "--shown") {
+      options.shown = argv[i + 1];
+    } else if (key == "--pid-file") {
+      options.pidFile = argv[i + 1];
+    } else if (key == "--sink") {
+      options.sink = argv[i + 1];
+    } else {
+      return false;
+    }
+  }
+  return !options.schedule.empty() && !options.shown.empty() && !options.pidFile.empty();
+}
+
+// Takes the pid file for this process. Fails when another live helper holds it.
+bool AcquirePidFile(const std::filesystem::path& path) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      const std::string pid = std::to_string(::getpid()) + "\n";
+      const bool ok = ::write(fd, pid.data(), pid.size()) == static_cast<ssize_t>(pid.size());
+      ::close(fd);
+      return ok;
+    }
+    if (errno != EEXIST) {
+      return false;
+    }
+    const auto text = Platform::ReadWholeFile(path);
+    const long other = text ? std::strtol(text.value().c_str(), nullptr, 10) : 0;
+    if (other > 0 && other != ::getpid() && ::kill(static_cast<pid_t>(other), 0) == 0) {
+      return false;
+    }
+    // A helper that died without cleaning up: take its place.
+    std::filesystem::remove(path);
+  }
+  return false;
+}
+
+void ReleasePidFile(const std::filesystem::path& path) {
+  const auto text = Platform::ReadWholeFile(path);
+  if (text && std::strtol(text.value().c_str(), nullptr, 10) == ::getpid()) {
+    std::filesystem::remove(path);
+  }
+}
+
+std::set<std::string> LoadShown(const std::filesystem::path& path) {
+  std::set<std::string> ids;
+  const auto text = Platform::ReadWholeFile(path);
+  if (text) {
+    std::istringstream lines(text.value());
+    for (std::string id; std::getline(lines, id);) {
+      if (!id.empty()) {
+        ids.insert(id);
+      }
+    }
+  }
+  return ids;
+}
+
+void SaveShown(const std::filesystem::path& path, const std::set<std::string>& ids) {
+  std::string text;
+  for (const std::string& id : ids) {
+    text += id + "\n";
+  }
+  if (const auto status = Platform::WriteFileAtomically(path, text); !status) {
+    std::fprintf(stderr, "ossel-notifier: %s\n", status.error().c_str());
+  }
+}
+
+void Show(const Options& options, const Platform::NotificationSchedule& schedule, const Platform::Notification& n) {
+  if (!options.sink.empty()) {
+    const std::string line = n.channelId + "\t" + n.text + "\n";
+    const int fd = ::open(options.sink.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      if (::write(fd, line.data(), line.size()) < 0) {
+        std::fprintf(stderr, "ossel-notifier: cannot write the sink: %s\n", std::strerror(errno));
+      }
+      ::close(fd);
+    }
+    return;
+  }
+  // The game's notifications have no title: the text is the summary line.
+  NotifyNotification* shown = notify_notification_new(n.text.c_str(), nullptr, n.smallIcon.empty() ? nullptr : n.smallIcon.c_str());
+  const Platform::NotificationChannel* channel = schedule.FindChannel(n.channelId);
+  notify_notification_set_urgency(
+      shown, channel != nullptr && channel->importance == Platform::NotificationImportance::Low ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL);
+  GError* error = nullptr;
+  if (!notify_notification_show(shown, &error)) {
+    std::fprintf(stderr, "ossel-notifier: cannot show a notification: %s\n", error != nullptr ? error->message : "unknown error");
+    g_clear_error(&error);
+  }
+  g_object_unref(G_OBJECT(shown));
+}
+
+// Shows what is due; returns how many are still to come and when the next is.
+int ShowDue(const Options& options, const Platform::NotificationSchedule& schedule, std::chrono::milliseconds& untilNext) {
+  std::set<std::string> shown = LoadShown(options.shown);
+  const auto now = std::chrono::system_clock::now();
+  bool changed = false;
+  int pending = 0;
+  untilNext = std::chrono::milliseconds(1000);
+  for (const Platform::ScheduledNotification& s : schedule.notifications) {
+    if (shown.contains(s.id)) {
+      continue;
+    }
+    if (s.notification.fireTime <= now) {
+      Show(options, schedule, s.notification);
+      shown.insert(s.id);
+      changed = true;
+    } else {
+      ++pending;
+      untilNext = std::min(untilNext, std::chrono::duration_cast<std::chrono::milliseconds>(s.notification.fireTime - now));
+    }
+  }
+  if (changed) {
+    SaveShown(options.shown, shown);
+  }
+  return pending;
+}
+
+bool ReadSchedule(const Options& options, Platform::NotificationSchedule& schedule) {
+  const auto text = Platform::ReadWholeFile(options.schedule);
+  if (!text) {
+    return false;
+  }
+  auto decoded = Platform::DecodeSchedule(text.value());
+  if (!decoded) {
+    std::fprintf(stderr, "ossel-notifier: %s\n", decoded.error().c_str());
+    return false;
+  }
+  schedule = std::move(decoded).value();
+  return true;
+}
+
+int Run(const Options& options) {
+  if (options.sink.empty()) {
+    notify_init("Ossel");
+  }
+  Platform::NotificationSchedule schedule;
+  while (ReadSchedule(options, schedule)) {
+    std::chrono::milliseconds untilNext{};
+    if (ShowDue(options, schedule, untilNext) == 0) {
+      // Give up the pid file before the last look, so that the game either
+      // sees no helper and starts one, or this helper sees its new entries.
+      ReleasePidFile(options.pidFile);
+      if (!ReadSchedule(options, schedule) || ShowDue(options, schedule, untilNext) == 0 || !AcquirePidFile(options.pidFile)) {
+        break;
+      }
+    }
+    std::this_thread::sleep_for(std::clamp(untilNext, std::chrono::milliseconds(20), std::chrono::milliseconds(1000)));
+  }
+  ReleasePidFile(options.pidFile);
+  if (options.sink.empty()) {
+    notify_uninit();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: ossel-notifier --schedule FILE --shown FILE --pid-file FILE [--sink FILE]\n");
+    return 2;
+  }
+  int ready[2];
+  if (::pipe(ready) != 0) {
+    std::perror("ossel-notifier: pipe");
+    return 1;
+  }
+  const pid_t child = ::fork();
+  if (child < 0) {
+    std::perror("ossel-notifier: fork");
+    return 1;
+  }
+  if (child > 0) {
+    // Return to the game once the detached helper holds the pid file (or gave up).
+    ::close(ready[1]);
+    char byte = 0;
+    while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    return 0;
+  }
+  ::close(ready[0]);
+  ::setsid();
+  const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (devNull >= 0) {
+    ::dup2(devNull, STDIN_FILENO);
+    ::close(devNull);
+  }
+  const bool acquired = AcquirePidFile(options.pidFile);
+  const char byte = 1;
+  if (::write(ready[1], &byte, 1) < 0) {
+    std::perror("ossel-notifier: signal");
+  }
+  ::close(ready[1]);
+  if (!acquired) {
+    return 0;  // another helper runs and reads the same schedule
+  }
+  return Run(options);
+}

@@ -1,0 +1,136 @@
+#include "platform/notify/DesktopNotificationService.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "platform/device/ProcessLauncher.h"
+#include "platform/log/Log.h"
+#include "platform/storage/PrivateStorage.h"
+
+#ifndef OSSEL_DEFAULT_NOTIFIER
+#define OSSEL_DEFAULT_NOTIFIER "ossel-notifier"
+#endif
+
+namespace Platform {
+
+namespace {
+
+std::string NewId() {
+  static std::mt19937_64 engine{std::random_device{}()};
+  return fmt::format("{:016x}", engine());
+}
+
+}  // namespace
+
+DesktopNotificationService::DesktopNotificationService(const PrivateStorage& storage, std::filesystem::path notifier,
+                                                       std::filesystem::path sinkFile)
+    : m_Storage(&storage), m_Notifier(std::move(notifier)), m_Sink(std::move(sinkFile)) {}
+
+std::filesystem::path DesktopNotificationService::DefaultNotifierPath() {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto beside = self.parent_path() / "ossel-notifier";
+    if (std::filesystem::is_regular_file(beside, ec)) {
+      return beside;
+    }
+  }
+  return OSSEL_DEFAULT_NOTIFIER;
+}
+
+void DesktopNotificationService::RegisterChannel(const NotificationChannel& channel) {
+  for (NotificationChannel& c : m_Schedule.channels) {
+    if (c.id == channel.id) {
+      c = channel;
+      return;
+    }
+  }
+  m_Schedule.channels.push_back(channel);
+}
+
+Status DesktopNotificationService::Schedule(const Notification& notification) {
+  if (m_Schedule.FindChannel(notification.channelId) == nullptr) {
+    return Error{"unknown notification channel \"" + notification.channelId + "\""};
+  }
+  m_Schedule.notifications.push_back(ScheduledNotification{NewId(), notification});
+  if (Status written = WriteSchedule(); !written) {
+    m_Schedule.notifications.pop_back();
+    Log::Error("notifications: cannot write the schedule: {}", written.error());
+    return written;
+  }
+  return EnsureHelper();
+}
+
+void DesktopNotificationService::CancelAll() {
+  m_Schedule.notifications.clear();
+  // Without a schedule a helper shows nothing more, even if stopping it fails.
+  for (const char* file : {kScheduleFile, kShownFile}) {
+    if (Status deleted = m_Storage->Delete(file); !deleted) {
+      Log::Error("notifications: {}", deleted.error());
+    }
+  }
+  const pid_t pid = HelperPid();
+  if (pid > 0 && IsProcessRunning(pid, m_Notifier.string())) {
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 100 && IsProcessRunning(pid, m_Notifier.string()); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  static_cast<void>(m_Storage->Delete(kPidFile));
+}
+
+Status DesktopNotificationService::WriteSchedule() const {
+  return m_Storage->Write(kScheduleFile, EncodeSchedule(m_Schedule));
+}
+
+pid_t DesktopNotificationService::HelperPid() const {
+  const auto text = m_Storage->Read(kPidFile);
+  if (!text) {
+    return 0;
+  }
+  try {
+    return static_cast<pid_t>(std::stol(text.value()));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+bool DesktopNotificationService::HelperRunning() const {
+  const pid_t pid = HelperPid();
+  return pid > 0 && IsProcessRunning(pid, m_Notifier.string());
+}
+
+Status DesktopNotificationService::EnsureHelper() {
+  if (HelperRunning()) {
+    return Status::Ok();
+  }
+  const auto schedule = m_Storage->PathOf(kScheduleFile);
+  const auto shown = m_Storage->PathOf(kShownFile);
+  const auto pidFile = m_Storage->PathOf(kPidFile);
+  std::vector<std::string> argv = {m_Notifier.string(), "--schedule", schedule.value().string(), "--shown",
+                                   shown.value().string(), "--pid-file", pidFile.value().string()};
+  if (!m_Sink.empty()) {
+    argv.insert(argv.end(), {"--sink", m_Sink.string()});
+  }
+  // The helper forks its long-lived part and exits at once; reap that first step here.
+  const auto pid = SpawnProcess(argv);
+  if (!pid) {
+    Log::Error("notifications: {}", pid.error());
+    return Error{pid.error()};
+  }
+  const auto status = WaitForProcess(pid.value());
+  if (!status || status.value() != 0) {
+    const std::string reason = status ? "notifier exited with status " + std::to_string(status.value()) : status.error();
+    Log::Error("notifications: {}", reason);
+    return Error{reason};
+  }
+  return Status::Ok();
+}
+
+}  // namespace Platform

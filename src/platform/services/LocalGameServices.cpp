@@ -1,0 +1,76 @@
+#include "platform/services/LocalGameServices.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/storage/PrivateStorage.h"
+
+namespace Platform {
+
+LocalGameServices::LocalGameServices(const PrivateStorage& storage) : m_Storage(&storage) {
+  if (!m_Storage->Exists(kFileName)) {
+    return;
+  }
+  const auto text = m_Storage->Read(kFileName);
+  const nlohmann::json doc = text ? nlohmann::json::parse(text.value(), nullptr, false) : nlohmann::json();
+  if (!doc.is_object()) {
+    Log::Warning("game services: {} is unreadable; starting without stored progress", kFileName);
+    return;
+  }
+  for (const auto& [id, percent] : doc.items()) {
+    if (percent.is_number()) {
+      m_Progress[id] = percent.get<double>();
+    }
+  }
+}
+
+void LocalGameServices::Initialise() {
+  m_Initialised = true;
+  Log::Info("game services: local only on this platform");
+}
+
+void LocalGameServices::Authenticate(std::function<void(bool)> done) {
+  Log::Info("game services: not signed in");
+  if (done) {
+    done(false);
+  }
+}
+
+void LocalGameServices::ReportProgress(const std::string& id, double percent, std::function<void(bool)> done) {
+  if (id.empty() || !std::isfinite(percent)) {
+    if (done) {
+      done(false);
+    }
+    return;
+  }
+  double& stored = m_Progress[id];
+  stored = std::max(stored, std::clamp(percent, 0.0, 100.0));
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [key, value] : m_Progress) {
+    doc[key] = value;
+  }
+  const Status saved = m_Storage->Write(kFileName, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+  if (!saved) {
+    Log::Error("game services: cannot store progress: {}", saved.error());
+  }
+  if (done) {
+    done(saved.ok());
+  }
+}
+
+void LocalGameServices::LoadAchievements(std::function<void(const std::vector<AchievementProgress>&)> done) {
+  std::vector<AchievementProgress> list;
+  for (const auto& [id, percent] : m_Progress) {
+    list.push_back(AchievementProgress{id, percent, percent >= 100.0});
+  }
+  if (done) {
+    done(list);
+  }
+}
+
+void LocalGameServices::ShowAchievementsScreen() { Log::Info("game services: not signed in; no achievement screen"); }
+
+}  // namespace Platform
