@@ -54,6 +54,8 @@ void FrameDriver::RunFrame(double unscaledSeconds) {
   const double unscaled = std::isfinite(unscaledSeconds) ? std::max(0.0, unscaledSeconds) : 0.0;
   const double scaled = std::min(unscaled, m_MaximumDeltaTime) * m_World->Time().timeScale;
   m_World->BeginFrame(unscaled, scaled);
+  // New components start before their first FixedUpdate as well as before their first Update.
+  m_World->RunStartPass();
 
   const double step = m_World->Time().fixedDeltaTime;
   m_FixedAccumulator += scaled;

@@ -6,7 +6,7 @@
 //
 //   1. durations: unscaled = time since the last frame on the clock; scaled =
 //      min(unscaled, MaximumDeltaTime) x TimeScale
-//   2. fixed steps: the scaled time is added to an accumulator and every
+//   2. Start of new components, then fixed steps: the scaled time is added to an accumulator and every
 //      whole FixedStep (0.02 s) in it runs the components' FixedUpdate and
 //      then the fixed-step callbacks; the MaximumDeltaTime bound keeps a long
 //      frame (a debugger stop, a slow disk) from queuing unbounded catch-up

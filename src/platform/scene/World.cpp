@@ -171,8 +171,7 @@ void World::RunFixedStep() {
   ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
 }
 
-void World::RunUpdate() {
-  m_UpdateHooks.Emit();
+void World::RunStartPass() {
   std::vector<Component*> pending = std::exchange(m_PendingStart, {});
   for (Component* c : pending) {
     c->m_StartQueued = false;
@@ -181,6 +180,11 @@ void World::RunUpdate() {
       c->Start();
     }
   }
+}
+
+void World::RunUpdate() {
+  m_UpdateHooks.Emit();
+  RunStartPass();
   ForEachLiveComponent([](Component& c) { c.Update(); });
   m_Routines.RunFramePass();
 }
@@ -195,11 +199,22 @@ void World::RunEndOfFrame() {
 }
 
 void World::NotifyFocus(bool focused) {
-  ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+  // Sent to every enabled component of an active object, started or not.
+  const std::size_t count = m_Components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (m_Components[i]->IsActiveAndEnabled()) {
+      m_Components[i]->OnApplicationFocus(focused);
+    }
+  }
 }
 
 void World::NotifyQuit() {
-  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  const std::size_t count = m_Components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (m_Components[i]->IsActiveAndEnabled()) {
+      m_Components[i]->OnApplicationQuit();
+    }
+  }
 }
 
 void World::ReleaseDestroyed() {

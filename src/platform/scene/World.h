@@ -5,6 +5,7 @@
 // The frame driver runs a frame as:
 //
 //   BeginFrame(frame durations)
+//   RunStartPass()       Start of the components enabled since the last pass
 //   RunFixedStep()       zero or more times (FixedUpdate of the components)
 //   RunUpdate()          update hooks (asynchronous loads), Start of new
 //                        components, Update of every enabled component of an
@@ -71,6 +72,7 @@ class World {
 
   // Frame phases, in the order above (called by the frame driver).
   void BeginFrame(double unscaledDelta, double scaledDelta);
+  void RunStartPass();
   void RunFixedStep();
   void RunUpdate();
   void RunLateUpdate();
