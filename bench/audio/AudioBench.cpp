@@ -6,6 +6,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -34,8 +35,8 @@ std::vector<float> Tone(std::size_t frames, int rate, double hz)
     return data;
 }
 
-// One second of audio mixed in 1024-frame blocks; the figure to read is
-// real time per iteration divided by one second of audio.
+// One second of audio mixed in 1024-frame blocks: the time per iteration is
+// the mixing cost per second of audio.
 void BM_MixOneSecondTwoMusicEightEffects(benchmark::State& state)
 {
     Platform::AudioEngine engine(kRate);
@@ -64,8 +65,8 @@ void BM_MixOneSecondTwoMusicEightEffects(benchmark::State& state)
             engine.Render(block.data(), 1024);
         benchmark::DoNotOptimize(block.data());
     }
-    state.counters["core_share_%"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds of audio mixed per second of CPU: 100 / this is the share of one core.
+    state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MixOneSecondTwoMusicEightEffects)->Unit(benchmark::kMicrosecond);
 
@@ -80,7 +81,9 @@ std::vector<std::byte> OggMinute()
     if (file == nullptr)
         return {};
     const auto samples = Tone(44100 * 60, 44100, 330.0);
-    sf_writef_float(file, samples.data(), 44100 * 60);
+    // libvorbis stages each write on the stack: feed it in small blocks.
+    for (sf_count_t at = 0; at < 44100 * 60; at += 4096)
+        sf_writef_float(file, samples.data() + at * 2, std::min<sf_count_t>(4096, 44100 * 60 - at));
     sf_close(file);
     std::ifstream in(path, std::ios::binary);
     std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +31,10 @@ std::vector<std::byte> Encode(const std::vector<float>& samples, int channels, i
     EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
     if (file == nullptr)
         return {};
-    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size() / channels));
+    // libvorbis stages each write on the stack: feed it in small blocks.
+    const auto frames = static_cast<sf_count_t>(samples.size() / channels);
+    for (sf_count_t at = 0; at < frames; at += 4096)
+        sf_writef_float(file, samples.data() + at * channels, std::min<sf_count_t>(4096, frames - at));
     sf_close(file);
     std::ifstream in(path, std::ios::binary);
     std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

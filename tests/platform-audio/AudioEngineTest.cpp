@@ -48,7 +48,8 @@ TEST_P(ScheduledJoin, EndToEndSourcesLeaveNoGapAndNoOverlap)
     EXPECT_DOUBLE_EQ(engine.DspTime(), 7000.0 / kRate);
 }
 
-INSTANTIATE_TEST_SUITE_P(BlockSizes, ScheduledJoin, ::testing::Values(1u, 333u, 480u, 4096u));
+INSTANTIATE_TEST_SUITE_P(BlockSizes, ScheduledJoin, ::testing::Values(1u, 333u, 480u, 4096u),
+                         [](const auto& param) { return "Block" + std::to_string(param.param); });
 
 TEST(AudioEngine, SourcePlaysToTheClipEndAndReportsItsPosition)
 {

@@ -140,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"6300", MusicCode::Action::Stop, true, false, false, true, ""},
                       CodeCase{"6400", MusicCode::Action::Nothing, false, false, false, false, ""},
                       CodeCase{"8A12", MusicCode::Action::Nothing, false, false, false, false, ""},
-                      CodeCase{"1A1", MusicCode::Action::Nothing, false, false, false, false, ""}));
+                      CodeCase{"1A1", MusicCode::Action::Nothing, false, false, false, false, ""}),
+    [](const auto& param) { return std::string("Code_") + param.param.code; });
 
 } // namespace

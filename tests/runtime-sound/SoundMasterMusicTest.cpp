@@ -73,7 +73,8 @@ TEST_P(SectionChange, Code2A33DuringSection1PlaysOnToSection3ThenLoopsIt)
     EXPECT_EQ(rig.Host.Loads["track_a"], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(CutPoints, SectionChange, ::testing::Values(1.0, 2.5));
+INSTANTIATE_TEST_SUITE_P(CutPoints, SectionChange, ::testing::Values(1.0, 2.5),
+                         [](const auto& param) { return "At" + std::to_string(static_cast<int>(param.param * 10)) + "Tenths"; });
 
 class TrackSwitch : public ::testing::TestWithParam<double> {};
 
@@ -94,7 +95,8 @@ TEST_P(TrackSwitch, Code1B11SwitchesTracksAtOnce)
 
 // 6.0 s lies in the last second of the 6.5 s pass, when the next pass of A is
 // already scheduled on the idle source: that pass must not play.
-INSTANTIATE_TEST_SUITE_P(CutPoints, TrackSwitch, ::testing::Values(3.0, 6.0));
+INSTANTIATE_TEST_SUITE_P(CutPoints, TrackSwitch, ::testing::Values(3.0, 6.0),
+                         [](const auto& param) { return "At" + std::to_string(static_cast<int>(param.param * 10)) + "Tenths"; });
 
 TEST(SoundMasterMusic, StopCode3FadesOutToTheEndOfTheRunningSection)
 {
@@ -209,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, FailedTask,
                                            BadCode{"1A99", "StartTime >= StopTime"},
                                            BadCode{"1A31", "StartTime >= StopTime"},
                                            BadCode{"8A11", "does nothing"}, BadCode{"6911", "does nothing"},
-                                           BadCode{"12", ""}));
+                                           BadCode{"12", ""}),
+                         [](const auto& param) { return std::string("Code_") + param.param.code; });
 
 TEST(SoundMasterMusic, CurrentLeftCountsDownToTheSectionEnd)
 {
