@@ -23,7 +23,7 @@
 namespace Platform {
 
 struct PackReport {
-  // Bundle names packed, sorted ("cg/3").
+  // Bundle names packed ("cg/3"), by kind (cg, audio, font, sprite), then by name.
   std::vector<std::string> bundles;
   // Skipped sources, with the reason.
   std::vector<std::string> warnings;
