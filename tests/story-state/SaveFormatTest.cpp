@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -101,6 +102,19 @@ TEST(SaveFormat, StructuralFaultsAreRefusedWithTheirReason) {
              FixChecksum(b);
          },
          "more progression"},
+        {"unordered keys",
+         [](auto& b) {
+             // Swap the one-letter flag keys "5" and "7" so they are out of order.
+             const std::vector<std::uint8_t> five = {1, 0, 0, 0, '5'};
+             const std::vector<std::uint8_t> seven = {1, 0, 0, 0, '7'};
+             auto at5 = std::search(b.begin(), b.end(), five.begin(), five.end());
+             auto at7 = std::search(b.begin(), b.end(), seven.begin(), seven.end());
+             ASSERT_NE(at5, b.end());
+             ASSERT_NE(at7, b.end());
+             std::swap(at5[4], at7[4]);
+             FixChecksum(b);
+         },
+         "unordered keys"},
         {"invalid flag byte",
          [](auto& b) {
              b[10] = 7;

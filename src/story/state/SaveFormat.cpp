@@ -80,10 +80,13 @@ void WriteFlags(ByteWriter& out, const std::map<std::string, bool>& flags) {
     }
 }
 
+// The writer emits keys in ascending order; anything else (a repeated key included) is
+// not a file this format produces.
 template <typename TKey, typename TValue>
 void InsertUnique(std::map<TKey, TValue>& map, TKey key, TValue value, const char* what) {
-    if (!map.emplace(std::move(key), std::move(value)).second)
-        throw SaveFileError(std::string("Save file repeats a key in ") + what + ".");
+    if (!map.empty() && !(map.rbegin()->first < key))
+        throw SaveFileError(std::string("Save file has repeated or unordered keys in ") + what + ".");
+    map.emplace_hint(map.end(), std::move(key), std::move(value));
 }
 
 std::map<std::string, bool> ReadFlags(ByteReader& in, const char* what) {

@@ -17,11 +17,12 @@
 //   Intimacies   u32 count, then i32 character (1 or 2), i32 score
 //   Globals      u32 count, then string key, u8 flag
 // Unlock payload: u32 count, then one string per chapter id.
-// Strings are a u32 byte length and UTF-8 bytes.
+// Strings are a u32 byte length and UTF-8 bytes. Map keys are written in ascending order
+// (byte order for strings), which makes equal snapshots byte-identical.
 //
 // Decoding treats the bytes as untrusted: every failure (truncation, trailing bytes,
 // another magic or version, a checksum mismatch, counts larger than the bytes can hold,
-// invalid UTF-8, repeated keys, an empty progression) throws SaveFileError with the
+// invalid UTF-8, repeated or unordered map keys, an empty progression) throws SaveFileError with the
 // reason; nothing is allocated beyond what the input can actually hold.
 
 #include "story/state/UserStateData.h"
