@@ -9,11 +9,11 @@ bool Routine::Step(float dt)
     }
     auto& promise = m_Handle.promise();
     if (promise.Started) {
-        if (promise.WaitLeft > 0.0f) {
+        if (promise.WaitLeft > 0.0) {
             promise.WaitLeft -= dt;
-            // Frame times summed in floats fall a hair short of round waits
-            // (50 x 0.02 s); a micro-second of slack keeps "1 s" at 50 frames.
-            if (promise.WaitLeft > 1e-6f) {
+            // Frame times given as floats fall a hair short of round waits
+            // (50 x 0.02f s); a micro-second of slack keeps "1 s" at 50 frames.
+            if (promise.WaitLeft > 1e-6) {
                 return false;
             }
         }

@@ -26,7 +26,7 @@ struct NextFrame {};
 class Routine {
 public:
     struct promise_type {
-        float WaitLeft = 0.0f;
+        double WaitLeft = 0.0;
         bool Started = false;
         std::exception_ptr Error;
 

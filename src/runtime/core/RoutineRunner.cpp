@@ -14,6 +14,12 @@ std::vector<RoutineRunner*>& Runners()
 }
 } // namespace
 
+namespace {
+float g_DeltaTime = 0.0f;
+}
+
+float RoutineRunner::DeltaTime() { return g_DeltaTime; }
+
 RoutineRunner::RoutineRunner() { Runners().push_back(this); }
 
 RoutineRunner::~RoutineRunner() { std::erase(Runners(), this); }
@@ -22,6 +28,7 @@ void RoutineRunner::UpdateAll(float dt)
 {
     // A routine may create or destroy runners (a panel shown or destroyed):
     // step a copy, skipping runners that went away meanwhile.
+    g_DeltaTime = dt;
     const std::vector<RoutineRunner*> snapshot = Runners();
     for (RoutineRunner* runner : snapshot) {
         if (std::find(Runners().begin(), Runners().end(), runner) != Runners().end()) {

@@ -24,6 +24,9 @@ public:
     // Advances every runner that exists, in creation order (the frame
     // driver calls this once per frame).
     static void UpdateAll(float dt);
+    // The frame time of the frame being run (routines read it for their
+    // per-frame progress).
+    static float DeltaTime();
 
     // Starts the routine and runs it to its first wait. Returns a handle for
     // Stop (0 when it already finished).

@@ -1,0 +1,105 @@
+#include "ui/LanguageUI.h"
+
+#include "platform/routine/Waits.h"
+#include "platform/scene/World.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/SmoothDamp.h"
+#include "runtime/events/BusEvents.h"
+#include "runtime/events/EventHandler.h"
+#include "runtime/language/LanguageMaster.h"
+#include "ui/UIMaster.h"
+#include "ui/UINameConfig.h"
+
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+namespace Ossel {
+
+namespace {
+void SetPosition(Platform::RectTransform& rect, Platform::Vector2 position)
+{
+    const auto current = rect.LocalPosition();
+    rect.SetLocalPosition({position.x, position.y, current.z});
+}
+
+Platform::Vector2 Position(const Platform::RectTransform& rect)
+{
+    const auto current = rect.LocalPosition();
+    return {current.x, current.y};
+}
+} // namespace
+
+void LanguageUI::OnAwake()
+{
+    SetPosition(Transform(), ExpandRect);
+    static constexpr std::pair<const char*, SystemLanguage> kButtons[] = {
+        {"SimplifiedChinese", SystemLanguage::ChineseSimplified},
+        {"TraditionalChinese", SystemLanguage::ChineseTraditional},
+        {"English", SystemLanguage::English},
+        {"Japanese", SystemLanguage::Japanese},
+        {"French", SystemLanguage::French},
+        {"German", SystemLanguage::German},
+    };
+    for (const auto& [name, language] : kButtons) {
+        auto* child = Object().Find(name);
+        auto* button = child != nullptr ? child->GetComponent<Platform::Button>() : nullptr;
+        if (button == nullptr) {
+            spdlog::warn("panels: LanguagePanel has no button {}", name);
+            continue;
+        }
+        const SystemLanguage chosen = language;
+        m_Buttons.push_back(button->OnClick().Connect([chosen] {
+            if (auto* languages = LanguageMaster::Instance()) {
+                languages->SwitchLanguage(chosen);
+            }
+        }));
+    }
+}
+
+void LanguageUI::OnEnable() { EventHandler::Register(this, EventID::OnShowBottom); }
+
+void LanguageUI::OnDisable() { EventHandler::Remove(this); }
+
+void LanguageUI::HandleEvent(const EventData& resp)
+{
+    if (resp.eid != EventID::OnShowBottom) {
+        return;
+    }
+    const auto& bottom = static_cast<const ShowBottomEvent&>(resp);
+    if (bottom.UIName != UINameConfig::LanguagePanel) {
+        return;
+    }
+    StopAllRoutines();
+    StartRoutine(AnimatePanel(bottom.Show));
+}
+
+Platform::Routine LanguageUI::AnimatePanel(bool open)
+{
+    Platform::Vector2 velocity{0.0f, 0.0f};
+    Platform::Vector2 target = ShrinkRect;
+    float smoothTime = 0.2f;
+    if (!open) {
+        if (auto* panels = UIMaster::Instance()) {
+            panels->ShowUI(UINameConfig::SettingsPanel);
+        }
+        target = ExpandRect;
+        smoothTime = 0.1f;
+    }
+    auto& rect = Transform();
+    while (Position(rect).x != target.x || Position(rect).y != target.y) {
+        const float dt = static_cast<float>(GetWorld().Time().deltaTime);
+        const auto next = Platform::SmoothDamp(Position(rect), target, velocity, smoothTime, dt);
+        SetPosition(rect, next);
+        co_await Platform::NextFrame{};
+        // Smoothing approaches the target without reaching it exactly: stop
+        // once the remaining distance no longer shows.
+        const auto left = target - Position(rect);
+        if (left.x * left.x + left.y * left.y < 0.0025f) {
+            break;
+        }
+    }
+    SetPosition(rect, target);
+}
+
+} // namespace Ossel

@@ -1,0 +1,37 @@
+#pragma once
+
+// LanguageUI: the language panel ("LanguagePanel"), a bottom panel with one
+// button per language that slides up over the settings panel and back down.
+// Each button switches the language. The panel follows OnShowBottom for
+// "LanguagePanel" while enabled.
+
+#include "platform/core/Signal.h"
+#include "platform/core/Vector2.h"
+#include "runtime/events/IEventObserver.h"
+#include "ui/BaseUI.h"
+
+#include <vector>
+
+namespace Ossel {
+
+class LanguageUI : public BaseUI, public IEventObserver {
+public:
+    // The hidden place, below the screen.
+    static constexpr Platform::Vector2 ExpandRect{0.0f, -1722.5f};
+    // The open place: the keyboard height and 68 above the hidden place.
+    static constexpr Platform::Vector2 ShrinkRect{0.0f, -1722.5f + 800.0f + 68.0f};
+
+    void HandleEvent(const EventData& resp) override;
+
+protected:
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Platform::Routine AnimatePanel(bool open);
+
+    std::vector<Platform::Connection> m_Buttons;
+};
+
+} // namespace Ossel

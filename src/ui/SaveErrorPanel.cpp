@@ -1,0 +1,51 @@
+#include "ui/SaveErrorPanel.h"
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
+#include "runtime/language/LanguageMaster.h"
+
+#include <spdlog/spdlog.h>
+
+namespace Ossel {
+
+SaveErrorPanel::Texts SaveErrorPanel::TextsFor(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::ChineseSimplified:
+        return {"返回", "无法存档", "在尝试存档的过程中出现了问题。如果多次尝试后仍然不能存档，请联系我们。"};
+    case SystemLanguage::ChineseTraditional:
+        return {"返回", "無法存檔", "在嘗試存檔的過程中出現了問題。如果多次嘗試後仍然不能存檔，請聯絡我們。"};
+    default:
+        return {"Back", "Could not Save Game.",
+                "Unfortunately, an error has occurred while trying to save your game. If errors persist, please "
+                "contact us for assistance."};
+    }
+}
+
+void SaveErrorPanel::SetChildText(const char* path, const std::string& text)
+{
+    auto* child = Object().Find(path);
+    auto* label = child != nullptr ? child->GetComponent<Platform::Text>() : nullptr;
+    if (label == nullptr) {
+        spdlog::warn("panels: SaveError has no text {}", path);
+        return;
+    }
+    label->SetText(text);
+}
+
+void SaveErrorPanel::OnShow(const std::any&)
+{
+    auto* language = LanguageMaster::Existing();
+    const auto texts = TextsFor(language != nullptr ? language->Language : SystemLanguage::Unset);
+    SetChildText("BackButton/Text", texts.Back);
+    SetChildText("FailureHeading", texts.Heading);
+    SetChildText("Description", texts.Description);
+    auto* back = Object().Find("BackButton");
+    if (auto* button = back != nullptr ? back->GetComponent<Platform::Button>() : nullptr) {
+        m_Back = button->OnClick().Connect([this] { Hide(); });
+    }
+}
+
+void SaveErrorPanel::UpdateErrorText(const std::string& text) { SetChildText("Reason", text); }
+
+} // namespace Ossel

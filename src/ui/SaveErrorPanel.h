@@ -1,0 +1,40 @@
+#pragma once
+
+// SaveErrorPanel: the save-error panel ("SaveError"). Shown by the save
+// component when a save fails; sets its title, description and button texts
+// in the display language (Chinese texts for the two Chinese languages,
+// English otherwise), shows the current failure on its "Reason" line, and
+// hides itself on "BackButton" (which leaves a running retry alone).
+
+#include "platform/core/Signal.h"
+#include "runtime/core/IPanelHost.h"
+#include "runtime/language/SystemLanguage.h"
+#include "ui/BaseUI.h"
+
+#include <string>
+
+namespace Ossel {
+
+class SaveErrorPanel : public BaseUI, public ISaveErrorView {
+public:
+    // Sets the "Reason" line.
+    void UpdateErrorText(const std::string& text) override;
+
+    // The three texts for a display language.
+    struct Texts {
+        const char* Back;
+        const char* Heading;
+        const char* Description;
+    };
+    static Texts TextsFor(SystemLanguage language);
+
+protected:
+    void OnShow(const std::any& param) override;
+
+private:
+    void SetChildText(const char* path, const std::string& text);
+
+    Platform::Connection m_Back;
+};
+
+} // namespace Ossel
