@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "common/TempDir.h"
+#include "platform/notify/DesktopNotificationService.h"
+#include "platform/notify/NotificationSchedule.h"
+#include "platform/notify/RecordingNotificationService.h"
+#include "platform/storage/PrivateStorage.h"
+
+using namespace Platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+const NotificationChannel kLow{"ossel_low", "Messages", NotificationImportance::Low, false, "Message notifications"};
+
+Notification At(WallTime when, std::string text) {
+  return Notification{"ossel_low", std::move(text), "icon_1", when, Color{49.0F / 255, 65.0F / 255, 87.0F / 255, 1.0F}};
+}
+
+// Polls `condition` for up to `limit`; the helper runs on the real clock.
+template <class Condition>
+bool Eventually(Condition condition, std::chrono::milliseconds limit = 5000ms) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (condition()) {
+      return true;
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  return condition();
+}
+
+}  // namespace
+
+TEST(NotificationTest, ScheduleFileRoundTrip) {
+  NotificationSchedule schedule;
+  schedule.channels.push_back(kLow);
+  const WallTime when = WallTime(std::chrono::milliseconds(1767258000123));
+  schedule.notifications.push_back({"id1", At(when, "Ossel's destiny is in your hands.")});
+  const auto decoded = DecodeSchedule(EncodeSchedule(schedule));
+  ASSERT_TRUE(decoded.ok()) << decoded.error();
+  ASSERT_EQ(decoded.value().notifications.size(), 1U);
+  const Notification& n = decoded.value().notifications[0].notification;
+  EXPECT_EQ(n.text, "Ossel's destiny is in your hands.");
+  EXPECT_EQ(n.fireTime, when);
+  EXPECT_EQ(n.smallIcon, "icon_1");
+  EXPECT_FLOAT_EQ(n.accent.g, 65.0F / 255);
+  EXPECT_EQ(decoded.value().channels.at(0).importance, NotificationImportance::Low);
+  EXPECT_FALSE(DecodeSchedule("{\"notifications\": [{\"text\": 1}]}").ok());
+}
+
+TEST(NotificationTest, RecordingServiceKeepsWhatIsScheduled) {
+  RecordingNotificationService service;
+  EXPECT_FALSE(service.Schedule(At(WallTime{}, "before the channel")).ok());
+  service.RegisterChannel(kLow);
+  EXPECT_TRUE(service.Schedule(At(WallTime{}, "one")).ok());
+  service.FailFromCall(3);
+  EXPECT_FALSE(service.Schedule(At(WallTime{}, "two")).ok());
+  ASSERT_EQ(service.Scheduled().size(), 1U);
+  service.CancelAll();
+  EXPECT_TRUE(service.Scheduled().empty());
+  EXPECT_EQ(service.CancelCount(), 1);
+}
+
+TEST(NotificationTest, DesktopHelperShowsDueNotificationsAndCancelStopsIt) {
+  TempDir dir;
+  PrivateStorage storage(dir.Path() / "storage");
+  const auto sink = dir.Path() / "shown.txt";
+  DesktopNotificationService service(storage, OSSEL_NOTIFIER_EXE, sink);
+  service.RegisterChannel(kLow);
+  EXPECT_FALSE(service.Schedule(Notification{"ossel_high", "x", "", WallTime{}, {}}).ok());
+
+  const WallTime now = std::chrono::system_clock::now();
+  ASSERT_TRUE(service.Schedule(At(now - 1s, "You have 15 unread messages.")).ok());
+  ASSERT_TRUE(service.Schedule(At(now + 1h, "later")).ok());
+  EXPECT_TRUE(service.HelperRunning());
+  EXPECT_TRUE(Eventually([&] { return dir.Read("shown.txt") == "ossel_low\tYou have 15 unread messages.\n"; }));
+  // The later one keeps the helper waiting, also after the service is gone.
+  EXPECT_TRUE(service.HelperRunning());
+
+  service.CancelAll();
+  EXPECT_FALSE(service.HelperRunning());
+  EXPECT_FALSE(storage.Exists(DesktopNotificationService::kScheduleFile));
+  EXPECT_FALSE(storage.Exists(DesktopNotificationService::kPidFile));
+  EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tYou have 15 unread messages.\n");
+}
+
+TEST(NotificationTest, DesktopHelperEndsOnItsOwnWhenEverythingWasShown) {
+  TempDir dir;
+  PrivateStorage storage(dir.Path());
+  const auto sink = dir.Path() / "shown.txt";
+  {
+    DesktopNotificationService service(storage, OSSEL_NOTIFIER_EXE, sink);
+    service.RegisterChannel(kLow);
+    const WallTime now = std::chrono::system_clock::now();
+    ASSERT_TRUE(service.Schedule(At(now + 200ms, "first")).ok());
+    ASSERT_TRUE(service.Schedule(At(now + 300ms, "second")).ok());
+    EXPECT_TRUE(Eventually([&] { return !service.HelperRunning(); }));
+  }
+  EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tfirst\nossel_low\tsecond\n");
+  EXPECT_FALSE(storage.Exists(DesktopNotificationService::kPidFile));
+
+  // A new helper started later does not show them again.
+  DesktopNotificationService again(storage, OSSEL_NOTIFIER_EXE, sink);
+  again.RegisterChannel(kLow);
+  ASSERT_TRUE(again.Schedule(At(std::chrono::system_clock::now(), "third")).ok());
+  EXPECT_TRUE(Eventually([&] { return !again.HelperRunning(); }));
+  again.CancelAll();
+  EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tfirst\nossel_low\tsecond\nossel_low\tthird\n");
+}
