@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <csv.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -48,7 +49,8 @@ std::size_t ParseWithLibcsv(const std::string& text)
     csv_parser parser;
     csv_init(&parser, CSV_APPEND_NULL);
     LibcsvCells cells;
-    cells.Fields.reserve(Corvel::Utility::Csv::DEFAULT_RESERVED_ENTRIES * kColumns);
+    // The same pre-sizing the engine's parser does, so only the parsing differs.
+    cells.Fields.reserve((static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1) * kColumns);
     csv_parse(&parser, text.data(), text.size(), OnField, OnRow, &cells);
     csv_fini(&parser, OnField, OnRow, &cells);
     csv_free(&parser);

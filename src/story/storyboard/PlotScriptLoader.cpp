@@ -7,6 +7,7 @@
 #include "story/utility/Utf8Text.h"
 
 #include <map>
+#include <optional>
 
 namespace Larkspur::Storyboard {
 
@@ -68,9 +69,6 @@ public:
         DebugLog::Write(DebugLog::Level::Error, nameFile ? Join(m_Folder, file) + ": " + message : message);
         m_Result.Problems.push_back({kind, file, message});
     }
-
-    const PlotScriptSource& Source() const { return m_Source; }
-    const std::string& Folder() const { return m_Folder; }
 
 private:
     const PlotScriptSource& m_Source;

@@ -60,9 +60,6 @@ public:
     void Register();
     void Unregister();
 
-    // The creation number the next task will take (tests and diagnostics).
-    static std::int32_t NextId() { return m_Counter.load(); }
-
 private:
     static std::atomic<std::int32_t> m_Counter;
 

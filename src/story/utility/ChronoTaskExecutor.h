@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <mutex>
 #include <optional>
+#include <memory_resource>
 #include <set>
 
 namespace Corvel::Utility {
@@ -74,7 +75,9 @@ private:
     bool _FireFirst(Larkspur::DateTime at);
 
     mutable std::recursive_mutex m_Lock;
-    std::multiset<Entry, EntryOrder> _Tasks;
+    // Entries come and go all the time; a pool keeps their nodes off the general heap.
+    std::pmr::unsynchronized_pool_resource m_EntryPool;
+    std::pmr::multiset<Entry, EntryOrder> _Tasks{&m_EntryPool};
 };
 
 } // namespace Corvel::Utility

@@ -5,6 +5,7 @@
 #include "story/utility/DebugLog.h"
 #include "story/utility/Utf8Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -101,7 +102,10 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table)
 
     const auto columns = static_cast<std::size_t>(nColumn);
     std::vector<std::string> fields;
-    fields.reserve(DEFAULT_RESERVED_ENTRIES * columns);
+    // Growing a list of millions of cells moves every cell many times; a count of line
+    // feeds (an upper bound on the rows outside quotes) is far cheaper.
+    const auto lineFeeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    fields.reserve(std::max<std::size_t>(DEFAULT_RESERVED_ENTRIES, lineFeeds + 1) * columns);
     std::string buffer;
     buffer.reserve(DEFAULT_RESERVED_CHARS);
     std::size_t cellsInRow = 0; // completed cells of the current row
