@@ -92,6 +92,7 @@ S 3 | quick
  b 116 | Stay still! | stay still! ~ don't move
 
 == 115 run
+#-5
 S 3 | RUNNING
 S 20 | ok we ran
 -> 9901
@@ -421,7 +422,7 @@ S 5 | goodnight ossel
 -> 702
 
 == 702 four in the morning
-S 1h | hey
+S 2h | hey
 S 5 | why did you send that
 R 1 | Ves ilir ossel. Ves ilir tamar.
 S 6 | that. the squiggles. that's from you
@@ -501,5 +502,5 @@ S 10 | the crickets are back. he's on verse six. i'm so sleepy
 == 719 dawn is close
 B 8 | It has passed. We will sleep until the sun comes up.
 S 5 | don't go anywhere ok
-X 4h
+X 6h
 -> 822

@@ -39,14 +39,14 @@ B 8 | We need money, supplies, and someone who knows the way north.
  b 807 | Go and talk to the Watch. | go to the watch ~ better they hear it from you
 
 == 806 the market
-S 2m | the market is HUGE
+S 1h | the market is HUGE
 S 8 | a rabbit lady is paying us to carry turnips. turnips here are the size of a toddler
 S 10 #pic6 | this is bett. she has a very strong grip
 B 8 | Bett pays in square coins. We have six now. We are wealthy people.
 -> 808
 
 == 807 the Watch house
-B 2m | We are at the Watch house. The captain is the wolf from the gate.
+B 1h | We are at the Watch house. The captain is the wolf from the gate.
 S 6 | his name is harl. he remembers us
 S 10 #pic5 | he let me take a photo. he's proud of his hat
 B 8 | He did not arrest us. He offered us tea, which was worse somehow.
@@ -107,7 +107,7 @@ B 6 | It was three foods in one. I am still thinking about it.
 -> 902
 
 == 902 followed
-S 10m | ok don't freak out
+S 2h | ok don't freak out
 S 7 | the ink cat from last night is following us. in the daytime
 B 8 | It moves from shadow to shadow. When there is no shadow, it waits.
 ?
@@ -253,7 +253,7 @@ S 5 | she looked like she wanted to say something else. she didn't
 -> 1102
 
 == 1102 the Watch again
-S 2h | back at the inn
+S 3h | back at the inn
 S 6 | we bought boots. and a rope. brannoc wanted a sword, we could not afford a sword
 B 7 | There are boots on the stairs. Heavy boots. The Watch is here.
 ?
@@ -261,6 +261,7 @@ B 7 | There are boots on the stairs. Heavy boots. The Watch is here.
  b 1104 | Face them. | face them ~ you haven't done anything wrong
 
 == 1103 hiding
+#-5
 S 6 | under the bed. both of us. it's a small bed
 B 6 | My feet are sticking out. I have been found.
 -> 1106
@@ -279,10 +280,10 @@ S 6 | and he said "don't die". very touching
 
 == 1202 the night before the road
 X 1 #bgm3B01
-B 3h | We leave at dawn.
+B 2h | We leave at dawn.
 S 6 | i'm scared. is that ok to say
 B 7 | It is. I am too. I am also a little bit excited, which I am ashamed of.
 S 6 | he's been waiting his whole life for a quest. i just want my bike back
 S 8 | goodnight ossel. thanks for today. for all of it
-X 6h
+X 10h
 -> 1323

@@ -29,7 +29,7 @@ S 6 | so it's a fruit with a built in warning light. that's good design honestly
 
 == 1304 the grey farms
 X 1 #bgm3B01
-S 1h | ossel. the farms here are grey
+S 2h | ossel. the farms here are grey
 B 9 | Not burnt. Not dead. Only grey, as if someone has wiped the colour off with a cloth.
 S 6 | there's no sound. no birds. the wind is blowing and it doesn't make a noise
 ?
@@ -71,7 +71,7 @@ S 6 | maybe we can. i just don't want you dying for a place that isn't ours
 -> 1316
 
 == 1316 the standing stone
-B 1h | There is a standing stone at the edge of the wood. It has a mark on it, and the mark is glowing.
+B 2h | There is a standing stone at the edge of the wood. It has a mark on it, and the mark is glowing.
 S 6 | and the phone just buzzed
 R 1 | Tamar ves onn. Onn ves ilir.
 S 6 | you again. the squiggles
@@ -99,7 +99,7 @@ S 6 | breadcrumbs. glowing breadcrumbs
 -> 1402
 
 == 1402 the Bramble Wood
-S 20m | we're in the wood
+S 1h | we're in the wood
 B 8 | It is dark under the trees, even though it is midday. The brambles are taller than I am.
 S 5 | something is clicking. like teeth
 ?
@@ -174,7 +174,7 @@ S 5 | osric. it's osric's
 -> 1418
 
 == 1418 out of the wood
-S 1h | WE'RE OUT
+S 2h | WE'RE OUT
 B 8 | The wood ends at a river. It is wide and quick and brown. The Sway.
 S 6 | my legs have filed a complaint
 ?
@@ -255,7 +255,7 @@ S 6 | five stars. would ruin again. we made a fire inside
 
 == 1436 supper
 X 1 #bgm3A01
-S 20m | dinner is dried sky-hen and the last of the bread
+S 1h | dinner is dried sky-hen and the last of the bread
 B 8 | It is almost peaceful. The fire is the only colour for miles.
 S 6 | ossel, ask us something. anything. i don't want to think about tomorrow
 ?
@@ -276,7 +276,7 @@ S 6 | and my dad. he'll be worried. he worries about everything
 
 == 1439 the hush comes
 X 1 #bgm3B03
-S 1h | ossel
+S 2h | ossel
 S 4 | it's here
 B 6 | The stars are going out. One by one. To the north.
 S 5 | the fire is getting quieter
@@ -337,7 +337,7 @@ B 6 | I will not do that again without good reason.
 -> 1602
 
 == 1602 Nib after the hush
-S 10m | nib is here
+S 1h | nib is here
 B 8 | It came out of the dark after the hush left. It looks larger. It looks pleased with itself.
 S 7 | ossel i think it ate some. of the hush. there's a grey bit in its belly
 S 6 | and now it's looking at our food bag
@@ -371,12 +371,12 @@ S 6 | you can't see anything though
 S 4 | you'd just be listening
 S 8 | ...that's actually really nice. ok. goodnight ossel
 B 6 | Goodnight. Wake us if the stars go out.
-X 6h
+X 10h
 -> 1801
 
 == 1610 +B taking turns
 B 8 | I will take the first watch. Sillo is already asleep. She was asleep before I said "watch".
 B 3h | Second watch. Sillo is up. She is eating a plum and humming.
 S 4 | goodnight ossel
-X 4h
+X 7h
 -> 1801

@@ -23,7 +23,7 @@ B 5 | A short one.
 -> 1806
 
 == 1806 the grey road
-S 1h | there's someone on the road behind us
+S 2h | there's someone on the road behind us
 B 6 | Small. Running. Waving.
 if 3>0 1814 1811
 
@@ -70,7 +70,7 @@ S 6 | the colour comes back if you hold it. ossel. that's hope. that's an apple 
 
 == 1818 the hollows
 X 1 #bgm1B03
-S 2h | ossel
+S 3h | ossel
 S 4 | something's following us
 B 6 | Grey shapes. Like dogs made of fog. Three. No, five.
 S 4 | they're fast
@@ -94,7 +94,7 @@ S 20 | ok they're going. we're walking in a circle of light like idiots. it's wo
 
 == 1827 the tower
 X 1 #bgm3C01
-S 1h | ossel
+S 2h | ossel
 S 3 | look
 X 4 #pic7
 B 9 | The Sleeping Tower. It is taller than anything I have ever seen. It goes up into the grey and keeps going.
@@ -165,7 +165,7 @@ S 6 | and we have someone to answer us. we have you
 
 == 1840 night at the foot of the tower
 X 1 #bgm3A01
-S 30m | we made a fire in the round room
+S 2h | we made a fire in the round room
 S 7 | the stairs go up and up. we climb at dawn
 love 1841 1842
 

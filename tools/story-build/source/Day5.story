@@ -2,7 +2,7 @@
 
 == 1901 the climb begins
 X 1 #bgm3C02
-S 4h | ossel. we're starting
+S 10h | ossel. we're starting
 B 8 | There are two ways up. A stair inside, broken in places. And a ledge that winds around the outside.
 S 6 | i vote inside. brannoc votes outside because it's "more heroic"
 ?
@@ -116,6 +116,7 @@ S 5 | the hole is you. ossel. you're the missing word
 == 1923 the lantern
 X 1 #bgm3C12
 B 8 | The door has opened. The lantern is in the middle of the room. It is cold and enormous and dark.
+S 12 #pic10 | this is it. the lantern
 S 6 | the phone's burning in my hand. not hot. bright
 R 3 | Ossel.
 X 1 #fx3302
