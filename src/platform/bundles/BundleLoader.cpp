@@ -10,15 +10,15 @@ BundleLoader::BundleLoader(World& world, std::filesystem::path streamingRoot)
     : m_World(&world), m_Root(std::move(streamingRoot)) {}
 
 Result<std::shared_ptr<AssetBundle>> BundleLoader::Load(std::string_view relativePath) const {
-  const auto path = ResolveUnder(m_Root, relativePath);
-  if (!path) {
-    return Error{path.error()};
+  const auto valid = ValidateRelativeName(relativePath);
+  if (!valid) {
+    return Error{valid.error()};
   }
-  auto bytes = ReadWholeFile(path.value());
+  auto bytes = ReadWholeFile(m_Root / valid.value());
   if (!bytes) {
     return Error{bytes.error()};
   }
-  std::string name = ValidateRelativeName(relativePath).value();
+  std::string name = valid.value();
   const std::string_view prefix = "Android/";
   const std::string_view suffix = ".data";
   if (name.starts_with(prefix)) {

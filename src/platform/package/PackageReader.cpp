@@ -30,16 +30,13 @@ bool PackageReader::DirectoryExists(std::string_view folder) const {
 
 std::vector<std::string> PackageReader::ListCsv(std::string_view folder) const {
   std::vector<std::string> names;
-  const auto path = ResolveUnder(m_Root, folder);
+  const auto relative = ValidateRelativeName(folder);
   std::error_code ec;
-  if (!path || !std::filesystem::is_directory(path.value(), ec)) {
+  if (!relative || !std::filesystem::is_directory(m_Root / relative.value(), ec)) {
     return names;
   }
-  std::string prefix = ValidateRelativeName(folder).value();
-  if (prefix.back() != '/') {
-    prefix += '/';
-  }
-  for (const auto& entry : std::filesystem::directory_iterator(path.value(), ec)) {
+  const std::string prefix = relative.value() + "/";
+  for (const auto& entry : std::filesystem::directory_iterator(m_Root / relative.value(), ec)) {
     const std::string file = entry.path().filename().string();
     std::error_code typeEc;
     if (file.size() > 4 && file.ends_with(".csv") && entry.is_regular_file(typeEc)) {
