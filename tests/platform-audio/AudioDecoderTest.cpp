@@ -2,47 +2,15 @@
 
 #include <sndfile.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform-audio/SyntheticClips.h"
 #include "platform/audio/AudioDecoder.h"
 
 namespace {
 
+using AudioTest::Encode;
 using Platform::DecodeAudioClip;
-
-// Writes `samples` with libsndfile in the given format and returns the file's bytes.
-std::vector<std::byte> Encode(const std::vector<float>& samples, int channels, int rate, int format)
-{
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("ossel_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".snd");
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format = format;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
-    if (file == nullptr)
-        return {};
-    // libvorbis stages each write on the stack: feed it in small blocks.
-    const auto frames = static_cast<sf_count_t>(samples.size() / channels);
-    for (sf_count_t at = 0; at < frames; at += 4096)
-        sf_writef_float(file, samples.data() + at * channels, std::min<sf_count_t>(4096, frames - at));
-    sf_close(file);
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    std::vector<std::byte> bytes(chars.size());
-    std::memcpy(bytes.data(), chars.data(), chars.size());
-    return bytes;
-}
 
 double RmsErrorAgainstSine(const Platform::AudioClip& clip, double hz, float amplitude, std::size_t from, std::size_t to)
 {

@@ -4,10 +4,21 @@
 // sample: a ramp gives every frame a distinct value, so any gap, overlap or
 // wrong start position shows up as a mismatch at a known frame.
 
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioEngine.h"
@@ -64,6 +75,33 @@ inline std::vector<float> ClipLeft(const Platform::AudioClip& clip, std::int64_t
     for (std::int64_t i = from; i < to; ++i)
         left.push_back(clip.Data()[2 * i]);
     return left;
+}
+
+// Writes `samples` with libsndfile in the given format and returns the file's bytes.
+inline std::vector<std::byte> Encode(const std::vector<float>& samples, int channels, int rate, int format)
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("ossel_audio_" + std::to_string(::getpid()) + "_" + test->name() + ".snd");
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+    if (file == nullptr)
+        return {};
+    // libvorbis stages each write on the stack: feed it in small blocks.
+    const auto frames = static_cast<sf_count_t>(samples.size() / channels);
+    for (sf_count_t at = 0; at < frames; at += 4096)
+        sf_writef_float(file, samples.data() + at * channels, std::min<sf_count_t>(4096, frames - at));
+    sf_close(file);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    std::vector<std::byte> bytes(chars.size());
+    std::memcpy(bytes.data(), chars.data(), chars.size());
+    return bytes;
 }
 
 } // namespace AudioTest

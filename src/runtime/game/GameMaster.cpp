@@ -9,6 +9,7 @@
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/notify/ClosedAppNotifications.h"
+#include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "story/utility/ChronoTaskExecutor.h"
@@ -109,6 +110,10 @@ void GameMaster::Update(float dt)
     SceneTracker::Advance(dt);
     if (auto* driver = StateMaster::Existing()) {
         driver->Update(dt);
+    }
+    // The music routines need each frame's dt for their fades.
+    if (auto* sound = SoundMaster::Existing()) {
+        sound->Update(dt);
     }
     RoutineRunner::UpdateAll(dt);
     reviewTimer += dt;

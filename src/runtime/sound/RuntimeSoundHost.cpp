@@ -1,0 +1,104 @@
+#include "runtime/sound/RuntimeSoundHost.h"
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <cstddef>
+#include <future>
+#include <span>
+#include <utility>
+
+#include "platform/audio/AudioDecoder.h"
+#include "runtime/bundles/ABMaster.h"
+#include "runtime/core/IPanelHost.h"
+#include "runtime/core/PlatformServices.h"
+#include "runtime/sound/SoundMaster.h"
+#include "runtime/state/StateMaster.h"
+#include "runtime/time/TimeMaster.h"
+
+namespace Ossel {
+
+namespace {
+
+Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, SoundHost::ClipCallback done)
+{
+    auto* bundles = PlatformServices::Get().Bundles;
+    auto request = bundles != nullptr ? bundles->LoadAsync(path) : nullptr;
+    if (!request) {
+        spdlog::error("sound: [audio/{}] no bundle service", bundleName);
+        done(nullptr);
+        co_return;
+    }
+    while (!request->Done)
+        co_await NextFrame{};
+    const auto bundle = request->Bundle;
+    if (!bundle || bundle->Assets.empty() || !bundle->Assets.front()) {
+        spdlog::error("sound: [audio/{}] Fail to load AudioClip", bundleName);
+        done(nullptr);
+        co_return;
+    }
+    // The bytes stay alive in the task; the bundle itself is dropped here.
+    std::shared_ptr<const std::string> bytes = bundle->Assets.front();
+    auto decoding = std::async(std::launch::async, [bytes, bundleName, sampleRate] {
+        const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size());
+        return Platform::DecodeAudioClip(data, bundleName, sampleRate);
+    });
+    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await NextFrame{};
+    auto result = decoding.get();
+    if (!result)
+        spdlog::error("sound: {}", result.Error);
+    done(result.Clip);
+}
+
+} // namespace
+
+void RuntimeSoundHost::LoadAudioClip(const std::string& bundleName, int sampleRate, ClipCallback done)
+{
+    auto* loader = ABMaster::Instance();
+    const std::string path = loader != nullptr && PlatformServices::Get().Bundles != nullptr
+                                 ? loader->BundlePath(bundleName, ResourcesEnum::Audio)
+                                 : std::string();
+    m_Loads.Start(LoadTrack(bundleName, path, sampleRate, std::move(done)));
+}
+
+void RuntimeSoundHost::SetTiming(bool running)
+{
+    if (auto* clock = TimeMaster::Existing())
+        clock->Timing = running;
+}
+
+void RuntimeSoundHost::ResetScreenEffectIntensity()
+{
+    if (auto* panels = IPanelHost::Current())
+        panels->SetScreenEffectIntensity(0);
+}
+
+void RuntimeSoundHost::SetStoryVariable(const std::string& key, bool value)
+{
+    auto* driver = StateMaster::Existing();
+    if (driver != nullptr && driver->State() != nullptr)
+        driver->State()->Data().GlobalVariables[key] = value;
+}
+
+void RuntimeSoundHost::AttachStory(SoundMaster& sound)
+{
+    m_BgmChanged.Disconnect();
+    m_Control.Disconnect();
+    auto* driver = StateMaster::Existing();
+    if (driver == nullptr || driver->State() == nullptr)
+        return;
+    auto* state = driver->State();
+    m_BgmChanged = state->BgmChanged.Subscribe(
+        [&sound](Larkspur::UserState&, const Larkspur::BgmChangedEventArgs& args) { sound.OnBGMChanged(args.BgmId); });
+    m_Control = state->Control.Subscribe(
+        [&sound](Larkspur::UserState&, const Larkspur::ControlEventArgs& args) { sound.OnControl(args.ControlId); });
+}
+
+void RuntimeSoundHost::StopMusic(bool fade, bool delay)
+{
+    if (auto* sound = SoundMaster::Existing())
+        sound->StopBGM(fade, delay);
+}
+
+} // namespace Ossel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/core/ManagerHooks.h"
+#include "runtime/core/RoutineRunner.h"
+#include "runtime/sound/SoundHost.h"
+#include "story/state/Event.h"
+
+namespace Ossel {
+
+// The sound manager's host in the running game: tracks come from the "audio"
+// asset bundles (decoded on a worker thread so a long track does not stall a
+// frame), the game clock is TimeMaster's, the screen-effect intensity is the
+// panel manager's and the story state is the story driver's. Also the
+// runtime's ISoundHooks, so the story driver can stop the music.
+class RuntimeSoundHost : public SoundHost, public ISoundHooks {
+public:
+    RuntimeSoundHost() = default;
+
+    // Loads the bundle through the bundle service at ABMaster's path for the
+    // "audio" kind. Unlike ABMaster's own loads, a missing or damaged bundle
+    // (or asset) still calls back, with null, so the music queue moves on.
+    void LoadAudioClip(const std::string& bundleName, int sampleRate, ClipCallback done) override;
+    void SetTiming(bool running) override;
+    void ResetScreenEffectIntensity() override;
+    void SetStoryVariable(const std::string& key, bool value) override;
+    void AttachStory(SoundMaster& sound) override;
+    void StopMusic(bool fade, bool delay) override;
+
+private:
+    Larkspur::ScopedConnection m_BgmChanged;
+    Larkspur::ScopedConnection m_Control;
+    RoutineRunner m_Loads;
+};
+
+} // namespace Ossel

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform-audio/SyntheticClips.h"
+#include "runtime/core/PlatformServices.h"
+#include "runtime/core/RoutineRunner.h"
+#include "runtime/sound/RuntimeSoundHost.h"
+
+namespace {
+
+struct FakeBundles : Ossel::IBundleLoader {
+    std::map<std::string, std::shared_ptr<Ossel::AssetBundle>> Files;
+    std::string StreamingAssetsPath() const override { return "/assets"; }
+    std::shared_ptr<Ossel::BundleRequest> LoadAsync(const std::string& path) override
+    {
+        auto request = std::make_shared<Ossel::BundleRequest>();
+        request->Done = true;
+        const auto found = Files.find(path);
+        request->Bundle = found == Files.end() ? nullptr : found->second;
+        return request;
+    }
+    std::shared_ptr<Ossel::AssetBundle> Load(const std::string&) override { return nullptr; }
+};
+
+std::shared_ptr<Ossel::AssetBundle> BundleOf(const std::vector<std::byte>& bytes)
+{
+    auto bundle = std::make_shared<Ossel::AssetBundle>();
+    bundle->AssetNames = {"track"};
+    bundle->Assets = {std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size())};
+    return bundle;
+}
+
+// Steps the frame's routines until the load has called back (bounded).
+bool WaitForCallback(const bool& called)
+{
+    for (int frame = 0; frame < 2000 && !called; ++frame) {
+        Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return called;
+}
+
+// Every outcome of a track load must call back once, so the music queue
+// learns of a failure instead of waiting for ever.
+TEST(RuntimeSoundHost, TrackLoadsCallBackOnceWithAClipOrNull)
+{
+    FakeBundles bundles;
+    const auto wav = AudioTest::Encode(AudioTest::Sine(4800, 44100, 440.0, 0.5f), 2, 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    bundles.Files["/assets/Android/audio/everyday.data"] = BundleOf(wav);
+    bundles.Files["/assets/Android/audio/garbage.data"] = BundleOf(std::vector<std::byte>(64, std::byte{7}));
+    bundles.Files["/assets/Android/audio/empty.data"] = std::make_shared<Ossel::AssetBundle>();
+    Ossel::PlatformServices services;
+    services.Bundles = &bundles;
+    Ossel::PlatformServices::Set(services);
+
+    struct Case {
+        const char* name;
+        bool expectClip;
+    };
+    for (const Case c : {Case{"everyday", true}, Case{"missing", false}, Case{"garbage", false}, Case{"empty", false}}) {
+        Ossel::RuntimeSoundHost host;
+        bool called = false;
+        int calls = 0;
+        std::shared_ptr<const Platform::AudioClip> clip;
+        host.LoadAudioClip(c.name, 48000, [&](std::shared_ptr<const Platform::AudioClip> loaded) {
+            called = true;
+            ++calls;
+            clip = std::move(loaded);
+        });
+        ASSERT_TRUE(WaitForCallback(called)) << c.name;
+        Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_EQ(clip != nullptr, c.expectClip) << c.name;
+        if (clip) {
+            EXPECT_EQ(clip->Frequency(), 48000);
+            EXPECT_NEAR(clip->Length(), 4800.0 / 44100, 1e-3);
+        }
+    }
+    Ossel::PlatformServices::Set(Ossel::PlatformServices{});
+}
+
+} // namespace
