@@ -1,0 +1,86 @@
+#include "runtime/ManagerHarness.h"
+#include "runtime/core/FolderStorage.h"
+#include "runtime/save/SaveLoadGame.h"
+#include "story/state/SaveFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Ossel {
+namespace {
+
+using Larkspur::TimeSpan;
+
+std::filesystem::path FreshFolder(const std::string& name)
+{
+    auto folder = std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// A child saves the story over and over while the parent kills it at
+// varying moments; whatever moment the kill lands on, the file on disk must
+// read back as a whole snapshot.
+TEST(SaveInterruptionTest, KillingTheProcessMidSaveNeverLeavesAnUnreadableFile)
+{
+    const auto folder = FreshFolder("kill");
+    OsselTest::ManagerHarness h;
+    FolderStorage storage(folder);
+    auto services = PlatformServices::Get();
+    services.Storage = &storage;
+    PlatformServices::Set(services);
+    h.Launch();
+    // A longer history makes each save take longer, so kills land inside it.
+    h.Skip(TimeSpan::FromHours(3));
+    ASSERT_TRUE(SaveLoadGame::SaveState());
+
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                SaveLoadGame::SaveState();
+                SaveLoadGame::SaveUnlockedChapter();
+            }
+        }
+        usleep(static_cast<useconds_t>(200 + round * 397 % 3000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::string error;
+        auto bytes = storage.Read("/data.bin", error);
+        ASSERT_TRUE(bytes.has_value()) << error;
+        EXPECT_NO_THROW(Larkspur::DecodeUserStateData(*bytes)) << "round " << round;
+        if (auto unlock = storage.Read("/unlock.bin", error)) {
+            EXPECT_NO_THROW(Larkspur::DecodeUnlockList(*unlock)) << "round " << round;
+        }
+    }
+    services.Storage = &h.Platform.Storage;
+    PlatformServices::Set(services);
+}
+
+TEST(SaveInterruptionTest, FolderStorageRefusesNamesOutsideTheFolder)
+{
+    const auto folder = FreshFolder("names");
+    FolderStorage storage(folder);
+    const std::vector<std::uint8_t> bytes{1, 2, 3};
+    for (const char* name : {"/../escape.bin", "/a/b.bin", "/", "/.."}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(storage.Write(name, bytes).Ok());
+        EXPECT_FALSE(storage.Exists(name));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escape.bin"));
+    EXPECT_TRUE(storage.Write("/data.bin", bytes).Ok());
+    EXPECT_TRUE(std::filesystem::exists(folder / "data.bin"));
+    EXPECT_TRUE(storage.Rename("/data.bin", "/data.bin.damaged-1").Ok());
+    EXPECT_FALSE(storage.Exists("/data.bin"));
+    EXPECT_TRUE(storage.Delete("/data.bin.damaged-1").Ok());
+}
+
+} // namespace
+} // namespace Ossel
