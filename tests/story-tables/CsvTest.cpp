@@ -273,3 +273,112 @@ TEST(Csv, ReadsAFileLikeTheParser)
     ASSERT_TRUE(Csv::TryReadFromFile(std::string(OSSEL_FIXTURE_DIR) + "/story-tables/good/FlagTree/FlagTree.csv", 3, table));
     EXPECT_EQ(ToRows(*table), (Rows{{"500", "7", "8"}}));
 }
+
+namespace {
+
+// The reader's algorithm written out character by character, as plainly as possible, to
+// check the scanning shortcuts of Csv::TryParse against.
+bool ReferenceParse(std::string text, std::size_t n, std::vector<std::string>& fields)
+{
+    while (!text.empty() && (text.front() == '\r' || text.front() == '\n')) {
+        text.erase(0, 1);
+    }
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) {
+        text.pop_back();
+    }
+    const auto finishRow = [&](std::size_t k) {
+        while (k < n) {
+            fields.emplace_back();
+            ++k;
+        }
+        while (k > n) {
+            fields.pop_back();
+            --k;
+        }
+    };
+    std::string buffer;
+    std::size_t c = 0;
+    char p = '\n';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\n') {
+            fields.push_back(buffer);
+            buffer.clear();
+            finishRow(c + 1);
+            c = 0;
+        } else if (ch == ',') {
+            fields.push_back(buffer);
+            buffer.clear();
+            ++c;
+        } else if (ch == '"') {
+            if (p != ',' && p != '\n') {
+                return false;
+            }
+            std::size_t j = i + 1;
+            for (;;) {
+                const std::size_t close = text.find('"', j);
+                if (close == std::string::npos) {
+                    return false;
+                }
+                buffer += text.substr(j, close - j);
+                if (close + 1 == text.size()) {
+                    i = close;
+                    break;
+                }
+                const char next = text[close + 1];
+                if (next == '"') {
+                    buffer += '"';
+                    j = close + 2;
+                } else if (next == ',' || next == '\r' || next == '\n') {
+                    i = close;
+                    break;
+                } else {
+                    return false;
+                }
+            }
+        } else if (ch != '\r') {
+            buffer += ch;
+        }
+        p = ch;
+    }
+    fields.push_back(buffer);
+    finishRow(c + 1);
+    return true;
+}
+
+} // namespace
+
+TEST(Csv, AgreesWithTheCharacterByCharacterAlgorithmOnRandomText)
+{
+    const std::vector<std::string> alphabet = {"a", "bc", ",", "\n", "\r", "\"", "\xC3\xA9", " ", "a long cell text"};
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::uint32_t>(state >> 33);
+    };
+    int parsed = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const std::uint32_t length = next() % 24;
+        for (std::uint32_t i = 0; i < length; ++i) {
+            text += alphabet[next() % alphabet.size()];
+        }
+        const int columns = 1 + static_cast<int>(next() % 4);
+        std::vector<std::string> expected;
+        const bool expectedOk = ReferenceParse(text, static_cast<std::size_t>(columns), expected);
+        CsvPtr table;
+        ASSERT_EQ(Csv::TryParse(text, columns, table), expectedOk) << testing::PrintToString(text);
+        if (!expectedOk) {
+            continue;
+        }
+        ++parsed;
+        std::vector<std::string> actual;
+        for (const auto& row : ToRows(*table)) {
+            actual.insert(actual.end(), row.begin(), row.end());
+        }
+        ASSERT_EQ(actual, expected) << testing::PrintToString(text) << " columns " << columns;
+    }
+    // The alphabet must exercise both outcomes.
+    EXPECT_GT(parsed, 2000);
+    EXPECT_LT(parsed, 20000);
+}
