@@ -123,6 +123,35 @@ TEST(SoundMasterMusic, StopCode3FadesOutToTheEndOfTheRunningSection)
     EXPECT_TRUE(Matches(rig.Out, restart, At(2.0), *rig.B, 0));
 }
 
+// Without a fade to time, a delayed change is made on the audio clock: the
+// new section (or the silence of a stop) starts on the very frame where the
+// running pass ends.
+TEST(SoundMasterMusic, DelayedChangeWithoutFadeJoinsAtTheExactEndOfTheRunningPass)
+{
+    SoundRig rig;
+    rig.Sound.OnBGMChanged("1A12");
+    rig.RunUntil(2.0);
+    rig.Sound.OnBGMChanged("4B11");
+    rig.RunUntil(12.0);
+    EXPECT_TRUE(Matches(rig.Out, 0, At(6.5), *rig.A, 0));
+    for (int k = 0; k < 2; ++k)
+        EXPECT_TRUE(Matches(rig.Out, At(6.5) + k * At(2.0), At(2.0), *rig.B, 0)) << "pass " << k;
+    EXPECT_EQ(rig.Sound.CurrentClip(), "B11");
+}
+
+TEST(SoundMasterMusic, StopCode2StopsExactlyAtTheEndOfTheRunningPass)
+{
+    SoundRig rig;
+    rig.Sound.OnBGMChanged("1A12");
+    rig.RunUntil(5.8); // the next pass is already scheduled
+    rig.Sound.OnBGMChanged("6200");
+    rig.RunUntil(9.0);
+    EXPECT_TRUE(Matches(rig.Out, 0, At(6.5), *rig.A, 0));
+    EXPECT_TRUE(Silent(rig.Out, At(6.5), At(9.0)));
+    EXPECT_FALSE(rig.Sound.IsPlayRoutineRunning());
+    EXPECT_EQ(rig.Sound.CurrentClip(), "");
+}
+
 TEST(SoundMasterMusic, StopCode0StopsAtOnce)
 {
     SoundRig rig;

@@ -354,6 +354,31 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
 {
     m_IsLoading = true;
     CancelPendingPass();
+    if (delay && fadeTime <= 0.0f && m_Source.IsPlaying()) {
+        // No fade to time: the change is made on the audio clock, exactly at
+        // the end of the running pass (m_NextEventTime), instead of at the
+        // first frame after it.
+        Log("Time until delayed fade" + std::to_string(std::max(0.0, m_NextEventTime - DspTime())));
+        m_Loop = false;
+        m_SectionPending = false;
+        if (!nextClip) {
+            while (m_Source.IsPlaying())
+                co_await NextFrame{};
+            FinishStop();
+            co_return;
+        }
+        g_clip = nextClip;
+        m_StartTime = startPoint;
+        m_EndTime = endPoint;
+        SetAudioSchedule(startPoint, endPoint);
+        m_Loop = loop;
+        const Platform::AudioSource next = m_Source;
+        while (!(SoundingSource() == next))
+            co_await NextFrame{};
+        m_CurrentClip = clipId;
+        m_IsLoading = false;
+        co_return;
+    }
     if (delay) {
         const double wait = std::max(0.0, m_EndTime - SoundingSource().Time() - fadeTime);
         Log("Time until delayed fade" + std::to_string(wait));
@@ -374,13 +399,7 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
     m_Source.SetVolume(m_MusicVolume);
 
     if (!nextClip) {
-        Stop();
-        m_Loop = false;
-        m_SectionPending = false;
-        m_CurrentClip.clear();
-        // Codes that arrived during the stop keep the routine alive.
-        m_IsPlay = !m_TaskQueue.empty();
-        m_IsLoading = false;
+        FinishStop();
         co_return;
     }
 
@@ -397,6 +416,17 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
         co_await NextFrame{};
         held += m_FrameDt;
     }
+    m_IsLoading = false;
+}
+
+void SoundMaster::FinishStop()
+{
+    Stop();
+    m_Loop = false;
+    m_SectionPending = false;
+    m_CurrentClip.clear();
+    // Codes that arrived during the stop keep the routine alive.
+    m_IsPlay = !m_TaskQueue.empty();
     m_IsLoading = false;
 }
 

@@ -159,6 +159,8 @@ private:
 
     void InitMap();
     void StartFade(Routine routine);
+    // The end of a stop: both sources silent, the section cleared, the task done.
+    void FinishStop();
     void EndTask(const std::string& why);
     int SourceIndex(const Platform::AudioSource& source) const;
     // Takes back a pass that is scheduled but not yet sounding.
