@@ -20,6 +20,19 @@ constexpr const char* kQuitTime = "QuitTime";
 
 DateTime WallNow() { return PlatformServices::Get().Clock->Now(); }
 
+// The time since the stored quit time. A phone clock set back meanwhile would
+// make it negative and run the story backwards: count no time away instead.
+TimeSpan TimeAway(DateTime quit)
+{
+    const TimeSpan away = WallNow() - quit;
+    if (away < TimeSpan::Zero()) {
+        spdlog::warn("clock: the wall clock is behind the quit time by {} s; no time away counted",
+                     -away.TotalSeconds());
+        return TimeSpan::Zero();
+    }
+    return away;
+}
+
 // A stored value that does not read back is logged and treated as absent, so
 // a damaged preference file costs the catch-up, never the start.
 std::optional<DateTime> StoredDateTime(IPreferenceStore& prefs, const char* key)
@@ -77,7 +90,7 @@ void TimeMaster::Init()
             }
         }
         if (auto quit = StoredDateTime(prefs, kQuitTime)) {
-            Timer += WallNow() - *quit;
+            Timer += TimeAway(*quit);
         }
         return;
     }
@@ -116,7 +129,7 @@ void TimeMaster::OnApplicationFocus(bool focused)
         return;
     }
     if (auto quit = StoredDateTime(prefs, kQuitTime)) {
-        Tick(WallNow() - *quit);
+        Tick(TimeAway(*quit));
     }
 }
 

@@ -1,0 +1,175 @@
+#include "runtime/LogCapture.h"
+#include "runtime/ManagerHarness.h"
+#include "runtime/bundles/ABMaster.h"
+#include "runtime/bundles/CGMaster.h"
+#include "runtime/events/BusEvents.h"
+#include "runtime/events/EventHandler.h"
+#include "runtime/language/LanguageMaster.h"
+
+#include <gtest/gtest.h>
+
+namespace Ossel {
+namespace {
+
+struct Recorder : IEventObserver {
+    std::vector<EventID> Seen;
+    void HandleEvent(const EventData& e) override { Seen.push_back(e.eid); }
+};
+
+TEST(LanguageMasterTest, FirstStartTakesThePhoneLanguage)
+{
+    struct Case {
+        SystemLanguage Phone;
+        int Preference;
+        std::string Folder;
+    };
+    const std::vector<Case> cases = {
+        {SystemLanguage::Other, 1, "EnglishPlotScripts"},
+        {SystemLanguage::ChineseTraditional, 2, "PlotScripts"},
+        {SystemLanguage::ChineseSimplified, 3, "ChineseSimplifiedPlotScripts"},
+        {SystemLanguage::French, 4, "FrenchPlotScripts"},
+        {SystemLanguage::German, 5, "GermanPlotScripts"},
+        {SystemLanguage::Japanese, 6, "JapanesePlotScripts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Preference);
+        GameMaster::RelaunchManagers();
+        OsselTest::FakePlatform platform;
+        platform.SystemLanguage = c.Phone;
+        platform.Install();
+        TimeMaster::Instance()->Init();
+        ABMaster::Instance()->Init();
+        LanguageMaster::Instance()->Init();
+        EXPECT_EQ(platform.Prefs.GetInt("Language", 0), c.Preference);
+        EXPECT_EQ(LanguageMaster::Instance()->FolderPath(), c.Folder);
+        GameMaster::RelaunchManagers();
+    }
+}
+
+TEST(LanguageMasterTest, StoredPreferenceIsMappedAndUnlistedValuesAreEnglish)
+{
+    for (const auto& [value, expected] : std::vector<std::pair<int, SystemLanguage>>{
+             {7, SystemLanguage::English}, {0, SystemLanguage::English}, {2, SystemLanguage::ChineseTraditional},
+             {6, SystemLanguage::Japanese}}) {
+        EXPECT_EQ(LanguageMaster::FromPreference(value), expected) << value;
+    }
+    EXPECT_EQ(LanguageMaster::PrintFont(SystemLanguage::ChineseSimplified), FontType::EnglishPrint);
+    EXPECT_EQ(LanguageMaster::HandwritingFont(SystemLanguage::ChineseSimplified),
+              FontType::ChineseSimplifiedHandwriting);
+    EXPECT_EQ(LanguageMaster::PrintFont(SystemLanguage::Japanese), FontType::JapanesePrint);
+    EXPECT_EQ(LanguageMaster::HandwritingFont(SystemLanguage::German), FontType::EnglishHandwriting);
+    EXPECT_EQ(static_cast<int>(FontType::JapaneseHandwriting), 8);
+}
+
+TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounces)
+{
+    GameMaster::RelaunchManagers();
+    OsselTest::FakePlatform platform;
+    platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
+    platform.Prefs.SetInt("Language", 3);
+    platform.Bundles.Add("SA/Android/font/nunito_sans/nunitosans-regular.data", "nunito", "print-font");
+    platform.Bundles.Add("SA/Android/font/zhi_mang_xing/zhimangxing-regular.data", "zmx", "zh-hand");
+    platform.Install();
+    TimeMaster::Instance()->Init();
+    ABMaster::Instance()->Init();
+    auto* language = LanguageMaster::Instance();
+    OsselTest::LogCapture log;
+    language->Init();
+    EXPECT_EQ(language->Language, SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(platform.Bundles.Requests.size(), 7u);
+    EXPECT_EQ(platform.Bundles.Requests.front().first, "SA/Android/font/nunito_sans/nunitosans-regular.data");
+    EXPECT_EQ(language->Print(), nullptr);
+    platform.Bundles.Complete();
+    RoutineRunner::UpdateAll(0.02f);
+    ASSERT_NE(language->Print(), nullptr);
+    EXPECT_EQ(*language->Print(), "print-font");
+    EXPECT_EQ(*language->HandWriting(), "zh-hand");
+    EXPECT_EQ(language->Rune(), nullptr);
+    EXPECT_TRUE(log.Contains("Fail to load AssetBundle!"));
+
+    Recorder bus;
+    EventHandler::Register(&bus, EventID::OnSwitchLanguage);
+    language->SwitchLanguage(SystemLanguage::German);
+    EXPECT_EQ(platform.Prefs.GetInt("Language", 0), 5);
+    EXPECT_EQ(language->FolderPath(), "GermanPlotScripts");
+    EXPECT_EQ(bus.Seen, std::vector<EventID>{EventID::OnSwitchLanguage});
+    GameMaster::RelaunchManagers();
+}
+
+class BundleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GameMaster::RelaunchManagers();
+        platform.Install();
+        ABMaster::Instance()->Init();
+        CGMaster::Instance()->Init();
+    }
+    void TearDown() override { GameMaster::RelaunchManagers(); }
+
+    OsselTest::FakePlatform platform;
+};
+
+TEST_F(BundleTest, PendingLoadIsSharedByName)
+{
+    platform.Bundles.Add("SA/Android/cg/3.data", "three", "png-3");
+    std::vector<std::string> received;
+    CGMaster::Instance()->GetCG(3, [&](const CGData& cg) { received.push_back(*cg.Texture); });
+    CGMaster::Instance()->GetCG("3", [&](const CGData& cg) { received.push_back(*cg.Texture); });
+    EXPECT_EQ(platform.Bundles.Loads["SA/Android/cg/3.data"], 1);
+    platform.Bundles.Complete();
+    for (int i = 0; i < 3; ++i) {
+        RoutineRunner::UpdateAll(0.02f);
+    }
+    EXPECT_EQ(received, (std::vector<std::string>{"png-3", "png-3"}));
+    // Loaded pictures are kept: no further bundle load.
+    CGMaster::Instance()->GetCG(3, [&](const CGData& cg) { received.push_back(cg.CGID); });
+    EXPECT_EQ(received.back(), "3");
+    EXPECT_EQ(platform.Bundles.Loads["SA/Android/cg/3.data"], 1);
+}
+
+TEST_F(BundleTest, FailedBundleIsNeverRetriedAndNeverCallsBack)
+{
+    OsselTest::LogCapture log;
+    int calls = 0;
+    ABMaster::Instance()->LoadAsset("missing", ResourcesEnum::Sprite, [&](auto) { ++calls; });
+    platform.Bundles.Complete();
+    RoutineRunner::UpdateAll(0.02f);
+    EXPECT_TRUE(log.Contains("Fail to load AssetBundle!"));
+    ABMaster::Instance()->LoadAsset("missing", ResourcesEnum::Sprite, [&](auto) { ++calls; });
+    EXPECT_TRUE(log.Contains("Fail to get AssetBundle loaded!It's unloaded."));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(platform.Bundles.Loads["SA/Android/sprite/missing.data"], 1);
+    EXPECT_EQ(ABMaster::Instance()->BundlePath("x", static_cast<ResourcesEnum>(9)), "SA/Android//x.data");
+}
+
+TEST_F(BundleTest, UnlockBeforeLoadStoresThePreferenceAndAnnounces)
+{
+    Recorder bus;
+    EventHandler::Register(&bus, EventID::OnUnlockCG);
+    CGMaster::Instance()->UnlockCG("5");
+    EXPECT_EQ(platform.Prefs.GetInt("CG_5", 0), 1);
+    EXPECT_EQ(CGMaster::Instance()->LastCG(), "5");
+    EXPECT_EQ(bus.Seen, std::vector<EventID>{EventID::OnUnlockCG});
+    platform.Bundles.Add("SA/Android/cg/5.data", "five", "png-5");
+    platform.Bundles.AutoComplete = true;
+    std::optional<bool> unlocked;
+    CGMaster::Instance()->GetCG(5, [&](const CGData& cg) { unlocked = cg.Unlocked; });
+    RoutineRunner::UpdateAll(0.02f);
+    RoutineRunner::UpdateAll(0.02f);
+    EXPECT_EQ(unlocked, std::optional<bool>(true));
+    CGMaster::Instance()->AddCG(nullptr, "6", "6");
+    EXPECT_FALSE(CGMaster::Instance()->Find("6")->Unlocked);
+}
+
+TEST_F(BundleTest, ManifestListsTheBundleNames)
+{
+    GameMaster::RelaunchManagers();
+    platform.Bundles.Add("SA/Android/Android", "AssetBundleManifest", "cg/1\nfont/larkspur2-regular\n");
+    platform.Install();
+    ABMaster::Instance()->Init();
+    EXPECT_EQ(ABMaster::Instance()->DependNames(), (std::vector<std::string>{"cg/1", "font/larkspur2-regular"}));
+}
+
+} // namespace
+} // namespace Ossel

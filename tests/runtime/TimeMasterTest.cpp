@@ -1,0 +1,143 @@
+#include "runtime/ManagerHarness.h"
+#include "runtime/events/BusEvents.h"
+#include "runtime/events/EventHandler.h"
+#include "story/utility/ChronoTask.h"
+#include "story/utility/ChronoTaskExecutor.h"
+
+#include <gtest/gtest.h>
+
+namespace Ossel {
+namespace {
+
+using Larkspur::DateTime;
+using Larkspur::TimeSpan;
+
+struct Recorder : IEventObserver {
+    std::vector<EventID> Seen;
+    void HandleEvent(const EventData& e) override { Seen.push_back(e.eid); }
+};
+
+class TimeMasterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GameMaster::RelaunchManagers();
+        platform.Install();
+    }
+    void TearDown() override { GameMaster::RelaunchManagers(); }
+
+    Corvel::Utility::ChronoTaskPtr TaskAt(DateTime at, int* fired)
+    {
+        auto task = Corvel::Utility::ChronoTask::Create(nullptr, at);
+        task->AddTrigger([fired](void*, const auto&) { ++*fired; });
+        Corvel::Utility::ChronoTaskExecutor::Instance().Register(task);
+        return task;
+    }
+
+    OsselTest::FakePlatform platform;
+};
+
+TEST_F(TimeMasterTest, StoredTimesAddTheTimeAway)
+{
+    platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
+    platform.Prefs.SetString("TotalTime", TimeMaster::FormatTimeSpan(TimeSpan::FromHours(5) + TimeSpan::FromTicks(7)));
+    platform.Prefs.SetString("QuitTime", "2026-01-03T10:00:00");
+    platform.Clock.Time = DateTime::FromCivil(2026, 1, 3, 12, 0, 0);
+    auto* clock = TimeMaster::Instance();
+    clock->Init();
+    EXPECT_FALSE(clock->IsFirstTime);
+    EXPECT_FALSE(clock->Timing);
+    EXPECT_EQ(clock->Timer, TimeSpan::FromHours(7) + TimeSpan::FromTicks(7));
+    EXPECT_EQ(clock->GameTime(), DateTime::FromCivil(2026, 1, 1, 16, 0, 0) + TimeSpan::FromTicks(7));
+}
+
+TEST_F(TimeMasterTest, ClockSetBackWhileAwayCountsNoTimeAway)
+{
+    platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
+    platform.Prefs.SetString("TotalTime", TimeMaster::FormatTimeSpan(TimeSpan::FromHours(1)));
+    platform.Prefs.SetString("QuitTime", "2026-01-01T10:00:00");
+    platform.Clock.Time = DateTime::FromCivil(2026, 1, 1, 8, 0, 0);
+    auto* clock = TimeMaster::Instance();
+    clock->Init();
+    EXPECT_EQ(clock->Timer, TimeSpan::FromHours(1));
+    clock->Timing = true;
+    clock->OnApplicationFocus(true);
+    EXPECT_EQ(clock->Timer, TimeSpan::FromHours(1));
+}
+
+TEST_F(TimeMasterTest, DamagedStoredTimesAreIgnoredNotFatal)
+{
+    platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
+    platform.Prefs.SetString("TotalTime", "ten hours");
+    platform.Prefs.SetString("QuitTime", "yesterday");
+    auto* clock = TimeMaster::Instance();
+    clock->Init();
+    EXPECT_FALSE(clock->IsFirstTime);
+    EXPECT_EQ(clock->Timer, TimeSpan::Zero());
+}
+
+TEST_F(TimeMasterTest, StoppedClockNeitherAdvancesNorFiresNorGoesOnline)
+{
+    Recorder bus;
+    EventHandler::Register(&bus, {EventID::OnOnline, EventID::OnOffline});
+    auto* clock = TimeMaster::Instance();
+    clock->Init();
+    int fired = 0;
+    TaskAt(clock->GameTime() + TimeSpan::FromSeconds(1), &fired);
+    clock->Tick(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(clock->Timer, TimeSpan::Zero());
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(bus.Seen.empty());
+}
+
+TEST_F(TimeMasterTest, OnlineStateIsPublishedOnlyOnChange)
+{
+    Recorder bus;
+    EventHandler::Register(&bus, {EventID::OnOnline, EventID::OnOffline});
+    auto* clock = TimeMaster::Instance();
+    clock->Init();
+    clock->Timing = true;
+    int fired = 0;
+    TaskAt(clock->GameTime() + TimeSpan::FromSeconds(30), &fired);
+    clock->Tick(TimeSpan::FromSeconds(1));
+    clock->Tick(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(bus.Seen, std::vector<EventID>{EventID::OnOnline});
+    clock->Tick(TimeSpan::FromSeconds(30));
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(bus.Seen, (std::vector<EventID>{EventID::OnOnline, EventID::OnOffline}));
+}
+
+TEST_F(TimeMasterTest, FastForwardByThreeHoursFiresEverythingDueByThen)
+{
+    auto* clock = TimeMaster::Instance();
+    clock->Init();
+    clock->Timing = true;
+    const auto start = clock->GameTime();
+    int fired = 0;
+    TaskAt(start + TimeSpan::FromHours(3), &fired);
+    TaskAt(start + TimeSpan::FromHours(3), &fired);
+    TaskAt(start + TimeSpan::FromHours(4), &fired);
+    GameMaster::FFTriger();
+    EXPECT_EQ(clock->GameTime(), start + TimeSpan::FromHours(3) + TimeSpan::FromMilliseconds(1));
+    EXPECT_EQ(fired, 2);
+    Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
+    GameMaster::FFTriger();
+    EXPECT_EQ(clock->GameTime(), start + TimeSpan::FromHours(3) + TimeSpan::FromMilliseconds(1));
+}
+
+TEST_F(TimeMasterTest, FocusStoresQuitAndTotalTimeAndCatchesUpOnReturn)
+{
+    auto* clock = TimeMaster::Instance();
+    clock->Init();
+    clock->Timing = true;
+    clock->Tick(TimeSpan::FromMinutes(2));
+    clock->OnApplicationFocus(false);
+    EXPECT_EQ(platform.Prefs.GetString("QuitTime", ""), "2026-01-01T09:00:00");
+    EXPECT_EQ(TimeMaster::ParseTimeSpan(platform.Prefs.GetString("TotalTime", "")), TimeSpan::FromMinutes(2));
+    platform.Clock.Advance(TimeSpan::FromMinutes(45));
+    clock->OnApplicationFocus(true);
+    EXPECT_EQ(clock->Timer, TimeSpan::FromMinutes(47));
+}
+
+} // namespace
+} // namespace Ossel
