@@ -53,7 +53,7 @@ struct PlotScriptLoadResult {
 // then "DecisionTree/TestTree.csv" (8), "FlagTree/FlagTree.csv" (3),
 // "IntimacyTree/IntimacyTree.csv" (3), "IntimacyTree/IntimacyTrigger.csv" (2) and
 // "Cutscene/Cutscene.csv" (4). Each failure is logged and listed; loading goes on so one
-// run can report every problem. The game treats any problem as a failed load.
+// run can report every problem; what a problem means is the caller's decision.
 class PlotScriptLoader {
 public:
     static constexpr const char* RESPONSE_FOLDER = "PlayerResponse";
