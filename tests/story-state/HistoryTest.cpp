@@ -93,6 +93,18 @@ TEST_F(HistoryTest, UnsentLinesSkipWhatWasSentAndChangeNothing) {
     EXPECT_EQ(state.IntimacyValues(), intimacy);
 }
 
+TEST_F(HistoryTest, UnsentLineAtARepeatedTimeReplacesTheEarlierInItsPlace) {
+    // Waits 5, -3, 3, 1: send times 5, 2, 5, 6.
+    UserState state(Units(), "negative", At(0), true);
+    const auto unsent = state.GetUnsentLines(At(0));
+    ASSERT_EQ(unsent.size(), 3U);
+    EXPECT_EQ(unsent[0].first, At(5));
+    EXPECT_EQ(unsent[0].second.Text, "z");
+    EXPECT_EQ(unsent[1].first, At(2));
+    EXPECT_EQ(unsent[1].second.Text, "y");
+    EXPECT_EQ(unsent[2].first, At(6));
+}
+
 TEST_F(HistoryTest, UnsentLinesOfALoopingDefaultEnd) {
     UserState state(Units(), "loop", At(0), true);
     const auto unsent = state.GetUnsentLines(At(0));

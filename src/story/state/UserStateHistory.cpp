@@ -37,23 +37,58 @@ std::size_t LowerBound(const std::vector<std::int32_t>& index, std::int32_t valu
     return static_cast<std::size_t>(std::lower_bound(index.begin(), index.end(), value) - index.begin());
 }
 
+// The prediction's map from send time to line, keeping first-insertion order. Send times
+// usually only grow, so entries stay sorted and a repeated time is found by binary search;
+// only a story with negative waits needs the hash index, built the first time order breaks.
+class UnsentLineMap {
+public:
+    void Put(DateTime time, Line&& line) {
+        if (m_Sorted) {
+            if (m_Lines.empty() || time > m_Lines.back().first) {
+                m_Lines.emplace_back(time, std::move(line));
+                return;
+            }
+            auto found = std::lower_bound(m_Lines.begin(), m_Lines.end(), time,
+                                          [](const auto& entry, DateTime t) { return entry.first < t; });
+            if (found != m_Lines.end() && found->first == time) {
+                found->second = std::move(line);
+                return;
+            }
+            m_Sorted = false;
+            for (std::size_t i = 0; i < m_Lines.size(); ++i) m_Index.emplace(m_Lines[i].first.Ticks(), i);
+        }
+        const auto [slot, added] = m_Index.try_emplace(time.Ticks(), m_Lines.size());
+        if (added)
+            m_Lines.emplace_back(time, std::move(line));
+        else
+            m_Lines[slot->second].second = std::move(line);
+    }
+
+    UnsentLines Take() { return std::move(m_Lines); }
+
+private:
+    UnsentLines m_Lines;
+    bool m_Sorted = true;
+    std::unordered_map<std::int64_t, std::size_t> m_Index;
+};
+
 } // namespace
 
 void UserState::_GetProgressMessages(std::size_t position, std::optional<std::int32_t> count,
                                      std::vector<Message>& messages) const {
     const Progress& progress = *_Progression[position];
-    const std::vector<Line> lines = (*_Tables.Chapters)[progress.ChapterId];
+    std::vector<Line> lines = (*_Tables.Chapters)[progress.ChapterId];
     const std::int32_t wanted =
         count ? *count : static_cast<std::int32_t>(lines.size()) + (progress.ResponseIndex ? 1 : 0);
     std::int32_t produced = 0;
     DateTime time = progress.InitTime;
-    for (const Line& line : lines) {
+    for (Line& line : lines) {
         if (produced >= wanted) break;
         time += line.WaitBeforeSend;
         Message message;
         message.Type = line.Type;
         message.Time = time;
-        message.Text = line.Text;
+        message.Text = std::move(line.Text);
         if (line.Trigger)
             if (const auto* cg = line.Trigger->As<CGTrigger>()) message.CGId = cg->CGId;
         messages.push_back(std::move(message));
@@ -119,59 +154,54 @@ std::int32_t UserState::GetMessageCount(DateTime now) const {
 }
 
 UnsentLines UserState::GetUnsentLines(DateTime now) const {
-    UnsentLines result;
-    if (_Progression.empty()) return result;
+    UnsentLineMap result;
+    if (_Progression.empty()) return result.Take();
     std::map<std::string, std::int32_t> states = _States;
     std::map<Character, std::int32_t> intimacy = _IntimacyValues;
-    std::unordered_map<std::int64_t, std::size_t> slotOfTime;
     std::set<std::tuple<std::string, std::map<std::string, std::int32_t>, std::map<Character, std::int32_t>>> seen;
 
     std::string chapter = _Progression.back()->ChapterId;
     const DateTime base = _Progression.back()->InitTime;
     TimeSpan offset = TimeSpan::Zero();
     for (std::size_t continued = 0; continued <= MaxPredictedChapters; ++continued) {
-        const std::vector<Line> lines = (*_Tables.Chapters)[chapter];
+        std::vector<Line> lines = (*_Tables.Chapters)[chapter];
         const Character riser = (*_Tables.IntimacyChanges)[chapter];
         std::optional<std::string> next;
-        for (const Line& line : lines) {
+        for (Line& line : lines) {
             if (riser == Character::Brannoc || riser == Character::Sillo) intimacy[riser] += 1;
             offset += line.WaitBeforeSend;
             const DateTime sendTime = base + offset;
-            if (sendTime > now) {
-                const auto [slot, added] = slotOfTime.try_emplace(sendTime.Ticks(), result.size());
-                if (added)
-                    result.emplace_back(sendTime, line);
-                else
-                    result[slot->second].second = line;
-            }
-            if (!line.Trigger) continue;
-            if (const auto* flag = line.Trigger->As<FlagTrigger>()) {
+            // The trigger is shared and outlives the line moved into the result.
+            const Storyboard::TriggerPtr trigger = line.Trigger;
+            if (sendTime > now) result.Put(sendTime, std::move(line));
+            if (!trigger) continue;
+            if (const auto* flag = trigger->As<FlagTrigger>()) {
                 states[flag->FlagId] += flag->State ? 1 : -1;
-            } else if (const auto* decisionTrigger = line.Trigger->As<DecisionTrigger>()) {
+            } else if (const auto* decisionTrigger = trigger->As<DecisionTrigger>()) {
                 const Storyboard::Decision decision = (*_Tables.Decisions)[decisionTrigger->DecisionId];
-                if (!decision.DefaultChapterId) return result;
+                if (!decision.DefaultChapterId) return result.Take();
                 offset += decision.WaitTilDefault < LongDefaultThreshold ? decision.WaitTilDefault : LongDefaultWait;
                 next = *decision.DefaultChapterId;
                 break;
-            } else if (const auto* stateCheck = line.Trigger->As<StateCheckTrigger>()) {
+            } else if (const auto* stateCheck = trigger->As<StateCheckTrigger>()) {
                 const Storyboard::Flag row = (*_Tables.Flags)[stateCheck->StateCheckId];
                 const auto counter = states.find(stateCheck->FlagId);
                 const std::int32_t value = counter == states.end() ? 0 : counter->second;
                 next = value > stateCheck->Value ? row.SatisfiedChapterID : row.UnsatisfiedChapterID;
                 break;
-            } else if (const auto* intimacyCheck = line.Trigger->As<IntimacyCheckTrigger>()) {
+            } else if (const auto* intimacyCheck = trigger->As<IntimacyCheckTrigger>()) {
                 const Storyboard::Intimacy row = (*_Tables.Intimacies)[intimacyCheck->IntimacyCheckID];
                 next = intimacy[Character::Brannoc] > intimacy[Character::Sillo] ? row.BrannocChapter
                                                                                  : row.SilloChapter;
                 break;
             }
         }
-        if (!next) return result;
+        if (!next) return result.Take();
         // The same chapter from the same flags and scores would repeat for ever.
-        if (!seen.emplace(*next, states, intimacy).second) return result;
+        if (!seen.emplace(*next, states, intimacy).second) return result.Take();
         chapter = std::move(*next);
     }
-    return result;
+    return result.Take();
 }
 
 } // namespace Larkspur
