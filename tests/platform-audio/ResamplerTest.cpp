@@ -15,6 +15,11 @@ struct SineCase {
     double hz;
 };
 
+void PrintTo(const SineCase& c, std::ostream* os)
+{
+    *os << c.from << " Hz to " << c.to << " Hz, tone " << c.hz << " Hz";
+}
+
 class ResamplerSine : public ::testing::TestWithParam<SineCase> {};
 
 // A sine resampled to another rate must match the ideal sine sampled at the

@@ -106,6 +106,11 @@ struct CodeCase {
     const char* start;
 };
 
+void PrintTo(const CodeCase& c, std::ostream* os)
+{
+    *os << c.code;
+}
+
 class MusicCodeModes : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(MusicCodeModes, ModeDigitSelectsTheAction)

@@ -215,6 +215,11 @@ struct BadCode {
     const char* log;
 };
 
+void PrintTo(const BadCode& c, std::ostream* os)
+{
+    *os << c.code;
+}
+
 class FailedTask : public ::testing::TestWithParam<BadCode> {};
 
 // A task that cannot start music must not leave the queue waiting for ever.

@@ -92,7 +92,7 @@ public:
         services.Engine = &Engine;
         services.Host = &Host;
         services.Preferences = &Prefs;
-        services.ReadPackageText = [this](const std::string& path, std::string& error) -> std::optional<std::string> {
+        services.ReadPackageFile = [this](const std::string& path, std::string& error) -> std::optional<std::string> {
             const auto found = m_Tables.find(path);
             if (found == m_Tables.end()) {
                 error = "not in package";

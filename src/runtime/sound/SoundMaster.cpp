@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <utility>
 
+#include "platform/audio/AudioDecoder.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/sound/MusicCode.h"
 #include "story/errors/StoryErrors.h"
@@ -33,11 +35,11 @@ void Warn(const std::string& message)
 Corvel::Utility::CsvPtr ReadTable(const SoundMaster::Services& services, const std::string& path)
 {
     Corvel::Utility::CsvPtr table;
-    if (!services.ReadPackageText) {
+    if (!services.ReadPackageFile) {
         Warn("sound: no package reader for " + path);
     } else {
         std::string error;
-        const auto text = services.ReadPackageText(path, error);
+        const auto text = services.ReadPackageFile(path, error);
         if (!text)
             Warn("sound: cannot read " + path + ": " + error);
         else if (!Corvel::Utility::Csv::TryParse(*text, Larkspur::Storyboard::SoundMap::EXPECTED_NCOL, table))
@@ -499,6 +501,36 @@ void SoundMaster::PlayEffect(std::shared_ptr<const Platform::AudioClip> clip)
 {
     if (m_SoundON && clip)
         e_source.PlayOneShot(std::move(clip));
+}
+
+std::shared_ptr<const Platform::AudioClip> SoundMaster::EffectClip(const std::string& resourcePath)
+{
+    const auto cached = m_Effects.find(resourcePath);
+    if (cached != m_Effects.end())
+        return cached->second;
+    std::shared_ptr<const Platform::AudioClip> clip;
+    if (m_Services.ReadPackageFile && m_Services.Engine != nullptr) {
+        std::string reasons;
+        for (const char* extension : {".wav", ".ogg"}) {
+            std::string error;
+            const auto bytes = m_Services.ReadPackageFile(resourcePath + extension, error);
+            if (!bytes) {
+                reasons += " " + std::string(extension) + ": " + error;
+                continue;
+            }
+            const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size());
+            auto result = Platform::DecodeAudioClip(data, resourcePath, m_Services.Engine->SampleRate());
+            if (result) {
+                clip = std::move(result.Clip);
+                break;
+            }
+            reasons += " " + result.Error;
+        }
+        if (!clip)
+            Warn("sound: effect " + resourcePath + " unavailable:" + reasons);
+    }
+    m_Effects[resourcePath] = clip;
+    return clip;
 }
 
 void SoundMaster::SetMusicVolume(float volume)

@@ -61,9 +61,9 @@ public:
         Platform::AudioEngine* Engine = nullptr;
         SoundHost* Host = nullptr;
         IPreferenceStore* Preferences = nullptr;
-        // Reads a file of the application package as text (the two audio
-        // tables); nullopt with `error` set when it cannot.
-        std::function<std::optional<std::string>(const std::string& path, std::string& error)> ReadPackageText;
+        // Reads a whole file of the application package (the two audio
+        // tables, the effect sounds); nullopt with `error` set when it cannot.
+        std::function<std::optional<std::string>(const std::string& path, std::string& error)> ReadPackageFile;
     };
 
     SoundMaster() = default;
@@ -121,6 +121,10 @@ public:
 
     // Plays an effect once on the effect source when effects are on.
     void PlayEffect(std::shared_ptr<const Platform::AudioClip> clip);
+    // The built-in effect sound at a package path without extension
+    // ("Effects/ButtonClick": the .wav, else the .ogg), decoded on first use
+    // and kept. Null (logged once) when it is missing or damaged.
+    std::shared_ptr<const Platform::AudioClip> EffectClip(const std::string& resourcePath);
     bool SoundON() const { return m_SoundON; }
     void SetSoundON(bool on) { m_SoundON = on; }
     // Sets the volume of both music sources (clamped to 0..1).
@@ -174,6 +178,7 @@ private:
     std::unique_ptr<Larkspur::Storyboard::SoundMap> m_SoundMap;
     std::unique_ptr<Larkspur::Storyboard::ControlMap> m_ControlMap;
     std::map<std::string, std::shared_ptr<const Platform::AudioClip>> m_Clips;
+    std::map<std::string, std::shared_ptr<const Platform::AudioClip>> m_Effects; // by resource path
     std::array<Platform::AudioSource, 2> m_Sources;
     std::array<double, 2> m_PassStart{0.0, 0.0}; // audio-clock start of each source's pass
     Platform::AudioSource m_Source;

@@ -22,7 +22,7 @@ SoundMaster::Services MakeServices(Platform::AudioEngine& engine)
     services.Host = &Host();
     services.Preferences = PlatformServices::Get().Preferences;
     // Resolved at read time: the package may be installed after this call.
-    services.ReadPackageText = [](const std::string& path, std::string& error) -> std::optional<std::string> {
+    services.ReadPackageFile = [](const std::string& path, std::string& error) -> std::optional<std::string> {
         const auto* package = PlatformServices::Get().Package;
         if (package == nullptr) {
             error = "no package reader";
