@@ -85,7 +85,8 @@ void GameMaster::RelaunchManagers()
     if (auto& relaunchUpper = ManagerHooks::Get().RelaunchPanels) {
         relaunchUpper();
     }
-    // The driver first: its state's tasks and bus entries go with it.
+    SoundMaster::Relaunch();
+    // The driver before the rest: its state's tasks and bus entries go with it.
     StateMaster::Relaunch();
     CGMaster::Relaunch();
     LanguageMaster::Relaunch();
