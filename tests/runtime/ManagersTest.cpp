@@ -124,6 +124,32 @@ TEST(ManagersTest, LanguageSwitchRebuildsTheSameHistoryInTheNewLanguage)
     }
 }
 
+TEST(ManagersTest, LanguageThatCannotBeLoadedOrReplayedKeepsTheStoryGoing)
+{
+    struct Case {
+        SystemLanguage Language;
+        std::string Logged;
+    };
+    for (const auto& c : {Case{SystemLanguage::Japanese, "JapanesePlotScripts cannot be loaded"},
+                          Case{SystemLanguage::German, "cannot switch to GermanPlotScripts"}}) {
+        SCOPED_TRACE(c.Logged);
+        OsselTest::LogCapture log;
+        ManagerHarness h;
+        h.Launch();
+        h.Skip(TimeSpan::FromHours(1));
+        LanguageMaster::Instance()->SwitchLanguage(c.Language);
+        EXPECT_TRUE(log.Contains(c.Logged));
+        EXPECT_EQ(h.Driver().LoadedFolder(), "EnglishPlotScripts");
+        h.Frames(1);
+        h.Driver().AddUnreadMessage();
+        EXPECT_EQ(Texts(h.Driver().Messages), (std::vector<std::string>{"Hello", "Still there?"}));
+        // The story still runs on: the next line arrives on time.
+        h.Skip(TimeSpan::FromHours(1));
+        h.Driver().AddUnreadMessage();
+        EXPECT_EQ(h.Driver().Messages.size(), 4u);
+    }
+}
+
 TEST(ManagersTest, DecisionIsPresentedOneSecondLaterAndDefaultSaves)
 {
     ManagerHarness h;
@@ -248,11 +274,11 @@ TEST(ManagersTest, MissingLanguageFolderFallsBackToEnglish)
     OsselTest::LogCapture log;
     ManagerHarness h;
     h.Platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
-    h.Platform.Prefs.SetInt("Language", 5);
-    h.Platform.SystemLanguage = SystemLanguage::German;
+    h.Platform.Prefs.SetInt("Language", 3);
+    h.Platform.SystemLanguage = SystemLanguage::ChineseSimplified;
     h.Platform.Install();
     h.Launch();
-    EXPECT_TRUE(log.Contains("GermanPlotScripts/doesn't exist."));
+    EXPECT_TRUE(log.Contains("ChineseSimplifiedPlotScripts/doesn't exist."));
     EXPECT_EQ(h.Driver().LoadedFolder(), "EnglishPlotScripts");
     EXPECT_EQ(h.Driver().State()->Progression().size(), 1u);
 }

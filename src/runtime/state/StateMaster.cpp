@@ -368,23 +368,11 @@ void StateMaster::HandleEvent(const EventData& resp)
     case EventID::OnReconstructState:
         ClearMessage();
         break;
-    case EventID::OnSwitchLanguage: {
-        if (m_SwitchingForMissingFolder) {
-            break;
+    case EventID::OnSwitchLanguage:
+        if (!m_SwitchingForMissingFolder) {
+            RebuildInCurrentLanguage();
         }
-        LoadStatePlotScript();
-        ClearScheduler();
-        const auto data = m_State->Data().Copy();
-        const bool wait = m_State->WaitTime();
-        m_Connections.clear();
-        m_State = std::make_unique<UserState>(m_Tables, data, wait);
-        // The replay delivers the whole history again in the new language;
-        // unread messages of the old language would show up twice.
-        m_NewMessageBuffer.clear();
-        Subscribe();
-        ClearMessage();
         break;
-    }
     case EventID::OnJumpProgress:
         Subscribe();
         ClearMessage();
@@ -399,6 +387,33 @@ void StateMaster::HandleEvent(const EventData& resp)
     default:
         break;
     }
+}
+
+void StateMaster::RebuildInCurrentLanguage()
+{
+    const auto oldTables = m_Tables;
+    const auto oldFolder = m_LoadedFolder;
+    const auto data = m_State->Data().Copy();
+    const bool wait = m_State->WaitTime();
+    try {
+        LoadStatePlotScript();
+        ClearScheduler();
+        m_Connections.clear();
+        m_State = std::make_unique<UserState>(m_Tables, data, wait);
+    } catch (const std::exception& e) {
+        // The story goes on in the language it was in rather than stopping.
+        spdlog::error("story: cannot switch to {}: {}", LanguageMaster::Instance()->FolderPath(), e.what());
+        m_Tables = oldTables;
+        m_LoadedFolder = oldFolder;
+        ClearScheduler();
+        m_Connections.clear();
+        m_State = std::make_unique<UserState>(m_Tables, data, wait);
+    }
+    // The replay delivers the whole history again in the new language;
+    // unread messages of the old language would show up twice.
+    m_NewMessageBuffer.clear();
+    Subscribe();
+    ClearMessage();
 }
 
 void StateMaster::SaveAfterChoice()

@@ -101,6 +101,9 @@ public:
 private:
     void Subscribe();
     void SaveAfterChoice();
+    // The language switch: reloads the tables and replays the snapshot; a
+    // language that cannot be loaded or replayed keeps the current story.
+    void RebuildInCurrentLanguage();
     void StartCredits();
     Larkspur::Storyboard::PlotScriptLoadResult LoadFolder(const std::string& folder) const;
 
