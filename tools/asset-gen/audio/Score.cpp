@@ -11,6 +11,7 @@ namespace {
 // A voice cut at its section's end fades out over this long, so the section ends
 // on silence without an audible chop.
 constexpr double kCutFade = 0.15;
+constexpr double kOnsetRise = 0.001;
 constexpr size_t kInstrumentCount = static_cast<size_t>(Instrument::Crash) + 1;
 
 }  // namespace
@@ -63,6 +64,12 @@ StereoBuffer Score::Render(float peak) const
                 }
             }
             voice.swap(wet);
+        }
+        // Every voice starts from silence, drum clicks included, so a section's first
+        // sample joins the silent end of whichever pass came before.
+        size_t rise = std::min(voice.size(), frameOf(kOnsetRise));
+        for (size_t i = 0; i < rise; ++i) {
+            voice[i] *= static_cast<float>(i) / static_cast<float>(rise);
         }
         if (voice.size() == room) {
             size_t fade = std::min(voice.size(), frameOf(kCutFade));

@@ -89,7 +89,7 @@ Canvas RuneGear()
     Canvas c(s, s);
     const double m = s / 2.0;
     Color gold = Color::Hex(0xE8C36A);
-    c.Glow(m, m, 40, Color::Hex(0xFFD98A), 0.35f);
+    c.Glow(m, m, 34, Color::Hex(0xFFD98A), 0.35f);
     c.FillShape([&](double x, double y) { return RingDistance(x, y, m, m, 46, 4); }, gold);
     c.FillShape([&](double x, double y) { return RingDistance(x, y, m, m, 22, 3); }, gold);
     for (int k = 0; k < 8; ++k) {
