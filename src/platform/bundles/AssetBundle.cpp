@@ -190,11 +190,18 @@ Result<AssetBundle> DecodeBundle(std::string_view bytes, std::string name) {
   }
   const std::string_view data = body.substr(kMagic.size() + in.Position());
   std::vector<BundleAsset> assets;
+  // The writer lays the assets out back to back; anything else (gaps,
+  // overlaps, trailing bytes) is damage.
+  std::uint64_t expectedOffset = 0;
   for (Entry& e : entries) {
-    if (e.offset > data.size() || e.size > data.size() - e.offset) {
-      return Error{"damaged asset bundle (asset outside the file): " + name};
+    if (e.offset != expectedOffset || e.size > data.size() - e.offset) {
+      return Error{"damaged asset bundle (asset outside its place): " + name};
     }
+    expectedOffset += e.size;
     assets.push_back(BundleAsset{std::move(e.name), e.kind, std::string(data.substr(e.offset, e.size))});
+  }
+  if (expectedOffset != data.size()) {
+    return Error{"damaged asset bundle (trailing bytes): " + name};
   }
   return AssetBundle(std::move(name), std::move(assets));
 }
