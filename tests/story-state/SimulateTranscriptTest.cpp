@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SimulateTranscript,
                              // Skip mode, a default taken, a language switch, a jump to an ending.
                              TranscriptCase{"basic-default", 0},
                              // An unknown flag row met at chapter entry is an engine error.
-                             TranscriptCase{"broken-jump", 3}),
+                             TranscriptCase{"broken-jump", 3},
+                             // A check that leads to a missing chapter fails inside a scheduler tick.
+                             TranscriptCase{"broken-tick", 3}),
                          [](const ::testing::TestParamInfo<TranscriptCase>& param) {
                              std::string name = param.param.Scenario;
                              std::erase(name, '-');

@@ -95,7 +95,7 @@ public:
         m_Until = m_Start + (scenario.contains("until_s") ? Seconds(scenario["until_s"], "until_s")
                                                           : TimeSpan::FromSeconds(259200));
         if (scenario.contains("tap_interval_s")) m_TapInterval = Seconds(scenario["tap_interval_s"], "tap_interval_s");
-        if (m_TapInterval <= TimeSpan::Zero()) throw LoadError("Scenario key \"tap_interval_s\" must be positive.");
+        if (m_TapInterval < TimeSpan::Zero()) throw LoadError("Scenario key \"tap_interval_s\" must not be negative.");
         ReadAnswerPolicy(scenario);
         ReadActions(scenario);
     }
