@@ -10,7 +10,11 @@ constexpr int kPadding = 1;
 
 GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
     : texture_(std::make_shared<Texture>(initialSize, initialSize, Texture::Format::Alpha8)),
-      maxSize_(maxSize) {}
+      maxSize_(maxSize) {
+    const std::uint8_t opaque[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    AtlasRect white;
+    Add(4, 4, opaque, 4, white);
+}
 
 const std::shared_ptr<GlyphAtlas>& GlyphAtlas::Shared() {
     static const std::shared_ptr<GlyphAtlas> atlas = std::make_shared<GlyphAtlas>();

@@ -30,6 +30,11 @@ public:
     // Bumped when the atlas grows.
     int Generation() const { return generation_; }
 
+    // Texture coordinates of the centre of a block of opaque pixels kept at the
+    // atlas's corner: untextured quads draw with it, so they batch with text.
+    float WhiteU() const { return 2.0f / static_cast<float>(Size()); }
+    float WhiteV() const { return 2.0f / static_cast<float>(Size()); }
+
     // The atlas of the process (all fonts unless given their own).
     static const std::shared_ptr<GlyphAtlas>& Shared();
 

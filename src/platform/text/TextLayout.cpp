@@ -15,6 +15,7 @@ struct Char {
     float advance = 0;
     float size;
     Color color;
+    bool ownColor;
     const Font* font;
     FontStyle style;
     std::uint32_t firstGlyph = 0, glyphCount = 0;
@@ -62,7 +63,7 @@ TextLayoutResult TextLayout::Build(std::string_view utf8, const TextSettings& s)
                    &s.font->FontFor(run.text[j]) == font)
                 ++j;
             const std::size_t base = chars.size();
-            for (std::size_t k = i; k < j; ++k) chars.push_back({run.text[k], 0, run.size, color, font, style});
+            for (std::size_t k = i; k < j; ++k) chars.push_back({run.text[k], 0, run.size, color, run.color.has_value(), font, style});
             if (run.text[i] != U'\n') {
                 shaped.clear();
                 font->Shape(std::u32string_view(run.text).substr(i, j - i), run.size, style, shaped);
@@ -168,7 +169,7 @@ TextLayoutResult TextLayout::Build(std::string_view utf8, const TextSettings& s)
                 if (glyphFonts[g]->Glyph(sg.glyph, c.size, c.style, info) && info.width > 0) {
                     const float gx = std::round(pen + sg.offsetX + info.bearingX);
                     const float gy = std::round(baseline + sg.offsetY + info.bearingY);
-                    result.glyphs.push_back({gx, gy - info.height, gx + info.width, gy, info.atlas, c.color,
+                    result.glyphs.push_back({gx, gy - info.height, gx + info.width, gy, info.atlas, c.color, c.ownColor,
                                              glyphFonts[g]->Atlas().get()});
                 }
                 pen += sg.advance;

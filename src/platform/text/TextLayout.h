@@ -44,6 +44,7 @@ struct PlacedGlyph {
     float x0, y0, x1, y1;
     AtlasRect atlas;
     Color color;
+    bool ownColor;  // set by a <color> tag; otherwise the widget's colour applies
     const GlyphAtlas* atlasOwner;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/CanvasRenderer.h"
 
 #include "platform/scene/World.h"
+#include "platform/text/GlyphAtlas.h"
 #include "platform/widgets/AlphaGroup.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/RectMask.h"
@@ -34,9 +35,15 @@ void Visit(GameObject& object, const UiPlacement& parent, float parentAlpha, Dra
 }  // namespace
 
 void CanvasRenderer::Collect(World& world, DrawList& list) {
-    list.Clear();
     const UiPlacement origin{Affine2D{}, Rect{}};
-    for (GameObject* root : world.Roots()) Visit(*root, origin, 1.0f, list);
+    // A glyph met for the first time may grow the atlas, which moves the texture
+    // coordinates of everything collected before it: collect once more then.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int generation = GlyphAtlas::Shared()->Generation();
+        list.Clear();
+        for (GameObject* root : world.Roots()) Visit(*root, origin, 1.0f, list);
+        if (GlyphAtlas::Shared()->Generation() == generation) break;
+    }
 }
 
 void CanvasRenderer::CollectSubtree(GameObject& object, DrawList& list) {

@@ -1,0 +1,95 @@
+#include "platform/render/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageBlitter.h"
+#include "platform/render/Screenshot.h"
+#include "platform/scene/World.h"
+#include "platform/widgets/CanvasRenderer.h"
+#include "platform/widgets/LayoutRebuilder.h"
+#include "platform/window/CanvasScaler.h"
+
+namespace Platform {
+
+FrameRenderer::FrameRenderer() = default;
+
+void FrameRenderer::EnsureTargets(int canvasWidth, int canvasHeight, int drawableWidth, int drawableHeight) {
+    if (!canvas_ || canvas_->Width() != canvasWidth || canvas_->Height() != canvasHeight) {
+        canvas_ = std::make_unique<RenderImage>(canvasWidth, canvasHeight);
+        swap_ = std::make_unique<RenderImage>(canvasWidth, canvasHeight);
+    }
+    if (!window_ || window_->Width() != drawableWidth || window_->Height() != drawableHeight)
+        window_ = std::make_unique<RenderImage>(drawableWidth, drawableHeight);
+}
+
+void FrameRenderer::Render(World& world, const CanvasScaler& scaler, int drawableWidth, int drawableHeight,
+                           bool present) {
+    const Rect viewport = scaler.Viewport();
+    const int canvasW = std::max(1, static_cast<int>(viewport.width));
+    const int canvasH = std::max(1, static_cast<int>(viewport.height));
+    EnsureTargets(canvasW, canvasH, std::max(1, drawableWidth), std::max(1, drawableHeight));
+
+    LayoutRebuilder::RebuildAll(world);
+    CanvasRenderer::Collect(world, list_);
+
+    std::vector<Camera*> cameras;
+    for (GameObject* root : world.Roots())
+        for (Camera* camera : root->GetComponentsInChildren<Camera>())
+            if (camera->Enabled()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+
+    gl_.ResetStats();
+    const Color clear = cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->ClearColor();
+    gl_.Clear(canvas_.get(), canvasW, canvasH, clear);
+    const Vector2 canvasSize = scaler.CanvasSize();
+    gl_.Draw(list_, {canvas_.get(), canvasW, canvasH, 0, 0, canvasW, canvasH, canvasSize.x, canvasSize.y});
+
+    // Each step reads the last result and writes the other image.
+    for (Camera* camera : cameras) {
+        for (const auto& component : camera->Object().Components()) {
+            if (component->IsDestroyed() || !component->Enabled()) continue;
+            auto* processor = dynamic_cast<ImagePostProcessor*>(component.get());
+            if (!processor) continue;
+            processor->OnRenderImage(*canvas_, *swap_, gl_);
+            std::swap(canvas_, swap_);
+        }
+    }
+
+    gl_.Clear(window_.get(), drawableWidth, drawableHeight, {0, 0, 0, 1});
+    // The window image is stored top-first; the viewport is measured from the bottom.
+    const int vy = drawableHeight - static_cast<int>(viewport.y) - canvasH;
+    gl_.BlitInto(*canvas_, window_.get(), drawableWidth, drawableHeight, static_cast<int>(viewport.x), vy, canvasW,
+                 canvasH, nullptr);
+    if (present) {
+        gl_.SetWindowSize(drawableWidth, drawableHeight);
+        gl_.Clear(nullptr, drawableWidth, drawableHeight, {0, 0, 0, 1});
+        gl_.Blit(*window_, nullptr, nullptr);
+    }
+    lastDrawCalls_ = gl_.DrawCalls();
+}
+
+std::vector<std::uint8_t> FrameRenderer::ReadWindowPixels(int& width, int& height) {
+    if (!window_) {
+        width = height = 0;
+        return {};
+    }
+    width = window_->Width();
+    height = window_->Height();
+    return gl_.ReadPixels(*window_);
+}
+
+bool FrameRenderer::Screenshot(const std::string& path) {
+    int w = 0, h = 0;
+    const auto pixels = ReadWindowPixels(w, h);
+    std::string error;
+    if (!WritePng(path, pixels, w, h, &error)) {
+        Log::Error("render: screenshot {} failed: {}", path, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/frame/HeadlessDriver.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/scene/World.h"
+#include "platform/scroll/CellView.h"
+#include "platform/scroll/RecyclingScroller.h"
+#include "platform/templates/FolderAssets.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "platform/text/Font.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/UiSpace.h"
+#include "platform/window/Window.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kWidth = 621;
+constexpr int kHeight = 1344;
+
+std::shared_ptr<Texture> Checker() {
+    auto t = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool dark = ((x / 16) + (y / 16)) % 2 == 0;
+            std::uint8_t* p = &t->Pixels()[static_cast<std::size_t>(y * 64 + x) * 4];
+            p[0] = dark ? 40 : 250;
+            p[1] = dark ? 40 : 200;
+            p[2] = dark ? 40 : 30;
+            p[3] = 255;
+        }
+    t->MarkDirty();
+    return t;
+}
+
+// Noise that is 0 on the left half and 1 on the right: a dissolve at range 0.5
+// must hide exactly the left half.
+std::shared_ptr<Texture> StepNoise() {
+    auto t = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* p = &t->Pixels()[static_cast<std::size_t>(y * 64 + x) * 4];
+            p[0] = p[1] = p[2] = x < 32 ? 0 : 255;
+            p[3] = 255;
+        }
+    t->SetFilterMode(Texture::Filter::Point);
+    t->MarkDirty();
+    return t;
+}
+
+class MessageSource : public ScrollListDataSource {
+public:
+    explicit MessageSource(TemplateLibrary& library) : library_(library) {}
+    int GetNumberOfCells(RecyclingScroller&) override { return 1000; }
+    float GetCellViewSize(RecyclingScroller&, int i) override { return i % 3 == 0 ? 140.0f : 100.0f; }
+    CellView* GetCellView(RecyclingScroller& scroller, int i, int) override {
+        CellView* view = scroller.GetCellView("Message", [&](GameObject& content) -> CellView* {
+            auto made = library_.Instantiate("UI/SampleCell", content.GetWorld(), &content);
+            return made.ok() ? &made.value()->AddComponent<CellView>() : nullptr;
+        });
+        static const char* texts[] = {"Message <b>%d</b> from Brannoc", "メッセージ %d です。", "消息 %d 到了。"};
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, texts[i % 3], i);
+        view->Object().Find("Bubble/Text")->GetComponent<Text>()->SetText(buffer);
+        return view;
+    }
+
+private:
+    TemplateLibrary& library_;
+};
+
+class OffscreenRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window = Window::Open({"test", kWidth, kHeight, true, false}, &error);
+        if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
+        auto latin = Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &error);
+        auto cjk = Font::FromFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", &error);
+        if (!latin || !cjk) GTEST_SKIP() << "needs fonts-dejavu-core and fonts-wqy-microhei: " << error;
+        latin->SetFallbacks({cjk});
+        assets.AddFont("Print", latin);
+        assets.AddTexture("checker", Checker());
+        assets.AddTexture("noise", StepNoise());
+    }
+
+    // The pixel (top-left origin) showing a canvas point.
+    const std::uint8_t* At(Vector2 canvas) const {
+        const Vector2 p = window->Scaler().CanvasToWindow(canvas);
+        const int x = std::clamp(static_cast<int>(p.x), 0, width - 1);
+        const int y = std::clamp(static_cast<int>(p.y), 0, height - 1);
+        return &pixels[static_cast<std::size_t>(y * width + x) * 4];
+    }
+    static bool Near(const std::uint8_t* p, int r, int g, int b, int tolerance = 8) {
+        return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+    }
+    // Pixels darker than `level` inside a canvas rectangle.
+    int DarkPixels(const Rect& r, int level = 110) const {
+        int dark = 0;
+        for (float y = r.y; y < r.y + r.height; y += 2)
+            for (float x = r.x; x < r.x + r.width; x += 2) {
+                const std::uint8_t* p = At({x, y});
+                if (p[0] < level && p[1] < level && p[2] < level) ++dark;
+            }
+        return dark;
+    }
+
+    std::unique_ptr<Window> window;
+    FolderAssets assets{OSSEL_SOURCE_DIR "/content"};
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+TEST_F(OffscreenRenderTest, SampleTemplateDrawsTextMaskAndMaterial) {
+    World world;
+    HeadlessDriver driver(world);
+    TemplateLibrary library(OSSEL_SOURCE_DIR "/content", &assets);
+    GameObject& canvas = Canvas::CreateRoot(world, "Canvas");
+    auto gallery = library.Instantiate("UI/SampleGallery", world, &canvas);
+    ASSERT_TRUE(gallery.ok()) << gallery.error();
+    GameObject& root = *gallery.value();
+
+    MessageSource source(library);
+    auto* scroller = root.Find("List")->GetComponent<RecyclingScroller>();
+    ASSERT_NE(scroller, nullptr);
+    scroller->SetDataSource(&source);
+    scroller->ReloadData();
+    // Cell 500's middle sits on the viewport's top edge: its upper half must be clipped.
+    scroller->JumpToDataIndex(500, 0, 0.5f, false);
+    driver.Step();
+
+    FrameRenderer renderer;
+    renderer.Render(world, window->Scaler(), window->DrawableWidth(), window->DrawableHeight(), false);
+    ASSERT_TRUE(renderer.Gl().Errors().empty()) << renderer.Gl().Errors().front();
+    const std::string png = OSSEL_BINARY_DIR "/platform-gfx-sample.png";
+    ASSERT_TRUE(renderer.Screenshot(png));
+    EXPECT_TRUE(std::filesystem::file_size(png) > 1000);
+    pixels = renderer.ReadWindowPixels(width, height);
+    ASSERT_EQ(width, kWidth);
+    ASSERT_EQ(height, kHeight);
+
+    // Text present where laid out, in all three scripts.
+    for (const char* name : {"Texts/English", "Texts/Japanese", "Texts/Chinese"}) {
+        const Rect r = UiSpace::Bounds(UiSpace::Of(root.Find(name)->Transform()));
+        EXPECT_GT(DarkPixels(r), 40) << name;
+        EXPECT_GE(root.Find(name)->GetComponent<Text>()->LineCount(), 1) << name;
+    }
+    // The header title is white on blue.
+    const Rect header = UiSpace::Bounds(UiSpace::Of(root.Find("Header")->Transform()));
+    EXPECT_TRUE(Near(At({header.x + 10, header.y + 10}), 0x2C, 0x6B, 0xED));
+
+    // Checker picture: both colours show.
+    const Rect picture = UiSpace::Bounds(UiSpace::Of(root.Find("Picture")->Transform()));
+    EXPECT_TRUE(Near(At({picture.x + 20, picture.y + picture.height - 20}), 40, 40, 40, 12));
+    EXPECT_TRUE(Near(At({picture.x + picture.width * 0.25f + 20, picture.y + picture.height - 20}), 250, 200, 30, 12));
+
+    // Dissolve material: left half dissolved (background shows), right half green.
+    const Rect dissolve = UiSpace::Bounds(UiSpace::Of(root.Find("Dissolve")->Transform()));
+    EXPECT_TRUE(Near(At({dissolve.x + dissolve.width * 0.2f, dissolve.y + dissolve.height / 2}), 0xF2, 0xF2, 0xF7));
+    EXPECT_TRUE(Near(At({dissolve.x + dissolve.width * 0.8f, dissolve.y + dissolve.height / 2}), 0x1F, 0x9D, 0x55));
+
+    // Mask: only the cells in sight exist, and the straddling cell is cut at the edge.
+    EXPECT_LE(scroller->ActiveViews().size(), 16u);
+    const Rect list = UiSpace::Bounds(UiSpace::Of(root.Find("List")->Transform()));
+    const float top = list.y + list.height;
+    const float bubbleX = list.x + 24 + 60;
+    EXPECT_TRUE(Near(At({bubbleX, top - 12}), 0xDD, 0xE8, 0xFF)) << "inside the list, cell 500's bubble";
+    EXPECT_TRUE(Near(At({bubbleX, top + 12}), 0xF2, 0xF2, 0xF7)) << "above the list, clipped";
+    // All cells go through a handful of batches, not one per cell.
+    EXPECT_LT(renderer.LastDrawCalls(), 12);
+}
+
+TEST_F(OffscreenRenderTest, BrokenAndMissingTemplatesAreErrors) {
+    World world;
+    const auto dir = std::filesystem::path(OSSEL_BINARY_DIR) / "platform-gfx-templates" / "UI";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Broken.json") << "{ not json";
+    std::ofstream(dir / "Loop.json") << R"({"name": "Loop", "children": [{"template": "UI/Loop"}]})";
+    std::ofstream(dir / "Odd.json") << R"({"name": "Odd", "components": [{"type": "Sparkles"}, {"type": "Text", "fontSize": "big"}]})";
+    TemplateLibrary library(dir.parent_path(), &assets);
+    EXPECT_FALSE(library.Instantiate("UI/Missing", world, nullptr).ok());
+    EXPECT_FALSE(library.Instantiate("UI/Broken", world, nullptr).ok());
+    EXPECT_FALSE(library.Instantiate("../outside", world, nullptr).ok());
+    auto loop = library.Instantiate("UI/Loop", world, nullptr);
+    ASSERT_TRUE(loop.ok());
+    EXPECT_EQ(loop.value()->ChildCount(), 0u);
+    auto odd = library.Instantiate("UI/Odd", world, nullptr);
+    ASSERT_TRUE(odd.ok());
+    ASSERT_NE(odd.value()->GetComponent<Text>(), nullptr);
+    EXPECT_FLOAT_EQ(odd.value()->GetComponent<Text>()->FontSize(), 45);
+}
+
+}  // namespace
+}  // namespace Platform
