@@ -4,13 +4,13 @@
 The English story is written in a compact source (tools/story-build/source/*.story,
 described in tools/story-build/README.md); it fixes the structure (chapters, waits,
 senders, triggers, decisions, checks) and the English texts. Every other language
-is a text file (tools/story-build/text/<lang>.tsv) that gives, for each text key of
-the English source, the translated text. A folder is produced only from a complete
+is a folder of text files (tools/story-build/text/<lang>/*.txt) that gives, chapter by
+chapter, the translated texts in the order of the English ones. A folder is produced only from a complete
 translation, so every language ships the same chapters, triggers and waits.
 
 Usage:
   build.py                 write every folder whose text file is complete
-  build.py --export-keys   also write text/en.tsv (the keys and English texts)
+  build.py --export-keys   also write text/en.tsv (every text key and its English text)
   build.py --check         parse and validate only; write nothing
 """
 
@@ -406,20 +406,60 @@ def text_keys(story):
     return keys
 
 
-def read_texts(lang):
-    path = os.path.join(TEXT_DIR, lang + ".tsv")
-    if not os.path.exists(path):
+SPACED = {"en", "fr", "de"}  # languages whose reply pieces are joined by a space
+
+
+def read_texts(story, lang):
+    """A translation: text/<lang>/*.txt, one block per chapter in the source's order.
+
+    A block starts with "== <chapter id>" and lists the chapter's texts in order, one a
+    line (rune lines and notices included), then its options as "a BUTTON | PIECE ~ PIECE"
+    and "b ...". Returns the texts by key, or None when the language has no folder."""
+    folder = os.path.join(TEXT_DIR, lang)
+    if not os.path.isdir(folder):
         return None
     texts = {}
-    with open(path, encoding="utf-8") as handle:
-        for number, raw in enumerate(handle, 1):
-            line = raw.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            key, sep, text = line.partition("\t")
-            if not sep:
-                raise SourceError("%s.tsv:%d: no tab" % (lang, number))
-            texts[key] = text.replace("\\n", "\n")
+    for name in sorted(f for f in os.listdir(folder) if f.endswith(".txt")):
+        blocks = []
+        with open(os.path.join(folder, name), encoding="utf-8") as handle:
+            for number, raw in enumerate(handle, 1):
+                line = raw.rstrip("\n").strip()
+                if not line or line.startswith("//"):
+                    continue
+                where = "%s/%s:%d" % (lang, name, number)
+                if line.startswith("=="):
+                    blocks.append((line[2:].strip(), where, []))
+                elif not blocks:
+                    raise SourceError("%s: text before the first chapter" % where)
+                else:
+                    blocks[-1][2].append((line, where))
+        for cid, where, lines in blocks:
+            chapter = story.chapters.get(cid)
+            if chapter is None:
+                raise SourceError("%s: no chapter %s in the story" % (where, cid))
+            slots = [("c%s.%d" % (cid, i), None) for i, l in enumerate(chapter.lines, 1) if l.text]
+            decision = chapter.end[1] if chapter.end[0] == "decision" else None
+            if decision:
+                slots += [(slot, decision.options[slot]) for slot in "ab" if slot in decision.options]
+            if len(slots) != len(lines):
+                raise SourceError("%s: chapter %s has %d texts and options, the translation %d"
+                                  % (where, cid, len(slots), len(lines)))
+            for (key, option), (text, at) in zip(slots, lines):
+                if option is None:
+                    texts[key] = text.replace("\\n", "\n")
+                    continue
+                if not re.match(r"[ab] ", text) or key != text[0]:
+                    raise SourceError("%s: expected option %s" % (at, key))
+                button, _, reply = text[2:].partition("|")
+                pieces = [p.strip() for p in reply.split("~")] if reply.strip() else []
+                if len(pieces) != len(option[2]):
+                    raise SourceError("%s: option %s has %d reply pieces, the English %d"
+                                      % (at, key, len(pieces), len(option[2])))
+                base = "d%s.%s" % (cid, key)
+                texts[base] = button.strip()
+                for k, piece in enumerate(pieces, 1):
+                    spaced = lang in SPACED and k < len(pieces)
+                    texts["%s.%d" % (base, k)] = piece + (" " if spaced else "")
     return texts
 
 
@@ -536,7 +576,11 @@ def main(argv):
                 handle.write("%s\t%s\n" % (key, text.replace("\n", "\\n")))
     status = 1 if problems else 0
     for lang, folder in LANGUAGES:
-        texts = None if lang == "en" else read_texts(lang)
+        try:
+            texts = None if lang == "en" else read_texts(story, lang)
+        except SourceError as error:
+            print("error: %s" % error, file=sys.stderr)
+            return 2
         if lang != "en":
             if texts is None:
                 print("%s: no text file, folder not written" % lang)
