@@ -236,7 +236,6 @@ private:
     void Jump(DateTime now, const std::string& chapter) {
         const bool wait = m_State->WaitTime();
         ChronoTaskExecutor::Instance().Clear();
-        m_Connections.clear();
         ReplaceState(std::make_unique<UserState>(m_Tables, chapter, now, wait));
         Print({{"t", Ticks(now)}, {"call", "Jump"}, {"chapter", chapter}});
     }

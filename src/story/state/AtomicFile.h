@@ -15,23 +15,23 @@
 
 namespace Larkspur {
 
-/// Outcome of a file operation: `Ok`, or the reason it failed.
+// Outcome of a file operation: `Ok`, or the reason it failed.
 struct FileResult {
     bool Ok = true;
     std::string Reason;
 };
 
-/// Bytes read from a file, or the reason they could not be read.
+// Bytes read from a file, or the reason they could not be read.
 struct FileReadResult {
     bool Ok = true;
     std::string Reason;
     std::vector<std::uint8_t> Bytes;
 };
 
-/// Replaces `path` with `bytes`: temporary file, fsync, rename, fsync of the folder.
+// Replaces `path` with `bytes`: temporary file, fsync, rename, fsync of the folder.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-/// Reads all of `path`; a file larger than `maxBytes` is refused unread.
+// Reads all of `path`; a file larger than `maxBytes` is refused unread.
 FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 } // namespace Larkspur

@@ -21,15 +21,15 @@ public:
     std::uint32_t ReadU32(std::string_view what);
     std::int32_t ReadI32(std::string_view what);
     std::int64_t ReadI64(std::string_view what);
-    /// A byte that must be 0 or 1.
+    // A byte that must be 0 or 1.
     bool ReadBool(std::string_view what);
-    /// A length-prefixed string that must be valid UTF-8.
+    // A length-prefixed string that must be valid UTF-8.
     std::string ReadString(std::string_view what);
-    /// An element count; refused when even `minElementSize` bytes per element
-    /// cannot fit in what is left.
+    // An element count; refused when even `minElementSize` bytes per element
+    // cannot fit in what is left.
     std::size_t ReadCount(std::string_view what, std::size_t minElementSize);
 
-    /// Bytes not read yet.
+    // Bytes not read yet.
     std::size_t Remaining() const { return _Bytes.size() - _Pos; }
 
 private:

@@ -17,15 +17,15 @@ public:
     void WriteI32(std::int32_t value) { WriteLittle(static_cast<std::uint32_t>(value), 4); }
     void WriteI64(std::int64_t value) { WriteLittle(static_cast<std::uint64_t>(value), 8); }
     void WriteBool(bool value) { WriteU8(value ? 1 : 0); }
-    /// Writes the byte length (32 bits) and the bytes of `text`.
+    // Writes the byte length (32 bits) and the bytes of `text`.
     void WriteString(std::string_view text);
-    /// Writes a count of elements; throws std::length_error beyond 32 bits.
+    // Writes a count of elements; throws std::length_error beyond 32 bits.
     void WriteCount(std::size_t count);
     void WriteBytes(std::span<const std::uint8_t> bytes) { _Bytes.insert(_Bytes.end(), bytes.begin(), bytes.end()); }
 
-    /// Everything written so far.
+    // Everything written so far.
     const std::vector<std::uint8_t>& Bytes() const { return _Bytes; }
-    /// Hands the buffer over; the writer is empty afterwards.
+    // Hands the buffer over; the writer is empty afterwards.
     std::vector<std::uint8_t> Take() { return std::move(_Bytes); }
 
 private:

@@ -7,7 +7,7 @@
 
 namespace Larkspur {
 
-/// Checksum of `bytes`, the same value zlib's crc32 gives.
+// Checksum of `bytes`, the same value zlib's crc32 gives.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
 
 } // namespace Larkspur

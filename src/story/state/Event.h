@@ -22,19 +22,19 @@ struct EventSlotState {
 };
 } // namespace Detail
 
-/// A link between one handler and one event. Copyable; copies break the same link.
+// A link between one handler and one event. Copyable; copies break the same link.
 class Connection {
 public:
     Connection() = default;
     explicit Connection(std::weak_ptr<Detail::EventSlotState> slot) : _Slot(std::move(slot)) {}
 
-    /// Removes the handler from its event; does nothing if already broken.
+    // Removes the handler from its event; does nothing if already broken.
     void Disconnect() {
         if (auto slot = _Slot.lock()) slot->Connected = false;
         _Slot.reset();
     }
 
-    /// True while the handler is still subscribed to a live event.
+    // True while the handler is still subscribed to a live event.
     bool Connected() const {
         auto slot = _Slot.lock();
         return slot && slot->Connected;
@@ -44,12 +44,13 @@ private:
     std::weak_ptr<Detail::EventSlotState> _Slot;
 };
 
-/// Owns a connection and breaks it when destroyed, so a handler never outlives
-/// the object that subscribed it. Move-only.
+// Owns a connection and breaks it when destroyed, so a handler never outlives
+// the object that subscribed it. Move-only.
 class ScopedConnection {
 public:
     ScopedConnection() = default;
-    ScopedConnection(Connection connection) : _Connection(std::move(connection)) {}  // NOLINT: implicit by design
+    // Implicit, so `ScopedConnection c = event.Subscribe(...)` reads naturally.
+    ScopedConnection(Connection connection) : _Connection(std::move(connection)) {}
     ScopedConnection(const ScopedConnection&) = delete;
     ScopedConnection& operator=(const ScopedConnection&) = delete;
     ScopedConnection(ScopedConnection&& other) noexcept : _Connection(std::exchange(other._Connection, {})) {}
@@ -62,9 +63,9 @@ public:
     }
     ~ScopedConnection() { _Connection.Disconnect(); }
 
-    /// Breaks the link now.
+    // Breaks the link now.
     void Disconnect() { _Connection.Disconnect(); }
-    /// True while the handler is still subscribed.
+    // True while the handler is still subscribed.
     bool Connected() const { return _Connection.Connected(); }
 
 private:
@@ -81,7 +82,7 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    /// Adds a handler at the end of the list and returns its connection.
+    // Adds a handler at the end of the list and returns its connection.
     Connection Subscribe(Handler handler) {
         Prune();
         auto state = std::make_shared<Detail::EventSlotState>();
@@ -89,11 +90,11 @@ public:
         return Connection(state);
     }
 
-    /// Removes the handler of this connection (same as `connection.Disconnect()`).
+    // Removes the handler of this connection (same as `connection.Disconnect()`).
     void Unsubscribe(Connection& connection) { connection.Disconnect(); }
 
-    /// Calls every connected handler in order with the sender and the payload.
-    /// Exceptions from a handler pass through to the raiser.
+    // Calls every connected handler in order with the sender and the payload.
+    // Exceptions from a handler pass through to the raiser.
     void Raise(TSender& sender, const TArgs& args) {
         const std::size_t count = _Slots.size();
         ++_Raising;
@@ -113,7 +114,7 @@ public:
         }
     }
 
-    /// Number of connected handlers.
+    // Number of connected handlers.
     std::size_t Count() const {
         std::size_t n = 0;
         for (const auto& slot : _Slots) n += slot.State->Connected ? 1 : 0;

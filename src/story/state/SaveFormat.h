@@ -39,15 +39,15 @@ inline constexpr std::uint16_t SaveFormatVersion = 1;
 // Save files larger than this are refused before they are read.
 inline constexpr std::size_t MaxSaveFileBytes = 64 * 1024 * 1024;
 
-/// The bytes of the snapshot file. Throws std::invalid_argument for a snapshot without
-/// progression or anchor (it could never be restored).
+// The bytes of the snapshot file. Throws std::invalid_argument for a snapshot without
+// progression or anchor (it could never be restored).
 std::vector<std::uint8_t> EncodeUserStateData(const UserStateData& data);
-/// The snapshot held by `bytes`; throws SaveFileError with the reason.
+// The snapshot held by `bytes`; throws SaveFileError with the reason.
 UserStateData DecodeUserStateData(std::span<const std::uint8_t> bytes);
 
-/// The bytes of the unlocked-chapters file.
+// The bytes of the unlocked-chapters file.
 std::vector<std::uint8_t> EncodeUnlockList(const std::vector<std::string>& chapterIds);
-/// The chapter ids held by `bytes`, in their order; throws SaveFileError with the reason.
+// The chapter ids held by `bytes`, in their order; throws SaveFileError with the reason.
 std::vector<std::string> DecodeUnlockList(std::span<const std::uint8_t> bytes);
 
 } // namespace Larkspur
