@@ -6,8 +6,7 @@
 // signal runs; a callback connected during an emit is first called by the
 // next emit.
 
-#include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -46,29 +45,35 @@ class Connection {
 template <class... Args>
 class Signal {
  public:
-  Signal() : m_Slots(std::make_shared<std::vector<Slot>>()) {}
+  Signal() : m_Slots(std::make_shared<std::vector<std::shared_ptr<Slot>>>()) {}
   Signal(const Signal&) = delete;
   Signal& operator=(const Signal&) = delete;
 
   // Subscribes `callback`; it stays subscribed while the Connection lives.
   [[nodiscard]] Connection Connect(std::function<void(Args...)> callback) {
-    const std::uint64_t id = ++m_NextId;
-    m_Slots->push_back(Slot{id, std::make_shared<std::function<void(Args...)>>(std::move(callback))});
-    std::weak_ptr<std::vector<Slot>> weak = m_Slots;
-    return Connection([weak, id] {
-      if (auto slots = weak.lock()) {
-        std::erase_if(*slots, [id](const Slot& s) { return s.id == id; });
+    auto slot = std::make_shared<Slot>(Slot{std::move(callback), true});
+    m_Slots->push_back(slot);
+    std::weak_ptr<std::vector<std::shared_ptr<Slot>>> weakSlots = m_Slots;
+    std::weak_ptr<Slot> weakSlot = slot;
+    return Connection([weakSlots, weakSlot] {
+      const auto target = weakSlot.lock();
+      if (target == nullptr) {
+        return;
+      }
+      target->connected = false;
+      if (auto slots = weakSlots.lock()) {
+        std::erase(*slots, target);
       }
     });
   }
 
   // Calls every subscribed callback in subscription order.
   void Emit(Args... args) const {
-    const std::vector<Slot> snapshot = *m_Slots;
-    for (const Slot& slot : snapshot) {
-      const bool stillConnected = std::any_of(m_Slots->begin(), m_Slots->end(), [&](const Slot& s) { return s.id == slot.id; });
-      if (stillConnected) {
-        (*slot.callback)(args...);
+    // A copy, so that callbacks may connect and disconnect while this runs.
+    const std::vector<std::shared_ptr<Slot>> snapshot = *m_Slots;
+    for (const auto& slot : snapshot) {
+      if (slot->connected) {
+        slot->callback(args...);
       }
     }
   }
@@ -77,11 +82,10 @@ class Signal {
 
  private:
   struct Slot {
-    std::uint64_t id;
-    std::shared_ptr<std::function<void(Args...)>> callback;
+    std::function<void(Args...)> callback;
+    bool connected;
   };
-  std::shared_ptr<std::vector<Slot>> m_Slots;
-  std::uint64_t m_NextId = 0;
+  std::shared_ptr<std::vector<std::shared_ptr<Slot>>> m_Slots;
 };
 
 }  // namespace Platform

@@ -86,7 +86,8 @@ void DesktopNotificationService::CancelAll() {
 }
 
 Status DesktopNotificationService::WriteSchedule() const {
-  return m_Storage->Write(kScheduleFile, EncodeSchedule(m_Schedule));
+  // Rewritten once per notification at focus loss: atomic, but not worth a disk flush each time.
+  return m_Storage->Write(kScheduleFile, EncodeSchedule(m_Schedule), Durability::Unflushed);
 }
 
 pid_t DesktopNotificationService::HelperPid() const {

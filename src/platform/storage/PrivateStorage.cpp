@@ -40,7 +40,7 @@ Status WriteAll(int fd, std::string_view bytes, const std::filesystem::path& pat
 
 }  // namespace
 
-Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
   std::error_code ec;
   const std::filesystem::path folder = path.parent_path();
   if (!folder.empty()) {
@@ -56,7 +56,7 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view b
     return Error{ErrnoText("cannot create", temp)};
   }
   Status status = WriteAll(fd, bytes, temp);
-  if (status && ::fsync(fd) != 0) {
+  if (status && durability == Durability::Flushed && ::fsync(fd) != 0) {
     status = Error{ErrnoText("cannot flush", temp)};
   }
   if (::close(fd) != 0 && status) {
@@ -68,6 +68,9 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view b
   if (!status) {
     std::filesystem::remove(temp, ec);
     return status;
+  }
+  if (durability == Durability::Unflushed) {
+    return Status::Ok();
   }
   // Flush the folder entry too, so the rename itself survives a power cut.
   const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -128,12 +131,12 @@ Result<std::string> PrivateStorage::Read(std::string_view name) const {
   return ReadWholeFile(path.value());
 }
 
-Status PrivateStorage::Write(std::string_view name, std::string_view bytes) const {
+Status PrivateStorage::Write(std::string_view name, std::string_view bytes, Durability durability) const {
   const auto path = PathOf(name);
   if (!path) {
     return Error{path.error()};
   }
-  return WriteFileAtomically(path.value(), bytes);
+  return WriteFileAtomically(path.value(), bytes, durability);
 }
 
 Status PrivateStorage::Delete(std::string_view name) const {

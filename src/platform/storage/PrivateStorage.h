@@ -21,6 +21,11 @@
 
 namespace Platform {
 
+// Whether a write waits until the bytes are on the disk. Saves and
+// preferences do; files that only help for a while (the notification
+// schedule) can skip the wait, and stay atomic all the same.
+enum class Durability { Flushed, Unflushed };
+
 class PrivateStorage {
  public:
   // Uses `root` as the folder (created when absent).
@@ -39,7 +44,7 @@ class PrivateStorage {
   // The whole content of `name`.
   Result<std::string> Read(std::string_view name) const;
   // Replaces `name` with `bytes` atomically (creating sub-folders as needed).
-  Status Write(std::string_view name, std::string_view bytes) const;
+  Status Write(std::string_view name, std::string_view bytes, Durability durability = Durability::Flushed) const;
   // Deletes `name`; deleting a missing file succeeds.
   Status Delete(std::string_view name) const;
   // Renames `from` to `to` inside the folder, replacing `to`.
@@ -52,7 +57,8 @@ class PrivateStorage {
 // Writes `bytes` to `path` through a temporary file in the same folder,
 // fsync and rename (also used for files outside the private storage, such as
 // built bundles).
-Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                           Durability durability = Durability::Flushed);
 // Reads a whole file.
 Result<std::string> ReadWholeFile(const std::filesystem::path& path);
 
