@@ -5,6 +5,7 @@
 
 #include "platform/scene/World.h"
 #include "runtime/ManagerHarness.h"
+#include "ui/PanelSetup.h"
 #include "ui/UIMaster.h"
 
 #include <functional>
@@ -18,20 +19,18 @@ public:
     {
         Ossel::UIMaster::Relaunch();
         Ossel::IPanelHost::SetCurrent(nullptr);
-        Ossel::ManagerHooks::Get().InitPanels = [this] {
-            auto* panels = Ossel::UIMaster::Instance();
-            panels->SetWorld(&World);
-            panels->SetTemplateLoader([this](Platform::World& world, const std::string& path) -> Platform::GameObject* {
-                auto it = Templates.find(path);
-                return it == Templates.end() ? nullptr : it->second(world);
-            });
-            panels->Init();
-        };
-        Ossel::ManagerHooks::Get().RelaunchPanels = [] { Ossel::UIMaster::Relaunch(); };
+        Ossel::InstallPanelManager(World, [this](Platform::World& world, const std::string& path) -> Platform::GameObject* {
+            auto it = Templates.find(path);
+            return it == Templates.end() ? nullptr : it->second(world);
+        });
         auto& root = World.CreateObject("UI");
         root.Transform().SetSizeDelta({1080.0f, 1920.0f});
     }
-    ~PanelHarness() { Ossel::UIMaster::Relaunch(); }
+    ~PanelHarness()
+    {
+        Ossel::UIMaster::Relaunch();
+        Ossel::IPanelHost::SetProvider({});
+    }
 
     // Frames of the managers and of the world together.
     void WorldFrames(int count)

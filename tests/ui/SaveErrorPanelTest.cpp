@@ -35,9 +35,7 @@ protected:
     void SetUp() override
     {
         h.Templates["UI/SaveError"] = SaveErrorTemplate;
-        h.Panels();
         h.Launch();
-        h.Panels().RegisterPanel<SaveErrorPanel>("SaveError");
         h.Frames(60);
     }
 

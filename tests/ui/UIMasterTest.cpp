@@ -244,6 +244,17 @@ TEST_F(UIMasterTest, StorySpecialEventReachesThePanelManagerAfterAJump)
     EXPECT_EQ(bus.Performances, (std::vector<bool>{false, false}));
 }
 
+TEST(UIMasterStartTest, StartUpPanelsAreShownBeforeTheManagersStart)
+{
+    PanelHarness h;
+    h.Launch();
+    EXPECT_TRUE(h.Panels().IsUIOpen(UINameConfig::NotificationConfirmation));
+    h.Relaunch();
+    EXPECT_TRUE(h.Panels().IsUIOpen(UINameConfig::SplashScreenPanel));
+    EXPECT_TRUE(h.Panels().IsUIOpen(UINameConfig::CorvelSplash));
+    EXPECT_FALSE(h.Panels().IsUIOpen(UINameConfig::NotificationConfirmation));
+}
+
 TEST(UIMasterThemeTest, FantasyThemeIgnoresRuneTransfer)
 {
     PanelHarness h;
