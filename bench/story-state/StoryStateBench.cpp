@@ -6,9 +6,12 @@
 //   every replayed message on the next tick (goal: < 50 ms for 2,000, linear in N). The
 //   counters report the heap held by the restored state and the peak during the replay
 //   (goal: < 64 MB), measured by counting every allocation of the process.
-// - MessageRangeWholeHistory: GetMessageRange over all messages (goal: < 5 ms).
-// - UnsentLinesDefaultChain: GetUnsentLines at the start of the chain, so the prediction
-//   follows all 2,000 defaults (goal: < 5 ms).
+// - MessageRangeWholeHistory/N: GetMessageRange over all messages of N chapters (goal:
+//   < 5 ms).
+// - UnsentLinesDefaultChain/N: GetUnsentLines at the start of a chain of N default
+//   decisions, which the prediction follows to its end (goal: < 5 ms).
+// - ChapterLookupsBaseline: flattening all 2,000 chapters once, the share of both queries
+//   that the tables spend re-parsing rows (chapters are never cached).
 
 #include "story/state/UserState.h"
 #include "story/storyboard/PlotScriptLoader.h"
@@ -164,11 +167,12 @@ void RestoreAndReplay(benchmark::State& bench) {
 BENCHMARK(RestoreAndReplay)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void MessageRangeWholeHistory(benchmark::State& bench) {
+    const int chapters = static_cast<int>(bench.range(0));
     auto& executor = Corvel::Utility::ChronoTaskExecutor::Instance();
     executor.Clear();
-    UserState state(Tables(), Snapshot(StoryChapters), true);
+    UserState state(Tables(), Snapshot(chapters), true);
     executor.Clear();
-    const std::int32_t total = state.GetMessageCount(EndOf(StoryChapters));
+    const std::int32_t total = state.GetMessageCount(EndOf(chapters));
     std::size_t produced = 0;
     for (auto _ : bench) {
         std::int32_t start = 0;
@@ -177,13 +181,16 @@ void MessageRangeWholeHistory(benchmark::State& bench) {
         benchmark::DoNotOptimize(produced);
     }
     bench.counters["messages"] = static_cast<double>(produced);
+    bench.SetComplexityN(chapters);
 }
-BENCHMARK(MessageRangeWholeHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(MessageRangeWholeHistory)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The chain starts so many chapters before the end of the story.
 void UnsentLinesDefaultChain(benchmark::State& bench) {
+    const int chapters = static_cast<int>(bench.range(0));
     auto& executor = Corvel::Utility::ChronoTaskExecutor::Instance();
     executor.Clear();
-    UserState state(Tables(), "c1", DateTime::GameEpoch(), true);
+    UserState state(Tables(), ChapterId(StoryChapters - chapters + 1), DateTime::GameEpoch(), true);
     executor.Clear();
     std::size_t predicted = 0;
     for (auto _ : bench) {
@@ -191,14 +198,13 @@ void UnsentLinesDefaultChain(benchmark::State& bench) {
         benchmark::DoNotOptimize(predicted);
     }
     bench.counters["lines"] = static_cast<double>(predicted);
+    bench.SetComplexityN(chapters);
 }
-BENCHMARK(UnsentLinesDefaultChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnsentLinesDefaultChain)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 
 namespace {
-// Reference for the two queries above: flattening every chapter once, which both of them
-// must do because chapters are parsed again on every lookup.
 void ChapterLookupsBaseline(benchmark::State& bench) {
     const auto& tables = Tables();
     for (auto _ : bench) {
