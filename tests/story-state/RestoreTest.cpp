@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(RestoreTest, ReplaysHistoryAndAnswersInOrderOnTheFirstTick) {
+TEST_F(RestoreTest, ReplaysHistoryInOrderAndAnswersKeepTheirOwnIndices) {
     const UserStateData saved = PlayThreeChapters();
     Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
     UserState state(Units(), saved, true);
