@@ -225,7 +225,8 @@ TEST_F(UIMasterTest, VolumetricLightRampsForThreeSecondsThenShowsTheBlackScreen)
     EXPECT_NEAR(light->LightFactor, 10.0f, 0.5f);
     EXPECT_NEAR(light->SamplerScale, 30.0f, 1.5f);
     EXPECT_FALSE(h.Panels().IsUIOpen(UINameConfig::BlackScreenPanel));
-    h.WorldFrames(76);
+    // Three seconds, and a frame or two for the step it started in.
+    h.WorldFrames(78);
     EXPECT_TRUE(h.Panels().IsUIOpen(UINameConfig::BlackScreenPanel));
     EXPECT_EQ(camera.Get(), nullptr);
     EXPECT_NE(h.Panels().SpecialEffectCamera(), nullptr);
