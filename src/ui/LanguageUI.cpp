@@ -63,15 +63,12 @@ void LanguageUI::OnDisable() { EventHandler::Remove(this); }
 
 void LanguageUI::HandleEvent(const EventData& resp)
 {
-    if (resp.eid != EventID::OnShowBottom) {
-        return;
-    }
-    const auto& bottom = static_cast<const ShowBottomEvent&>(resp);
-    if (bottom.UIName != UINameConfig::LanguagePanel) {
+    const auto* bottom = dynamic_cast<const ShowBottomEvent*>(&resp);
+    if (bottom == nullptr || bottom->UIName != UINameConfig::LanguagePanel) {
         return;
     }
     StopAllRoutines();
-    StartRoutine(AnimatePanel(bottom.Show));
+    StartRoutine(AnimatePanel(bottom->Show));
 }
 
 Platform::Routine LanguageUI::AnimatePanel(bool open)

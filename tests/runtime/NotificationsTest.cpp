@@ -141,3 +141,37 @@ TEST(ClosedAppNotificationsTest, FrenchPlayerGetsFrenchAlerts)
 
 } // namespace
 } // namespace Ossel
+
+namespace Ossel {
+namespace {
+
+// A notification service that refuses from its third notification on.
+struct RefusingNotifications : OsselTest::RecordingNotifications {
+    void Send(const LocalNotification& notification, const std::string& channelId) override
+    {
+        if (Pending.size() >= 2) {
+            throw std::runtime_error("notification refused");
+        }
+        RecordingNotifications::Send(notification, channelId);
+    }
+};
+
+TEST(ClosedAppNotificationsTest, RefusedNotificationEndsTheWalkWithoutStoppingTheGame)
+{
+    OsselTest::ManagerHarness h;
+    h.Launch();
+    RefusingNotifications refusing;
+    auto services = PlatformServices::Get();
+    services.Notifications = &refusing;
+    PlatformServices::Set(services);
+    EXPECT_THROW(GameMaster::AndroidNotificationMessage(h.Platform.Clock.Now()), std::runtime_error);
+    refusing.Pending.clear();
+    EXPECT_NO_THROW(h.Game->OnApplicationFocus(false));
+    EXPECT_EQ(refusing.Pending.size(), 2u);
+    EXPECT_TRUE(h.Platform.Storage.Exists("/data.bin"));
+    services.Notifications = &h.Platform.Notifications;
+    PlatformServices::Set(services);
+}
+
+} // namespace
+} // namespace Ossel

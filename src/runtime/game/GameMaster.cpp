@@ -142,7 +142,12 @@ void GameMaster::OnApplicationFocus(bool focused)
         }
         services.Preferences->Save();
         if (clock != nullptr && clock->Timing && loaded) {
-            AndroidNotificationMessage(services.Clock->Now());
+            // A refused notification ends the scheduling; the game goes on.
+            try {
+                AndroidNotificationMessage(services.Clock->Now());
+            } catch (const std::exception& e) {
+                spdlog::error("notifications: scheduling stopped: {}", e.what());
+            }
         }
         return;
     }

@@ -378,8 +378,10 @@ void StateMaster::HandleEvent(const EventData& resp)
         ClearMessage();
         break;
     case EventID::OnSelectChoice: {
-        const auto& choice = static_cast<const SelectChoiceEvent&>(resp);
-        if (SceneTracker::SecondsSinceLoad() > 1.0f && !choice.OptionID) {
+        // A payload-less event of this id carries no option either.
+        const auto* choice = dynamic_cast<const SelectChoiceEvent*>(&resp);
+        const bool noOption = choice == nullptr || !choice->OptionID;
+        if (SceneTracker::SecondsSinceLoad() > 1.0f && noOption) {
             SaveAfterChoice();
         }
         break;
