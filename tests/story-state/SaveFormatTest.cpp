@@ -18,7 +18,7 @@ namespace {
 UserStateData SampleSnapshot() {
     UserStateData data;
     auto first = std::make_shared<Progress>(Progress{DateTime::FromTicks(1000), "1", 1});
-    data.Progression = {first, std::make_shared<Progress>(Progress{DateTime::FromTicks(-5), "Ünïcode 章", std::nullopt})};
+    data.Progression = {first, std::make_shared<Progress>(Progress{DateTime::GameEpoch(), "Ünïcode 章", std::nullopt})};
     data.AnchorProgress = first;
     data.States = {{"5", 2}, {"7", -1}};
     data.Endings = {{"1", true}};
@@ -115,6 +115,13 @@ TEST(SaveFormat, StructuralFaultsAreRefusedWithTheirReason) {
              FixChecksum(b);
          },
          "unordered keys"},
+        {"time before the calendar",
+         [](auto& b) {
+             // First progress time: after the anchor flag and the progression count.
+             b[10 + 1 + 4 + 7] = 0x80;
+             FixChecksum(b);
+         },
+         "outside the calendar"},
         {"invalid flag byte",
          [](auto& b) {
              b[10] = 7;
@@ -134,10 +141,13 @@ TEST(SaveFormat, StructuralFaultsAreRefusedWithTheirReason) {
     }
 }
 
-TEST(SaveFormat, EmptyProgressionCannotBeWrittenOrRead) {
-    UserStateData data = SampleSnapshot();
-    data.Progression.clear();
-    EXPECT_THROW(EncodeUserStateData(data), std::invalid_argument);
+TEST(SaveFormat, SnapshotsItCouldNotReadBackAreNotWritten) {
+    UserStateData empty = SampleSnapshot();
+    empty.Progression.clear();
+    EXPECT_THROW(EncodeUserStateData(empty), std::invalid_argument);
+    UserStateData early = SampleSnapshot();
+    early.Progression.back()->InitTime = DateTime::FromTicks(-1);
+    EXPECT_THROW(EncodeUserStateData(early), std::invalid_argument);
 }
 
 TEST(SaveFormat, UnlockListRoundTripsAndRejectsSnapshotBytes) {

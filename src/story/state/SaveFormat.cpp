@@ -53,8 +53,15 @@ std::span<const std::uint8_t> Unframe(const Magic& magic, std::span<const std::u
     return bytes.subspan(HeaderBytes, length);
 }
 
+// Ticks of 9999-12-31 23:59:59.9999999, the last moment of the calendar. Times outside
+// 0 ... this cannot come from a game clock, and story arithmetic on them could overflow.
+constexpr std::int64_t LastCalendarTick = 3'155'378'975'999'999'999;
+
 void WriteProgress(ByteWriter& out, const Progress& progress) {
-    out.WriteI64(progress.InitTime.Ticks());
+    // Refused here too, so a save never writes a file its reader would set aside.
+    const std::int64_t ticks = progress.InitTime.Ticks();
+    if (ticks < 0 || ticks > LastCalendarTick) throw std::invalid_argument("A progress time is outside the calendar.");
+    out.WriteI64(ticks);
     out.WriteString(progress.ChapterId);
     out.WriteBool(progress.ResponseIndex.has_value());
     if (progress.ResponseIndex) out.WriteI32(*progress.ResponseIndex);
@@ -62,7 +69,9 @@ void WriteProgress(ByteWriter& out, const Progress& progress) {
 
 std::shared_ptr<Progress> ReadProgress(ByteReader& in) {
     auto progress = std::make_shared<Progress>();
-    progress->InitTime = DateTime::FromTicks(in.ReadI64("progress time"));
+    const std::int64_t ticks = in.ReadI64("progress time");
+    if (ticks < 0 || ticks > LastCalendarTick) throw SaveFileError("Save file has a time outside the calendar.");
+    progress->InitTime = DateTime::FromTicks(ticks);
     progress->ChapterId = in.ReadString("progress chapter");
     if (in.ReadBool("progress answer flag")) {
         const std::int32_t index = in.ReadI32("progress answer");

@@ -22,7 +22,8 @@
 //
 // Decoding treats the bytes as untrusted: every failure (truncation, trailing bytes,
 // another magic or version, a checksum mismatch, counts larger than the bytes can hold,
-// invalid UTF-8, repeated or unordered map keys, an empty progression) throws SaveFileError with the
+// invalid UTF-8, repeated or unordered map keys, times outside the calendar, an empty
+// progression) throws SaveFileError with the
 // reason; nothing is allocated beyond what the input can actually hold.
 
 #include "story/state/UserStateData.h"
@@ -40,7 +41,8 @@ inline constexpr std::uint16_t SaveFormatVersion = 1;
 inline constexpr std::size_t MaxSaveFileBytes = 64 * 1024 * 1024;
 
 // The bytes of the snapshot file. Throws std::invalid_argument for a snapshot without
-// progression or anchor (it could never be restored).
+// progression or anchor, or with a time outside the calendar (it could never be read
+// back or restored).
 std::vector<std::uint8_t> EncodeUserStateData(const UserStateData& data);
 // The snapshot held by `bytes`; throws SaveFileError with the reason.
 UserStateData DecodeUserStateData(std::span<const std::uint8_t> bytes);
