@@ -77,7 +77,7 @@ EventSystem::~EventSystem() {
 
 EventSystem* EventSystem::Current() { return g_current; }
 
-void EventSystem::BeginFrame() { backPressed_ = false; }
+void EventSystem::EndFrame() { backPressed_ = false; }
 
 GameObject* EventSystem::Raycast(Vector2 point) const {
     GameObject* best = nullptr;

@@ -34,8 +34,9 @@ public:
     // The event system of the running game (the last one made), or null.
     static EventSystem* Current();
 
-    // Starts a frame: clears the per-frame key flags.
-    void BeginFrame();
+    // Ends a frame: clears the per-frame key flags (call after the frame ran, so
+    // that events delivered before a frame are seen during it).
+    void EndFrame();
     // Handles one event (pointer, wheel, key, text); window events are ignored here.
     void Process(const InputEvent& event);
 

@@ -1,0 +1,62 @@
+#include "GameShell.h"
+
+#include <chrono>
+
+#include "platform/window/WindowLoop.h"
+
+namespace Ossel {
+
+std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string& error) {
+    std::unique_ptr<GameShell> shell(new GameShell());
+    shell->options_ = options;
+    Platform::Window::Options windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.headless = options.headless;
+    shell->window_ = Platform::Window::Open(windowOptions, &error);
+    if (!shell->window_) return nullptr;
+    shell->renderer_ = std::make_unique<Platform::FrameRenderer>();
+    const Platform::IMonotonicClock& clock =
+        options.headless ? static_cast<const Platform::IMonotonicClock&>(shell->manualClock_) : shell->steadyClock_;
+    shell->driver_ = std::make_unique<Platform::FrameDriver>(shell->world_, clock);
+    shell->events_ = std::make_unique<Platform::EventSystem>(shell->world_);
+    shell->wallClock_.Set(std::chrono::system_clock::now());
+    GameShell* self = shell.get();
+    shell->renderConnection_ = shell->driver_->OnRender([self] {
+        ++self->frames_;
+        self->renderer_->Render(self->world_, self->window_->Scaler(), self->window_->DrawableWidth(),
+                                self->window_->DrawableHeight(), !self->options_.headless);
+    });
+    return shell;
+}
+
+GameShell::~GameShell() {
+    renderConnection_.Disconnect();
+    if (driver_) driver_->Shutdown();
+}
+
+void GameShell::RunInteractive() { Platform::RunWindowLoop(*window_, *driver_, *events_); }
+
+void GameShell::RunFrame(double seconds) {
+    manualClock_.Advance(seconds);
+    driver_->RunFrame(seconds);
+    events_->EndFrame();
+}
+
+void GameShell::Deliver(const Platform::InputEvent& event) {
+    if (event.kind == Platform::InputEvent::Kind::KeyDown && event.key == Platform::Key::ToggleFullscreen) {
+        window_->ToggleFullscreen();
+        return;
+    }
+    events_->Process(event);
+}
+
+bool GameShell::Screenshot(const std::string& path, std::string& error) {
+    if (renderer_->Screenshot(path)) return true;
+    error = "cannot write screenshot " + path;
+    return false;
+}
+
+void GameShell::MoveWallClock(double seconds) { wallClock_.Advance(std::chrono::duration<double>(seconds)); }
+
+}  // namespace Ossel

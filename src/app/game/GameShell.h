@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/MonotonicClock.h"
+#include "platform/core/WallClock.h"
+#include "platform/frame/FrameDriver.h"
+#include "platform/headless/ScriptHost.h"
+#include "platform/input/EventSystem.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/scene/World.h"
+#include "platform/window/Window.h"
+
+namespace Ossel {
+
+// The game process's platform pieces put together: the window (on screen or
+// offscreen), the world, the frame driver on a real or a hand-moved clock, the
+// event system, the renderer and the wall clock. It is the host of scripted
+// headless play; interactively it runs the window loop.
+class GameShell : public Platform::ScriptHost {
+public:
+    struct Options {
+        bool headless = false;
+        int width = 414;
+        int height = 896;
+        std::string content;
+    };
+
+    // Opens the window and builds the pieces; null with `error` on failure.
+    static std::unique_ptr<GameShell> Create(const Options& options, std::string& error);
+    ~GameShell() override;
+
+    // Runs the window loop until the game quits.
+    void RunInteractive();
+
+    const std::string& ContentRoot() const { return options_.content; }
+    Platform::ManualWallClock& WallClock() { return wallClock_; }
+
+    Platform::World& GetWorld() override { return world_; }
+    void RunFrame(double seconds) override;
+    void Deliver(const Platform::InputEvent& event) override;
+    bool Screenshot(const std::string& path, std::string& error) override;
+    void SetFocus(bool focused) override { driver_->SetFocused(focused); }
+    void MoveWallClock(double seconds) override;
+    long long FrameCount() const override { return frames_; }
+
+private:
+    GameShell() = default;
+
+    Options options_;
+    std::unique_ptr<Platform::Window> window_;
+    std::unique_ptr<Platform::FrameRenderer> renderer_;
+    Platform::World world_;
+    Platform::ManualClock manualClock_;
+    Platform::SteadyClock steadyClock_;
+    std::unique_ptr<Platform::FrameDriver> driver_;
+    std::unique_ptr<Platform::EventSystem> events_;
+    Platform::ManualWallClock wallClock_;
+    Platform::Connection renderConnection_;
+    long long frames_ = 0;
+};
+
+}  // namespace Ossel

@@ -1,0 +1,89 @@
+// ossel: the game. `ossel --gallery` opens the widget gallery; `ossel
+// --headless --script FILE.json` plays an automation script offscreen and
+// prints its JSON lines.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <ctime>
+#include <iomanip>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "Gallery.h"
+#include "GameShell.h"
+#include "platform/headless/ScriptPlayer.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+// "YYYY-MM-DDTHH:MM:SS" in local time.
+bool ParseLocalTime(const std::string& text, std::chrono::system_clock::time_point& out) {
+    std::tm tm{};
+    std::istringstream in(text);
+    in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
+    if (in.fail()) return false;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return false;
+    out = std::chrono::system_clock::from_time_t(t);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Ossel"};
+    bool gallery = false;
+    bool headless = false;
+    std::string script;
+    app.add_flag("--gallery", gallery, "open the widget gallery");
+    app.add_flag("--headless", headless, "run offscreen (with --script)");
+    app.add_option("--script", script, "automation script to play (JSON)");
+    CLI11_PARSE(app, argc, argv);
+    if (headless && script.empty()) {
+        std::cerr << "--headless needs --script FILE.json\n";
+        return 2;
+    }
+
+    Ossel::GameShell::Options options;
+    options.content = OSSEL_CONTENT_DIR;
+    std::optional<Platform::ScriptPlayer> player;
+    if (!script.empty()) {
+        auto loaded = Platform::ScriptPlayer::FromFile(script);
+        if (!loaded.ok()) {
+            std::cout << nlohmann::json{{"error", loaded.error()}}.dump() << "\n";
+            return 2;
+        }
+        player.emplace(std::move(loaded).value());
+        options.headless = headless;
+        options.width = player->Settings().windowWidth;
+        options.height = player->Settings().windowHeight;
+        if (!player->Settings().content.empty()) options.content = player->Settings().content;
+    }
+
+    std::string error;
+    auto shell = Ossel::GameShell::Create(options, error);
+    if (!shell) {
+        std::cerr << error << "\n";
+        if (player) std::cout << nlohmann::json{{"error", error}}.dump() << "\n";
+        return 3;
+    }
+    if (player && !player->Settings().wallStart.empty()) {
+        std::chrono::system_clock::time_point start;
+        if (!ParseLocalTime(player->Settings().wallStart, start)) {
+            std::cout << nlohmann::json{{"error", "script: wall_start must be YYYY-MM-DDTHH:MM:SS"}}.dump() << "\n";
+            return 2;
+        }
+        shell->WallClock().Set(start);
+    }
+
+    // Until the game's managers are plugged in, the gallery is what there is to show.
+    Ossel::Gallery widgets(shell->GetWorld(), shell->ContentRoot());
+    widgets.Load();
+    if (!gallery && !player) Platform::Log::Info("ossel: showing the widget gallery");
+
+    if (player) return player->Run(*shell, std::cout);
+    shell->RunInteractive();
+    return 0;
+}

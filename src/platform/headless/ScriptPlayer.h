@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Result.h"
+
+namespace Platform {
+
+class RecordingLogSink;
+class ScriptHost;
+
+// The settings at the head of an automation script.
+struct ScriptSettings {
+    std::string storage;          // empty: a fresh temporary folder
+    std::string content;          // empty: the installed content
+    std::string systemLanguage = "English";
+    std::string wallStart;        // local time "YYYY-MM-DDTHH:MM:SS"; empty: now
+    int windowWidth = 540;
+    int windowHeight = 960;
+};
+
+// Plays an automation script (`ossel --headless --script FILE.json`): reads
+// its settings and steps, performs each step on a host as a player would
+// (frames, taps, holds, drags, scrolls, keys, screenshots, dumps), and writes
+// one JSON line per step to the output. A step that names a missing or
+// inactive object, or one that cannot be used, reports an error and the run
+// goes on. An exception from the game ends the run with a last error line.
+class ScriptPlayer {
+public:
+    // Parses a script; fails with the reason for unreadable JSON or a bad shape.
+    static Result<ScriptPlayer> FromText(const std::string& text);
+    static Result<ScriptPlayer> FromFile(const std::string& path);
+
+    const ScriptSettings& Settings() const { return settings_; }
+    std::size_t StepCount() const { return steps_.size(); }
+
+    // Runs every step. Returns the exit status: 0 when the script ran to its end,
+    // 3 when the game failed (a last {"error": ...} line is written).
+    int Run(ScriptHost& host, std::ostream& out);
+
+private:
+    ScriptPlayer() = default;
+    // Performs one step; returns the line to print.
+    nlohmann::ordered_json Perform(ScriptHost& host, const nlohmann::json& step, int index, RecordingLogSink& log);
+
+    ScriptSettings settings_;
+    std::vector<nlohmann::json> steps_;
+};
+
+}  // namespace Platform
