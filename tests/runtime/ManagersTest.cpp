@@ -239,15 +239,17 @@ TEST(ManagersTest, DeleteSaveDataStartsOverWithUnlockListOne)
 {
     ManagerHarness h;
     h.Launch();
-    h.Frames(60);
+    h.Skip(TimeSpan::FromSeconds(60 + 1800 + 3600 + 3600 + 2 + 30));
+    ASSERT_EQ(h.Driver().UnlockChapters, (std::vector<std::string>{"1", "3"}));
     h.Game->OnApplicationFocus(false);
-    ASSERT_TRUE(h.Platform.Storage.Exists("/data.bin"));
+    ASSERT_TRUE(h.Platform.Prefs.HasKey("FirstTime"));
     h.Driver().DeleteSaveData();
-    h.Platform.Storage.Files.erase("/data.bin");
-    h.Platform.Storage.Files.erase("/unlock.bin");
+    EXPECT_FALSE(h.Platform.Prefs.HasKey("FirstTime"));
+    EXPECT_EQ(Larkspur::DecodeUnlockList(h.Platform.Storage.Files.at("/unlock.bin")), std::vector<std::string>{"1"});
     h.Relaunch();
     EXPECT_EQ(h.Driver().UnlockChapters, std::vector<std::string>{"1"});
-    EXPECT_EQ(h.Driver().State()->Progression().size(), 1u);
+    ASSERT_EQ(h.Driver().State()->Progression().size(), 1u);
+    EXPECT_EQ(h.Driver().State()->Progression()[0]->ChapterId, "1");
 }
 
 TEST(ManagersTest, DamagedSaveIsSetAsideAndTheGameStartsNew)

@@ -479,6 +479,9 @@ void StateMaster::DeleteSaveData()
 {
     Prefs().DeleteAll();
     SaveLoadGame::DeleteData();
+    // The restart saves the unlocked chapters again: deleted data must not
+    // come back with it.
+    UnlockChapters = {kEntranceChapter};
     RestartGame();
 }
 
