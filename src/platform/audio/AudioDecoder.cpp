@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "platform/audio/Resampler.h"
@@ -16,8 +17,9 @@ namespace {
 // building a huge resampling table.
 constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 768000;
-// Guard against a header that claims an absurd length (one hour of stereo).
-constexpr sf_count_t kMaxFrames = sf_count_t{768000} * 3600;
+// Longer than any music track: a header or stream beyond this is treated as
+// damaged rather than allowed to claim gigabytes.
+constexpr sf_count_t kMaxSeconds = 15 * 60;
 
 struct MemoryFile {
     std::span<const std::byte> data;
@@ -71,9 +73,22 @@ DecodeResult Fail(const std::string& name, const std::string& why)
     return DecodeResult{nullptr, "audio: [" + name + "] " + why};
 }
 
+DecodeResult Decode(std::span<const std::byte> data, const std::string& name, int targetRate);
+
 } // namespace
 
 DecodeResult DecodeAudioClip(std::span<const std::byte> data, const std::string& name, int targetRate)
+{
+    try {
+        return Decode(data, name, targetRate);
+    } catch (const std::bad_alloc&) {
+        return Fail(name, "out of memory while decoding");
+    }
+}
+
+namespace {
+
+DecodeResult Decode(std::span<const std::byte> data, const std::string& name, int targetRate)
 {
     if (targetRate < kMinRate || targetRate > kMaxRate)
         return Fail(name, "unsupported output rate " + std::to_string(targetRate));
@@ -95,13 +110,16 @@ DecodeResult DecodeAudioClip(std::span<const std::byte> data, const std::string&
     if (info.channels < 1 || info.samplerate < kMinRate || info.samplerate > kMaxRate)
         return Fail(name, "unsupported format (" + std::to_string(info.channels) + " channels, " +
                               std::to_string(info.samplerate) + " Hz)");
-    if (info.frames > kMaxFrames)
+    const sf_count_t maxFrames = kMaxSeconds * info.samplerate;
+    if (info.frames > maxFrames)
         return Fail(name, "file too long");
 
     const auto channels = static_cast<std::size_t>(info.channels);
     std::vector<float> stereo;
+    // The header's length is only a hint; a lying one must not size the buffer.
     if (info.frames > 0)
-        stereo.reserve(static_cast<std::size_t>(info.frames) * AudioClip::kChannels);
+        stereo.reserve(static_cast<std::size_t>(std::min<sf_count_t>(info.frames, 60 * info.samplerate)) *
+                       AudioClip::kChannels);
     // Read in blocks: Ogg headers may not state an exact length.
     constexpr sf_count_t kBlock = 4096;
     std::vector<float> block(static_cast<std::size_t>(kBlock) * channels);
@@ -114,7 +132,7 @@ DecodeResult DecodeAudioClip(std::span<const std::byte> data, const std::string&
             stereo.push_back(frame[0]);
             stereo.push_back(channels > 1 ? frame[1] : frame[0]);
         }
-        if (static_cast<sf_count_t>(stereo.size() / 2) > kMaxFrames)
+        if (static_cast<sf_count_t>(stereo.size() / 2) > maxFrames)
             return Fail(name, "file too long");
     }
     if (sf_error(sf) != SF_ERR_NO_ERROR)
@@ -128,5 +146,7 @@ DecodeResult DecodeAudioClip(std::span<const std::byte> data, const std::string&
     }
     return DecodeResult{std::make_shared<AudioClip>(name, targetRate, std::move(stereo)), {}};
 }
+
+} // namespace
 
 } // namespace Platform
