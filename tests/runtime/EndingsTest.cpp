@@ -99,6 +99,32 @@ TEST_F(EndingsTest, EndStateKeepsClearingTheCutsceneFlagWhileRestartIsOffered)
     EXPECT_TRUE(h.Driver().State()->GlobalVariables().at("1"));
 }
 
+TEST(SceneDecisionTest, DecisionsArePresentedInTheWayOfTheScene)
+{
+    struct Case {
+        const char* Scene;
+        int ChoicesAtOnce;
+        bool FancyPanel;
+    };
+    for (const auto& c : {Case{"FancyScene", 1, true}, Case{"MenuScene", 0, false}}) {
+        SCOPED_TRACE(c.Scene);
+        ManagerHarness run;
+        FakeAchievements local;
+        ManagerHooks::Get().Achievements = &local;
+        run.Launch();
+        SceneTracker::SceneLoaded(c.Scene);
+        Recorder bus;
+        EventHandler::Register(&bus, EventID::OnCreateChoice);
+        run.Skip(TimeSpan::FromSeconds(60 + 1800 + 3600 + 3600 + 2));
+        EXPECT_EQ(static_cast<int>(bus.Seen.size()), c.ChoicesAtOnce);
+        EXPECT_EQ(run.Panels.WasShown("FancyChoicePanel"), c.FancyPanel);
+        EXPECT_EQ(std::count(local.Calls.begin(), local.Calls.end(), "ac1"), c.FancyPanel ? 1 : 0);
+        run.Frames(60);
+        EXPECT_EQ(static_cast<int>(bus.Seen.size()), c.ChoicesAtOnce);
+        ManagerHooks::Get().Achievements = nullptr;
+    }
+}
+
 TEST_F(EndingsTest, StoreReviewIsAskedAtMostEverySevenMinutes)
 {
     h.Platform.NextRandom = 1;
