@@ -51,6 +51,26 @@ TEST_P(ScheduledJoin, EndToEndSourcesLeaveNoGapAndNoOverlap)
 INSTANTIATE_TEST_SUITE_P(BlockSizes, ScheduledJoin, ::testing::Values(1u, 333u, 480u, 4096u),
                          [](const auto& param) { return "Block" + std::to_string(param.param); });
 
+TEST(AudioEngine, OnlyAPassNotYetSoundingCanBeCancelled)
+{
+    AudioEngine engine(kRate);
+    const auto clip = AudioTest::RampClip(4800, kRate);
+    AudioSource s = engine.CreateSource();
+    s.SetClip(clip);
+    s.PlayScheduled(0.01, 0.02); // frames 480 to 960
+    AudioTest::RenderLeft(engine, 400);
+    EXPECT_TRUE(s.CancelIfPending());
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_EQ(AudioTest::RenderLeft(engine, 1000), std::vector<float>(1000, 0.0f));
+
+    s.SetTimeSamples(0);
+    s.PlayScheduled(engine.DspTime(), engine.DspTime() + 0.01);
+    const auto out = AudioTest::RenderLeft(engine, 600);
+    EXPECT_FALSE(s.CancelIfPending()); // it has sounded (and ended at its end)
+    EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 480), AudioTest::ClipLeft(*clip, 0, 480));
+    EXPECT_EQ(out[480], 0.0f);
+}
+
 TEST(AudioEngine, SourcePlaysToTheClipEndAndReportsItsPosition)
 {
     AudioEngine engine(kRate);

@@ -78,6 +78,15 @@ void AudioMixer::Stop(int source)
     }
 }
 
+bool AudioMixer::CancelPending(int source)
+{
+    Source& s = m_Sources.at(source);
+    if (!s.Playing || s.StartAt <= m_Clock)
+        return false;
+    Stop(source);
+    return true;
+}
+
 bool AudioMixer::IsPlaying(int source) const
 {
     return m_Sources.at(source).Playing;

@@ -48,6 +48,9 @@ public:
     void SetEndAt(int source, std::int64_t at);
     // Stops the source and its one-shots; the position stays where it was.
     void Stop(int source);
+    // Stops the source only if it is scheduled and has not started sounding
+    // yet; returns whether it did.
+    bool CancelPending(int source);
     // Started or scheduled, and not yet at its end.
     bool IsPlaying(int source) const;
     // Gain applied to the source and its one-shots; changes glide over one block.

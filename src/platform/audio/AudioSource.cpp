@@ -81,6 +81,25 @@ void AudioSource::SetScheduledEndTime(double dspTime)
     m_Engine->m_Mixer.SetEndAt(m_Index, at);
 }
 
+void AudioSource::PlayScheduled(double startDspTime, double endDspTime)
+{
+    if (!m_Engine)
+        return;
+    const std::int64_t start = m_Engine->ToSamples(startDspTime);
+    const std::int64_t end = m_Engine->ToSamples(endDspTime);
+    std::lock_guard guard(m_Engine->m_Lock);
+    m_Engine->m_Mixer.PlayAt(m_Index, start);
+    m_Engine->m_Mixer.SetEndAt(m_Index, end);
+}
+
+bool AudioSource::CancelIfPending()
+{
+    if (!m_Engine)
+        return false;
+    std::lock_guard guard(m_Engine->m_Lock);
+    return m_Engine->m_Mixer.CancelPending(m_Index);
+}
+
 void AudioSource::Stop()
 {
     if (!m_Engine)

@@ -37,6 +37,12 @@ public:
     void PlayScheduled(double dspTime);
     // Ends when the audio clock reaches `dspTime` seconds.
     void SetScheduledEndTime(double dspTime);
+    // PlayScheduled(start) and SetScheduledEndTime(end) in one step, so the
+    // device never mixes the source with its start but without its end.
+    void PlayScheduled(double startDspTime, double endDspTime);
+    // Stops the source if it is scheduled but not yet sounding; returns
+    // whether it did. Checked and done in one step with the device.
+    bool CancelIfPending();
     // Stops at once, together with this source's one-shots.
     void Stop();
     // Playing or scheduled to play, and not yet at its end.

@@ -445,10 +445,9 @@ void SoundMaster::SetAudioSchedule(double startTime, double endTime)
     // Truncated like a sample index, with a hair of slack for times that were
     // themselves computed from a sample index.
     m_Source.SetTimeSamples(static_cast<std::int64_t>(std::floor(g_clip->Frequency() * startTime + 1e-6)));
-    m_Source.PlayScheduled(m_NextEventTime);
     m_PassStart[index] = m_NextEventTime;
     m_NextEventTime += endTime - startTime;
-    m_Source.SetScheduledEndTime(m_NextEventTime);
+    m_Source.PlayScheduled(m_PassStart[index], m_NextEventTime);
     m_SectionPending = false;
     flip = 1 - flip;
 
@@ -568,11 +567,8 @@ int SoundMaster::SourceIndex(const Platform::AudioSource& source) const
 void SoundMaster::CancelPendingPass()
 {
     const int index = SourceIndex(m_Source);
-    if (index < 0 || !m_Source.IsPlaying())
+    if (index < 0 || !m_Source.CancelIfPending())
         return;
-    if (m_Services.Engine->ToSamples(m_PassStart[index]) <= m_Services.Engine->DspSamples())
-        return;
-    m_Source.Stop();
     m_NextEventTime = m_PassStart[index];
     m_Source = m_Sources[1 - index];
     flip = index;
