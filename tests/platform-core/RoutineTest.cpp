@@ -219,3 +219,20 @@ TEST_F(RoutineTest, ExceptionInARoutineReachesTheFrameCaller) {
   EXPECT_EQ(world.Routines().RunningCount(), 0U);
   driver.Step();
 }
+
+TEST_F(RoutineTest, RoutineDestroyingItsOwnObjectEndsCleanly) {
+  int live = 0;
+  auto body = [](int& count, World& w, GameObject& self, std::vector<std::string>& j) -> Routine {
+    Tracked guard(count);
+    co_await NextFrame{};
+    w.Destroy(self);
+    j.push_back("still running until the next wait");
+    co_await NextFrame{};
+    j.push_back("never");
+  };
+  host.StartRoutine(body(live, world, object, journal));
+  driver.Frames(3);
+  EXPECT_EQ(journal, (std::vector<std::string>{"still running until the next wait"}));
+  EXPECT_EQ(live, 0);
+  EXPECT_EQ(world.ObjectCount(), 0U);
+}

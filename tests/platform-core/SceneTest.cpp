@@ -74,3 +74,23 @@ TEST_F(SceneTest, UnknownSceneIsAnErrorAndDestroysNothing) {
   EXPECT_NE(world.Find("UI"), nullptr);
   EXPECT_TRUE(log.Contains("Scene \"Nowhere\" is not registered"));
 }
+
+TEST_F(SceneTest, SceneLoadFromAnUpdateOfAnObjectItDestroys) {
+  struct Loader : Component {
+    int updates = 0;
+    void Update() override {
+      ++updates;
+      GetWorld().Scenes().LoadScene("ScrollScene");
+    }
+  };
+  world.Scenes().Register("Menu", [](World& w) { w.CreateObject("Menu").AddComponent<Loader>(); });
+  world.Scenes().LoadScene("Menu");
+  Loader* loader = world.Find("Menu")->GetComponent<Loader>();
+  Ref<Loader> ref(loader);
+  driver.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(world.Scenes().ActiveScene(), "ScrollScene");
+  driver.Step();
+  EXPECT_NE(world.Find("UI"), nullptr);
+  EXPECT_EQ(world.Find("Menu"), nullptr);
+}

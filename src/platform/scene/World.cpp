@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/log/Log.h"
+
 namespace Platform {
 
 World::World() = default;
@@ -20,7 +22,11 @@ World::~World() {
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   m_Objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *m_Objects.back();
-  if (parent != nullptr && !parent->m_Destroyed) {
+  if (parent != nullptr && parent->m_Destroyed) {
+    Log::Warning("\"{}\" created as a root: its parent \"{}\" is being destroyed", object.m_Name, parent->m_Name);
+    parent = nullptr;
+  }
+  if (parent != nullptr) {
     object.m_Parent = parent;
     parent->m_Children.push_back(&object);
     object.m_ActiveInHierarchy = parent->m_ActiveInHierarchy;

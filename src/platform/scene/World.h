@@ -42,7 +42,8 @@ class World {
   ~World();
 
   // Creates an active object named `name`, as the last child of `parent`
-  // (null: a new root of the current scene).
+  // (null: a new root of the current scene; a parent being destroyed is
+  // logged and also gives a root).
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   // Requests destruction of `object` and its subtree: references go null and
   // OnDisable / OnDestroy run now; memory goes at the end of the frame.
