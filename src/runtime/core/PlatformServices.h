@@ -33,12 +33,16 @@ namespace Ossel {
 class IPreferenceStore {
 public:
     virtual ~IPreferenceStore() = default;
+    // The integer stored under the key, or the default.
     virtual int GetInt(const std::string& key, int defaultValue) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
+    // The text stored under the key, or the default.
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // Whether any value is stored under the key.
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // Erases every key (saved with the next Save).
     virtual void DeleteAll() = 0;
     // Writes the store to disk; false (with the reason logged) on failure.
     virtual bool Save() = 0;
@@ -54,13 +58,16 @@ class IPrivateStorage {
 public:
     virtual ~IPrivateStorage() = default;
     // Names begin with "/" and follow the storage folder directly.
+    // Whether the file exists.
     virtual bool Exists(const std::string& name) const = 0;
     // The whole file; nullopt with `error` set when it cannot be read.
     virtual std::optional<std::vector<std::uint8_t>> Read(const std::string& name, std::string& error) const = 0;
     // Replaces the file so that a crash at any moment leaves either the old
     // or the new content, never a mix.
     virtual StorageResult Write(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
+    // Removes the file; a missing file is not an error.
     virtual StorageResult Delete(const std::string& name) = 0;
+    // Moves a file to another name in the folder, replacing it.
     virtual StorageResult Rename(const std::string& from, const std::string& to) = 0;
 };
 
@@ -84,7 +91,10 @@ struct LocalNotification {
 class INotificationService {
 public:
     virtual ~INotificationService() = default;
+    // Registers a channel (once per start).
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
+    // Schedules the notification on a channel for display at its fire time;
+    // throws when the system refuses it.
     virtual void Send(const LocalNotification& notification, const std::string& channelId) = 0;
     // Cancels every scheduled and shown notification of the application.
     virtual void CancelAll() = 0;
@@ -118,6 +128,7 @@ public:
 class IWallClock {
 public:
     virtual ~IWallClock() = default;
+    // The wall clock now, as local calendar time.
     virtual Larkspur::DateTime Now() const = 0;
 };
 
@@ -129,8 +140,6 @@ struct HostInfo {
     std::function<int(int bound)> Random;
     // The package's asset path as log lines name it.
     std::string DataPath;
-    // Opens an address in the system.
-    std::function<void(const std::string&)> OpenUrl;
 };
 
 struct PlatformServices {
