@@ -248,6 +248,43 @@ INSTANTIATE_TEST_SUITE_P(Codes, FailedTask,
                                            BadCode{"12", ""}),
                          [](const auto& param) { return std::string("Code_") + param.param.code; });
 
+TEST(SoundMasterMusic, FailedCodeLeavesTheRunningLoopOnItsOwnTrack)
+{
+    SoundRig rig;
+    rig.Sound.OnBGMChanged("1A11");
+    rig.RunUntil(1.0);
+    rig.Sound.OnBGMChanged("1B99"); // track B loads, its section does not exist
+    rig.RunUntil(10.0);
+    EXPECT_TRUE(rig.Logged("StartTime >= StopTime"));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(Matches(rig.Out, k * At(3.0), At(3.0), *rig.A, 0)) << "pass " << k;
+    EXPECT_EQ(rig.Sound.CurrentClip(), "A11");
+}
+
+TEST(SoundMasterMusic, AtEndingDropsCodesQueuedBeforeIt)
+{
+    SoundRig rig;
+    rig.Sound.OnBGMChanged("1A12");
+    rig.Sound.OnBGMChanged("3A33"); // waits behind the first code's task
+    rig.Sound.OnBGMChanged("2B11");
+    rig.Prefs.Ints["atEnding"] = 1;
+    rig.Sound.OnBGMChanged("1A11");
+    const std::int64_t cut = rig.Now();
+    rig.RunUntil(4.0);
+    EXPECT_TRUE(Silent(rig.Out, cut, rig.Now()));
+    EXPECT_FALSE(rig.Sound.IsPlayRoutineRunning());
+}
+
+TEST(SoundMasterMusic, CuesBeforeInitAreIgnored)
+{
+    Platform::AudioEngine engine(kRate);
+    Ossel::SoundMaster sound;
+    sound.OnBGMChanged("1A11");
+    sound.OnControl("1");
+    sound.Update(kDt);
+    EXPECT_FALSE(sound.IsPlayRoutineRunning());
+}
+
 TEST(SoundMasterMusic, CurrentLeftCountsDownToTheSectionEnd)
 {
     SoundRig rig;

@@ -175,7 +175,13 @@ void SoundMaster::HandleEvent(const EventData& resp)
 
 void SoundMaster::OnBGMChanged(const std::string& bgmId)
 {
+    if (!m_IsInit) {
+        Warn("sound: music code " + bgmId + " before the sound manager started");
+        return;
+    }
     if (m_Services.Preferences != nullptr && m_Services.Preferences->GetInt("atEnding", 0) == 1) {
+        // Codes queued before the ending must not start music either.
+        m_TaskQueue.clear();
         StopBGM(false, false);
         if (m_Services.Host != nullptr)
             m_Services.Host->ResetScreenEffectIntensity();
@@ -190,6 +196,10 @@ void SoundMaster::OnBGMChanged(const std::string& bgmId)
 
 void SoundMaster::OnControl(const std::string& controlId)
 {
+    if (!m_IsInit) {
+        Warn("sound: control cue " + controlId + " before the sound manager started");
+        return;
+    }
     std::vector<Larkspur::Storyboard::BGMController> controllers;
     try {
         controllers = (*m_ControlMap)[controlId];
@@ -301,7 +311,6 @@ void SoundMaster::PlayBGM(const std::string& mode, bool fade, bool loop, bool sk
     if (found == m_Clips.end() || !found->second)
         throw Larkspur::InvalidOperationError("Fail to load AudioClip");
     const std::shared_ptr<const Platform::AudioClip> nextClip = found->second;
-    g_clip = nextClip;
 
     const auto start = m_SoundMap->Get(code.TrackId, code.StartSection);
     const auto end = m_SoundMap->Get(code.TrackId, code.EndSection);
@@ -309,6 +318,8 @@ void SoundMaster::PlayBGM(const std::string& mode, bool fade, bool loop, bool sk
     const float endPoint = std::min(end.EndTime, static_cast<float>(nextClip->Length()));
     if (startPoint >= endPoint)
         throw Larkspur::InvalidOperationError("StartTime >= StopTime");
+    // Only now: a failed code must leave the running loop on its own clip.
+    g_clip = nextClip;
 
     if (fade && !m_CurrentClip.empty() && m_Source.Clip() == nextClip)
         StandardFadeMusic(mode, skip, startPoint, endPoint, loop);
