@@ -219,6 +219,7 @@ B 6 | He let us in. I believe out of pity.
 -> 205
 
 == 205 Wendle's Ford
+X 1 #bgm2A23
 S 8 | ok the town is amazing
 S 8 | lanterns everywhere. everyone has ears or a tail or horns. we're the weird ones
 B 9 | Tamsin has gone to sell her oil. She told us to find the inn called the Bent Spoon.
@@ -334,7 +335,8 @@ S 8 | mossa heard the splash and shouted at us for eleven minutes
 -> 603
 
 == 603 three in the morning
-S 3h | are you awake
+X 3h #bgm6100
+S 4 | are you awake
 S 6 | someone's in our room
 S 5 | small. going through brannoc's boots
 B 5 | I am awake. I see him.
@@ -422,7 +424,8 @@ S 5 | goodnight ossel
 -> 702
 
 == 702 four in the morning
-S 2h | hey
+X 2h #bgm4B01
+S 5 | hey
 S 5 | why did you send that
 R 1 | Ves ilir ossel. Ves ilir tamar.
 S 6 | that. the squiggles. that's from you

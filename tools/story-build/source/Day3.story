@@ -316,7 +316,7 @@ S 30 | it's going. it's going away north
 -> 1502
 
 == 1502 after the hush
-X 1 #bgm3A01
+X 1 #bgm5A01
 S 20 | a message came while it was here
 R 1 | Onn tamar. Ilir ossel ves.
 B 8 | Three messages now. I think I understand a little. Ilir is light. Ossel is you.
