@@ -30,11 +30,6 @@ using Storyboard::StateCheckTrigger;
 
 namespace {
 
-// Defaults of at least this wait are taken a day later instead: the player is expected
-// to answer, the default only keeps a closed game from waiting for ever.
-constexpr TimeSpan LongDefaultThreshold = TimeSpan::FromSeconds(55);
-constexpr TimeSpan LongDefaultWait = TimeSpan::FromHours(24);
-
 Message MessageFromLine(const Line& line, DateTime time) {
     Message message;
     message.Type = line.Type;
@@ -45,12 +40,14 @@ Message MessageFromLine(const Line& line, DateTime time) {
     return message;
 }
 
-const Storyboard::Response& ReplyOf(const Storyboard::Decision& decision, std::int32_t answer,
-                                    const std::string& decisionId) {
+// The branch at an answer position; a position the decision does not have is an error
+// naming where the answer came from (a saved progress, a caller's answer).
+const Storyboard::Branch& BranchAt(const Storyboard::Decision& decision, std::int32_t answer, const char* param,
+                                   const std::string& chapterId) {
     if (answer < 0 || static_cast<std::size_t>(answer) >= decision.Branches.size())
-        throw ArgumentOutOfRangeError("ResponseIndex", "Answer " + std::to_string(answer) +
-                                                           " is not a branch of decision " + decisionId + ".");
-    return decision.Branches[static_cast<std::size_t>(answer)].Response;
+        throw ArgumentOutOfRangeError(param, "Answer " + std::to_string(answer) +
+                                                 " is not a branch of the decision of chapter " + chapterId + ".");
+    return decision.Branches[static_cast<std::size_t>(answer)];
 }
 
 } // namespace
@@ -112,7 +109,7 @@ void UserState::_BuildProgress(const std::vector<std::shared_ptr<Progress>>& sav
             _LinesInLastChap.back().Trigger ? _LinesInLastChap.back().Trigger->As<DecisionTrigger>() : nullptr;
         if (decision && progress->ResponseIndex) {
             const Storyboard::Decision d = (*_Tables.Decisions)[decision->DecisionId];
-            const auto& reply = ReplyOf(d, *progress->ResponseIndex, decision->DecisionId);
+            const auto& reply = BranchAt(d, *progress->ResponseIndex, "ResponseIndex", progress->ChapterId).Response;
             // The answer keeps the message index and chapter it had when first played.
             const std::int32_t messageIndex = _MsgCount++;
             const DateTime at = saved[k + 1]->InitTime;
@@ -356,13 +353,9 @@ bool UserState::TryRespond(DateTime time, std::int32_t progressIndex, std::optio
     if (time < progress.InitTime + _ChapDuration + decision->WaitBeforePromt) return false;
     std::string next;
     if (answer) {
-        if (*answer < 0 || static_cast<std::size_t>(*answer) >= decision->Branches.size())
-            throw ArgumentOutOfRangeError("answer", "Answer " + std::to_string(*answer) +
-                                                        " is not a branch of the decision of chapter " +
-                                                        progress.ChapterId + ".");
+        next = BranchAt(*decision, *answer, "answer", progress.ChapterId).ChapterId;
         progress.ResponseIndex = *answer;
         if (_DefaultResTask) _DefaultResTask->Unregister();
-        next = decision->Branches[static_cast<std::size_t>(*answer)].ChapterId;
     } else {
         // Without a default chapter there is nowhere to go: refuse rather than enter "".
         if (!decision->DefaultChapterId) return false;

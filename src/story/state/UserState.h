@@ -46,6 +46,12 @@ class UserState {
 public:
     using Tables = Storyboard::PlotScriptTables;
 
+    // A default wait of at least LongDefaultThreshold is taken LongDefaultWait after the
+    // prompt instead: the player is expected to answer, and the default only keeps a
+    // closed game from waiting for ever.
+    static constexpr TimeSpan LongDefaultThreshold = TimeSpan::FromSeconds(55);
+    static constexpr TimeSpan LongDefaultWait = TimeSpan::FromHours(24);
+
     // A new story: enters `entranceChapterId` at `now` and makes that first progress the
     // anchor. Throws the tables' lookup errors when the chapter or the ids it refers to
     // (decision, flag row, intimacy row, cutscene) are unknown.

@@ -25,8 +25,6 @@ using Storyboard::StateCheckTrigger;
 
 namespace {
 
-constexpr TimeSpan LongDefaultThreshold = TimeSpan::FromSeconds(55);
-constexpr TimeSpan LongDefaultWait = TimeSpan::FromHours(24);
 // A prediction that keeps finding new states (a loop of defaults that raises a flag it
 // never checks) is cut after this many continuations.
 constexpr std::size_t MaxPredictedChapters = 10000;
