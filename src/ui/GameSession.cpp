@@ -1,0 +1,58 @@
+#include "ui/GameSession.h"
+
+#include "runtime/core/IPanelHost.h"
+#include "ui/PanelSetup.h"
+
+#include <spdlog/spdlog.h>
+
+namespace Ossel {
+
+GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clock,
+                         Platform::INotificationService& notifications, const Options& options)
+    : m_World(world),
+      m_Storage(options.Storage),
+      m_Preferences(m_Storage),
+      m_Package(options.Content),
+      m_Bundles(world, options.StreamingAssets),
+      m_Assets(options.Content),
+      m_Templates(options.Content, &m_Assets)
+{
+    GameMaster::RelaunchManagers();
+    DesktopServices::Parts parts;
+    parts.Preferences = &m_Preferences;
+    parts.Package = &m_Package;
+    parts.Notifications = &notifications;
+    parts.Bundles = &m_Bundles;
+    parts.Clock = &clock;
+    parts.StorageFolder = options.Storage;
+    parts.Device = Platform::DeviceInfo::DetectDesktop();
+    parts.Language = options.Language;
+    m_Services = std::make_unique<DesktopServices>(parts);
+    m_Services->Install();
+
+    if (world.Find("UI") == nullptr) {
+        auto& root = world.CreateObject("UI");
+        root.Transform().SetSizeDelta({options.CanvasWidth, options.CanvasHeight});
+        root.KeepAcrossSceneLoads();
+    }
+    InstallPanelManager(world, [this](Platform::World& w, const std::string& path) -> Platform::GameObject* {
+        if (!m_Templates.Has(path)) {
+            return nullptr;
+        }
+        auto made = m_Templates.Instantiate(path, w, nullptr);
+        return made ? made.value() : nullptr;
+    });
+    auto& object = world.CreateObject("GameMaster");
+    m_Component = &object.AddComponent<GameMasterComponent>();
+}
+
+GameSession::~GameSession()
+{
+    GameMaster::RelaunchManagers();
+    IPanelHost::SetProvider({});
+    if (m_Component != nullptr && !m_Component->IsDestroyed()) {
+        m_World.Destroy(m_Component->Object());
+    }
+}
+
+} // namespace Ossel

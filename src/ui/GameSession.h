@@ -1,0 +1,62 @@
+#pragma once
+
+// GameSession: the managers and panels of one game run, put on a world. It
+// builds the desktop platform services (storage folder, preferences file,
+// package reader on the content root, bundle loader, panel templates), wires
+// the panel manager, makes the canvas root "UI" when the scene has none, and
+// creates the start-up object "GameMaster" kept across scene loads, whose
+// start-up then runs. Destroying the session ends the managers' lifetime.
+
+#include "platform/bundles/BundleLoader.h"
+#include "platform/core/WallClock.h"
+#include "platform/notify/NotificationService.h"
+#include "platform/package/PackageReader.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/scene/World.h"
+#include "platform/storage/PrivateStorage.h"
+#include "platform/templates/FolderAssets.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "runtime/core/DesktopServices.h"
+#include "runtime/game/GameMasterComponent.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace Ossel {
+
+class GameSession {
+public:
+    struct Options {
+        std::filesystem::path Content;
+        std::filesystem::path Storage;
+        std::filesystem::path StreamingAssets;
+        std::optional<SystemLanguage> Language;
+        // The canvas size of a root made by the session.
+        float CanvasWidth = 1080.0f;
+        float CanvasHeight = 1920.0f;
+    };
+
+    // Every reference must outlive the session.
+    GameSession(Platform::World& world, const Platform::IWallClock& clock,
+                Platform::INotificationService& notifications, const Options& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The start-up object.
+    GameMaster& Game() { return m_Component->Game(); }
+
+private:
+    Platform::World& m_World;
+    Platform::PrivateStorage m_Storage;
+    Platform::Preferences m_Preferences;
+    Platform::PackageReader m_Package;
+    Platform::BundleLoader m_Bundles;
+    Platform::FolderAssets m_Assets;
+    Platform::TemplateLibrary m_Templates;
+    std::unique_ptr<DesktopServices> m_Services;
+    GameMasterComponent* m_Component = nullptr;
+};
+
+} // namespace Ossel
