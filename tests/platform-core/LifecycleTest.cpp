@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -183,4 +184,16 @@ TEST_F(LifecycleTest, HierarchyFindSiblingsAndComponents) {
   text.SetParent(nullptr);
   EXPECT_EQ(text.Parent(), nullptr);
   EXPECT_TRUE(text.ActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, ThrowingStartLeavesLaterComponentsQueued) {
+  struct Faulty : Component {
+    void Start() override { throw std::runtime_error("broken template"); }
+  };
+  GameObject& object = world.CreateObject("O");
+  object.AddComponent<Faulty>();
+  object.AddComponent<Probe>(journal, "after");
+  EXPECT_THROW(driver.Step(), std::runtime_error);
+  driver.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"after.Awake", "after.OnEnable", "after.Start", "after.Update"}));
 }

@@ -5,7 +5,10 @@
 #include <fstream>
 
 #include "platform/frame/HeadlessDriver.h"
+#include "platform/render/Camera.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/render/ImageBlitter.h"
+#include "platform/render/ShaderLibrary.h"
 #include "platform/scene/World.h"
 #include "platform/scroll/CellView.h"
 #include "platform/scroll/RecyclingScroller.h"
@@ -13,6 +16,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/text/Font.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/UiSpace.h"
 #include "platform/window/Window.h"
@@ -173,6 +177,78 @@ TEST_F(OffscreenRenderTest, SampleTemplateDrawsTextMaskAndMaterial) {
     EXPECT_TRUE(Near(At({bubbleX, top + 12}), 0xF2, 0xF2, 0xF7)) << "above the list, clipped";
     // All cells go through a handful of batches, not one per cell.
     EXPECT_LT(renderer.LastDrawCalls(), 12);
+}
+
+// Inverts the camera's image through a material, as the screen effects do.
+class InvertEffect : public Component, public ImagePostProcessor {
+public:
+    void OnRenderImage(const RenderImage& source, RenderImage& destination, ImageBlitter& blitter) override {
+        ++calls;
+        blitter.Blit(source, &destination, &material);
+    }
+    Material material{"Test/Invert"};
+    int calls = 0;
+};
+
+TEST_F(OffscreenRenderTest, CameraPostProcessingRewritesTheImage) {
+    ShaderSource invert;
+    invert.name = "Test/Invert";
+    invert.vertex = ShaderLibrary::Instance().Find(ShaderLibrary::kBlit)->vertex;
+    invert.fragment = R"(#version 330 core
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform float _Amount;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(_MainTex, v_UV);
+    fragColor = vec4(mix(c.rgb, 1.0 - c.rgb, _Amount), 1.0);
+}
+)";
+    invert.floatDefaults = {{"_Amount", 1.0f}};
+    ShaderLibrary::Instance().Register(invert);
+
+    World world;
+    GameObject& canvas = Canvas::CreateRoot(world, "Canvas");
+    GameObject& box = world.CreateObject("Box", &canvas);
+    box.Transform().SetSizeDelta({600, 600});
+    box.AddComponent<Image>().SetColor({1, 0, 0, 1});
+    GameObject& cameraObject = world.CreateObject("MainCamera");
+    cameraObject.AddComponent<Camera>().SetClearColor({0, 0, 1, 1});
+    auto& effect = cameraObject.AddComponent<InvertEffect>();
+
+    FrameRenderer renderer;
+    renderer.Render(world, window->Scaler(), window->DrawableWidth(), window->DrawableHeight(), false);
+    ASSERT_TRUE(renderer.Gl().Errors().empty()) << renderer.Gl().Errors().front();
+    EXPECT_EQ(effect.calls, 1);
+    pixels = renderer.ReadWindowPixels(width, height);
+    EXPECT_TRUE(Near(At({621, 1344}), 0, 255, 255)) << "red box inverted to cyan";
+    EXPECT_TRUE(Near(At({50, 50}), 255, 255, 0)) << "blue clear colour inverted to yellow";
+    // Halfway: the material's float reaches the shader by its property id.
+    effect.material.SetFloat(ShaderProperty::PropertyToID("_Amount"), 0.5f);
+    renderer.Render(world, window->Scaler(), window->DrawableWidth(), window->DrawableHeight(), false);
+    pixels = renderer.ReadWindowPixels(width, height);
+    EXPECT_TRUE(Near(At({621, 1344}), 128, 128, 128, 3));
+}
+
+TEST_F(OffscreenRenderTest, TexturesFromAnEarlierContextAreUploadedAgain) {
+    World world;
+    GameObject& canvas = Canvas::CreateRoot(world, "Canvas");
+    GameObject& box = world.CreateObject("Box", &canvas);
+    box.Transform().SetSizeDelta({600, 600});
+    // Plain colour draws with the process-wide glyph atlas, which outlives contexts.
+    box.AddComponent<Image>().SetColor({1, 0, 0, 1});
+    for (int context = 0; context < 2; ++context) {
+        if (context == 1) {
+            window.reset();
+            std::string error;
+            window = Window::Open({"test", kWidth, kHeight, true, false}, &error);
+            ASSERT_TRUE(window) << error;
+        }
+        FrameRenderer renderer;
+        renderer.Render(world, window->Scaler(), window->DrawableWidth(), window->DrawableHeight(), false);
+        pixels = renderer.ReadWindowPixels(width, height);
+        EXPECT_TRUE(Near(At({621, 1344}), 255, 0, 0)) << "context " << context;
+    }
 }
 
 TEST_F(OffscreenRenderTest, BrokenAndMissingTemplatesAreErrors) {

@@ -10,7 +10,11 @@
 namespace Platform {
 namespace {
 
+std::uint64_t g_nextRendererId = 1;
+std::uint64_t g_liveRenderer = 0;
+
 void ReleaseGpu(const Texture::GpuState& state) {
+    if (state.owner != g_liveRenderer) return;
     if (state.framebuffer) {
         const GLuint fb = state.framebuffer;
         glDeleteFramebuffers(1, &fb);
@@ -48,7 +52,8 @@ std::array<float, 16> Ortho(float width, float height, bool flip) {
 
 }  // namespace
 
-GlRenderer::GlRenderer() {
+GlRenderer::GlRenderer() : id_(g_nextRendererId++) {
+    g_liveRenderer = id_;
     Texture::SetReleaseHook(&ReleaseGpu);
     white_ = Texture::Solid(0xFFFFFFFFu);
     glGenVertexArrays(1, &vao_);
@@ -74,8 +79,10 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &vao_);
     ReleaseGpu(white_->Gpu());
     white_->Gpu() = {};
+    white_.reset();
     // Textures outliving the context must not call into GL.
     Texture::SetReleaseHook(nullptr);
+    if (g_liveRenderer == id_) g_liveRenderer = 0;
 }
 
 GlRenderer::Program* GlRenderer::ProgramFor(const std::string& shaderName) {
@@ -139,8 +146,17 @@ int GlRenderer::Location(Program& program, int propertyId) {
     return location;
 }
 
+void GlRenderer::Adopt(const Texture& texture) {
+    Texture::GpuState& gpu = texture.Gpu();
+    if (gpu.owner == id_) return;
+    // Ids of another context mean nothing here (and must not be deleted here).
+    gpu = {};
+    gpu.owner = id_;
+}
+
 void GlRenderer::Bind(const Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
+    Adopt(texture);
     Texture::GpuState& gpu = texture.Gpu();
     if (!gpu.texture) {
         GLuint id = 0;

@@ -71,6 +71,8 @@ private:
     Program* ProgramFor(const std::string& shaderName);
     int Location(Program& program, int propertyId);
     void Bind(const Texture& texture, int unit);
+    // Forgets GL objects a texture got from an earlier renderer (another context).
+    void Adopt(const Texture& texture);
     void BindTarget(RenderImage* target, int width, int height);
     void ApplyMaterial(Program& program, const Material* material, int& nextUnit);
     void Submit(const std::vector<UiVertex>& vertices, const std::vector<std::uint32_t>& indices);
@@ -83,6 +85,7 @@ private:
     int windowWidth_ = 0, windowHeight_ = 0;
     int drawCalls_ = 0;
     std::vector<std::string> errors_;
+    std::uint64_t id_;
 };
 
 }  // namespace Platform

@@ -60,7 +60,9 @@ public:
         std::uint64_t uploadedVersion = 0;
         int uploadedWidth = 0;
         int uploadedHeight = 0;
-        bool released = false;
+        // The renderer (GL context) the objects above belong to; objects of an
+        // earlier context are stale and are made anew.
+        std::uint64_t owner = 0;
     };
     GpuState& Gpu() const { return gpu_; }
 

@@ -179,12 +179,21 @@ void World::RunFixedStep() {
 
 void World::RunStartPass() {
   std::vector<Component*> pending = std::exchange(m_PendingStart, {});
-  for (Component* c : pending) {
-    c->m_StartQueued = false;
-    if (!c->m_Started && c->IsActiveAndEnabled()) {
-      c->m_Started = true;
-      c->Start();
+  std::size_t next = 0;
+  try {
+    while (next < pending.size()) {
+      Component* c = pending[next++];
+      c->m_StartQueued = false;
+      if (!c->m_Started && c->IsActiveAndEnabled()) {
+        c->m_Started = true;
+        c->Start();
+      }
     }
+  } catch (...) {
+    // The error goes to the frame's caller; the components after the failing
+    // one keep their place so that a frame run after it still starts them.
+    m_PendingStart.insert(m_PendingStart.begin(), pending.begin() + static_cast<std::ptrdiff_t>(next), pending.end());
+    throw;
   }
 }
 

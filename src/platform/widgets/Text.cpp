@@ -73,9 +73,11 @@ void Text::Populate(UiDrawContext& context) {
     const Rect& local = context.placement.local;
     const TextLayoutResult& result = LayoutFor(drawn_, local.width, local.height);
     if (result.glyphs.empty() || !font_) return;
-    const Texture* atlas = font_->Atlas()->Image().get();
-    const float size = static_cast<float>(font_->Atlas()->Size());
     for (const PlacedGlyph& g : result.glyphs) {
+        // Fallback fonts may keep their glyphs in an atlas of their own.
+        const GlyphAtlas& owner = g.atlasOwner ? *g.atlasOwner : *font_->Atlas();
+        const Texture* atlas = owner.Image().get();
+        const float size = static_cast<float>(owner.Size());
         const Rect quad{local.x + g.x0, local.y + g.y0, g.x1 - g.x0, g.y1 - g.y0};
         const float u0 = static_cast<float>(g.atlas.x) / size;
         const float v0 = static_cast<float>(g.atlas.y) / size;
