@@ -191,3 +191,24 @@ TEST(AudioEngine, DummyDeviceDrivesTheClock)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AudioEngine, FrameDrivenEngineWithoutDeviceFollowsFrameTime)
+{
+    AudioEngine engine(kRate);
+    engine.Pump(1.0);
+    EXPECT_EQ(engine.DspSamples(), 0); // not frame-driven: the caller renders
+
+    engine.SetFrameDriven(true);
+    AudioSource s = engine.CreateSource();
+    s.SetClip(AudioTest::ConstantClip(kRate, kRate, 0.5f));
+    s.Play();
+    for (int frame = 0; frame < 60; ++frame)
+        engine.Pump(1.0 / 60.0);
+    // Fractions of a frame carry over, so 60 frames of 1/60 s are one second.
+    EXPECT_NEAR(static_cast<double>(engine.DspSamples()), kRate, 1.0);
+    EXPECT_EQ(s.TimeSamples(), engine.DspSamples());
+}
+
+} // namespace

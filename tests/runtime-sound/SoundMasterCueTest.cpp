@@ -53,6 +53,24 @@ TEST(SoundMasterCue, ControlCueFiresAtPlaybackPositionsAndRestartsTheClock)
     EXPECT_TRUE(rig.Logged("StartTiming"));
 }
 
+// With no sound device the audio clock follows frame time, so a cue still
+// fires and the held game clock is released.
+TEST(SoundMasterCue, CueCompletesWithoutASoundDevice)
+{
+    SoundRig rig;
+    rig.Engine.SetFrameDriven(true);
+    int fired = 0;
+    auto connection = rig.Sound.SpecialEvent.Subscribe(
+        [&](Ossel::SoundMaster&, const Ossel::SoundCueEventArgs&) { ++fired; });
+    rig.Sound.OnControl("1");
+    rig.Sound.OnBGMChanged("1A12");
+    for (int frame = 0; frame < 60 * 12; ++frame)
+        rig.Sound.Update(kDt); // nothing renders: only the engine's own pump moves the clock
+    EXPECT_EQ(fired, 2);
+    ASSERT_EQ(rig.Host.Timing.size(), 2u);
+    EXPECT_TRUE(rig.Host.Timing[1].first);
+}
+
 // An unknown cue or a broken trigger cell fails the cue; holding the clock
 // for it would stop the story for good.
 TEST(SoundMasterCue, FailingCueLeavesTheClockRunning)

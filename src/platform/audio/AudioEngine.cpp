@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform {
@@ -78,6 +79,29 @@ std::int64_t AudioEngine::ToSamples(double seconds) const
         return 0;
     const double frames = std::round(seconds * m_SampleRate);
     return frames >= static_cast<double>(AudioMixer::kNever) ? AudioMixer::kNever : static_cast<std::int64_t>(frames);
+}
+
+void AudioEngine::SetFrameDriven(bool frameDriven)
+{
+    m_FrameDriven = frameDriven;
+    m_PumpCarry = 0.0;
+    if (frameDriven && m_PumpBuffer.empty())
+        m_PumpBuffer.resize(static_cast<std::size_t>(kDefaultBufferFrames) * AudioClip::kChannels);
+}
+
+void AudioEngine::Pump(double seconds)
+{
+    if (!m_FrameDriven || m_Device != 0 || !(seconds > 0.0))
+        return;
+    m_PumpCarry += seconds * m_SampleRate;
+    auto frames = static_cast<std::size_t>(m_PumpCarry);
+    m_PumpCarry -= static_cast<double>(frames);
+    const std::size_t block = m_PumpBuffer.size() / AudioClip::kChannels;
+    while (frames > 0) {
+        const std::size_t n = std::min(frames, block);
+        Render(m_PumpBuffer.data(), n);
+        frames -= n;
+    }
 }
 
 AudioSource AudioEngine::CreateSource()

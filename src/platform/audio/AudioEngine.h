@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -60,6 +61,16 @@ public:
     // clock. Offline use: with a device open the callback already does this.
     void Render(float* out, std::size_t frames);
 
+    // With no device the audio clock would stand still, and everything timed
+    // on it (music passes, control cues that hold the game clock) with it.
+    // A frame-driven engine without a device mixes `seconds` of audio into a
+    // discarded buffer on each Pump, so the clock follows frame time. Pump
+    // does nothing while a device is open or when frame driving is off (the
+    // default, for callers that Render themselves).
+    void SetFrameDriven(bool frameDriven);
+    bool FrameDriven() const { return m_FrameDriven; }
+    void Pump(double seconds);
+
 private:
     friend class AudioSource;
 
@@ -69,6 +80,9 @@ private:
     mutable std::mutex m_Lock;
     AudioMixer m_Mixer;
     std::uint32_t m_Device = 0;
+    bool m_FrameDriven = false;
+    double m_PumpCarry = 0.0;          // fraction of a frame not yet mixed
+    std::vector<float> m_PumpBuffer;  // allocated once, when frame driving starts
     bool m_OwnsSubsystem = false;
 };
 

@@ -108,6 +108,8 @@ void SoundMaster::InitMap()
 void SoundMaster::Update(float dt)
 {
     m_FrameDt = dt;
+    if (m_Services.Engine != nullptr)
+        m_Services.Engine->Pump(dt);
     // Routines started during this update take their first full step in the
     // next one; a routine stopped meanwhile is only marked, since it may be
     // the one stepping right now.

@@ -79,7 +79,8 @@ public:
     // Does nothing before Configure or on a second call.
     void Init() override;
 
-    // Advances the music, fade and cue routines by one frame of `dt` seconds.
+    // Advances the music, fade and cue routines by one frame of `dt` seconds
+    // (and a frame-driven engine's clock with them, see AudioEngine::Pump).
     // The frame driver calls it once per frame; the routines live here rather
     // than in a shared RoutineRunner because the fades need each frame's dt.
     void Update(float dt);

@@ -1,5 +1,7 @@
 #include "runtime/sound/SoundSetup.h"
 
+#include <spdlog/spdlog.h>
+
 #include "runtime/core/ManagerHooks.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/sound/RuntimeSoundHost.h"
@@ -46,6 +48,10 @@ void InstallSoundManager(Platform::AudioEngine& engine)
     hooks.Sound = &Host();
     hooks.InitSound = [&engine] {
         // A relaunch may have ended the first instance: configure the current one.
+        if (!engine.HasDevice()) {
+            spdlog::warn("audio: no sound device; the music clock follows frame time");
+            engine.SetFrameDriven(true);
+        }
         if (auto* sound = SoundMaster::Instance()) {
             sound->Configure(MakeServices(engine));
             sound->Init();
