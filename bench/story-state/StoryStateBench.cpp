@@ -42,7 +42,8 @@ constexpr std::size_t Header = alignof(std::max_align_t);
 // see that they replace each other.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
+void* operator new(std::size_t size)
+{
     auto* block = static_cast<unsigned char*>(std::malloc(size + Header));
     if (!block) throw std::bad_alloc();
     *reinterpret_cast<std::size_t*>(block) = size;
@@ -51,13 +52,17 @@ void* operator new(std::size_t size) {
     if (now > g_HeapPeak.load(std::memory_order_relaxed)) g_HeapPeak.store(now, std::memory_order_relaxed);
     return block + Header;
 }
-void operator delete(void* pointer) noexcept {
+void operator delete(void* pointer) noexcept
+{
     if (!pointer) return;
     auto* block = static_cast<unsigned char*>(pointer) - Header;
     g_HeapBytes.fetch_sub(static_cast<std::int64_t>(*reinterpret_cast<std::size_t*>(block)), std::memory_order_relaxed);
     std::free(block);
 }
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept
+{
+    operator delete(block);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -71,14 +76,16 @@ constexpr int LinesPerChapter = 20;
 // 20 lines of 2 s, prompt 1 s later, answered 2 s after the prompt.
 constexpr TimeSpan ChapterSpan = TimeSpan::FromSeconds(LinesPerChapter * 2 + 1 + 2);
 
-std::string ChapterId(int i) {
+std::string ChapterId(int i)
+{
     if (i > StoryChapters) return "end";
     std::string id = std::to_string(i);
     id.insert(id.begin(), 'c');
     return id;
 }
 
-std::filesystem::path WriteStory() {
+std::filesystem::path WriteStory()
+{
     const auto root = std::filesystem::temp_directory_path() / "ossel-bench-story-state";
     std::filesystem::remove_all(root);
     for (const char* folder : {"PlayerResponse", "DecisionTree", "FlagTree", "IntimacyTree", "Cutscene"})
@@ -107,7 +114,8 @@ std::filesystem::path WriteStory() {
     return root;
 }
 
-const Larkspur::Storyboard::PlotScriptTables& Tables() {
+const Larkspur::Storyboard::PlotScriptTables& Tables()
+{
     static const Larkspur::Storyboard::PlotScriptTables tables = [] {
         Larkspur::Storyboard::DirectoryPlotScriptSource source(WriteStory());
         auto loaded = Larkspur::Storyboard::PlotScriptLoader::Load(source);
@@ -121,7 +129,8 @@ const Larkspur::Storyboard::PlotScriptTables& Tables() {
 }
 
 // N chapters entered one after another, each answered with its first branch but the last.
-Larkspur::UserStateData Snapshot(int chapters) {
+Larkspur::UserStateData Snapshot(int chapters)
+{
     Larkspur::UserStateData data;
     for (int i = 1; i <= chapters; ++i) {
         auto progress = std::make_shared<Larkspur::Progress>();
@@ -135,9 +144,13 @@ Larkspur::UserStateData Snapshot(int chapters) {
     return data;
 }
 
-DateTime EndOf(int chapters) { return DateTime::GameEpoch() + TimeSpan::FromTicks(ChapterSpan.Ticks() * chapters); }
+DateTime EndOf(int chapters)
+{
+    return DateTime::GameEpoch() + TimeSpan::FromTicks(ChapterSpan.Ticks() * chapters);
+}
 
-void RestoreAndReplay(benchmark::State& bench) {
+void RestoreAndReplay(benchmark::State& bench)
+{
     const int chapters = static_cast<int>(bench.range(0));
     const auto& tables = Tables();
     const auto data = Snapshot(chapters);
@@ -166,7 +179,8 @@ void RestoreAndReplay(benchmark::State& bench) {
 }
 BENCHMARK(RestoreAndReplay)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
 
-void MessageRangeWholeHistory(benchmark::State& bench) {
+void MessageRangeWholeHistory(benchmark::State& bench)
+{
     const int chapters = static_cast<int>(bench.range(0));
     auto& executor = Corvel::Utility::ChronoTaskExecutor::Instance();
     executor.Clear();
@@ -186,7 +200,8 @@ void MessageRangeWholeHistory(benchmark::State& bench) {
 BENCHMARK(MessageRangeWholeHistory)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The chain starts so many chapters before the end of the story.
-void UnsentLinesDefaultChain(benchmark::State& bench) {
+void UnsentLinesDefaultChain(benchmark::State& bench)
+{
     const int chapters = static_cast<int>(bench.range(0));
     auto& executor = Corvel::Utility::ChronoTaskExecutor::Instance();
     executor.Clear();
@@ -205,7 +220,8 @@ BENCHMARK(UnsentLinesDefaultChain)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchma
 } // namespace
 
 namespace {
-void ChapterLookupsBaseline(benchmark::State& bench) {
+void ChapterLookupsBaseline(benchmark::State& bench)
+{
     const auto& tables = Tables();
     for (auto _ : bench) {
         std::size_t n = 0;

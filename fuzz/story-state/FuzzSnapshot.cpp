@@ -16,7 +16,8 @@
 
 namespace {
 
-std::vector<std::uint8_t> Seal(char kind, std::span<const std::uint8_t> payload) {
+std::vector<std::uint8_t> Seal(char kind, std::span<const std::uint8_t> payload)
+{
     Larkspur::ByteWriter out;
     for (char c : {'O', 'S', 'S', kind}) out.WriteU8(static_cast<std::uint8_t>(c));
     out.WriteU16(Larkspur::SaveFormatVersion);
@@ -26,7 +27,8 @@ std::vector<std::uint8_t> Seal(char kind, std::span<const std::uint8_t> payload)
     return out.Take();
 }
 
-void CheckSnapshot(std::span<const std::uint8_t> bytes) {
+void CheckSnapshot(std::span<const std::uint8_t> bytes)
+{
     try {
         const auto again = Larkspur::EncodeUserStateData(Larkspur::DecodeUserStateData(bytes));
         if (!std::equal(again.begin(), again.end(), bytes.begin(), bytes.end())) std::abort();
@@ -34,7 +36,8 @@ void CheckSnapshot(std::span<const std::uint8_t> bytes) {
     }
 }
 
-void CheckUnlockList(std::span<const std::uint8_t> bytes) {
+void CheckUnlockList(std::span<const std::uint8_t> bytes)
+{
     try {
         const auto again = Larkspur::EncodeUnlockList(Larkspur::DecodeUnlockList(bytes));
         if (!std::equal(again.begin(), again.end(), bytes.begin(), bytes.end())) std::abort();
@@ -44,7 +47,8 @@ void CheckUnlockList(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::span<const std::uint8_t> bytes(data, size);
     CheckSnapshot(bytes);
     CheckUnlockList(bytes);

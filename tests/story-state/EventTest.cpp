@@ -12,7 +12,8 @@ namespace {
 struct Sender {};
 using TestEvent = Event<Sender, int>;
 
-TEST(Event, HandlersRunInOrderAndSeeSenderAndPayload) {
+TEST(Event, HandlersRunInOrderAndSeeSenderAndPayload)
+{
     TestEvent event;
     Sender sender;
     std::vector<std::string> calls;
@@ -25,7 +26,8 @@ TEST(Event, HandlersRunInOrderAndSeeSenderAndPayload) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a7", "b7"}));
 }
 
-TEST(Event, ChangesDuringARaiseTakeEffectSafely) {
+TEST(Event, ChangesDuringARaiseTakeEffectSafely)
+{
     TestEvent event;
     Sender sender;
     std::vector<std::string> calls;
@@ -35,7 +37,8 @@ TEST(Event, ChangesDuringARaiseTakeEffectSafely) {
         calls.push_back("first");
         second.Disconnect();
         // Enough new handlers to move the list's storage while it is being walked.
-        for (int i = 0; i < 64; ++i) added.push_back(event.Subscribe([&](Sender&, const int&) { calls.push_back("new"); }));
+        for (int i = 0; i < 64; ++i)
+            added.push_back(event.Subscribe([&](Sender&, const int&) { calls.push_back("new"); }));
     });
     second = event.Subscribe([&](Sender&, const int&) { calls.push_back("second"); });
     event.Raise(sender, 0);
@@ -47,7 +50,8 @@ TEST(Event, ChangesDuringARaiseTakeEffectSafely) {
     EXPECT_EQ(event.Count(), 64U);
 }
 
-TEST(Event, ConnectionOutlivingItsEventIsHarmless) {
+TEST(Event, ConnectionOutlivingItsEventIsHarmless)
+{
     Connection connection;
     {
         TestEvent event;

@@ -7,7 +7,8 @@ namespace {
 
 class HistoryTest : public StoryStateTestBase {
 protected:
-    static Storyboard::PlotScriptTables Units() {
+    static Storyboard::PlotScriptTables Units()
+    {
         static const Storyboard::PlotScriptTables tables = LoadFixture("units");
         return tables;
     }
@@ -17,7 +18,8 @@ protected:
 // Message indices: r1 line 0, answer 1, r2b line 2, answer 3, r3 line 4.
 class ThreeChapterHistory : public HistoryTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         HistoryTest::SetUp();
         m_State = std::make_unique<UserState>(Units(), "r1", At(0), true);
         Tick(At(100));
@@ -28,7 +30,8 @@ protected:
     std::unique_ptr<UserState> m_State;
 };
 
-TEST_F(ThreeChapterHistory, RangeStartingInsideAChapterMovesBackToItsFirstMessage) {
+TEST_F(ThreeChapterHistory, RangeStartingInsideAChapterMovesBackToItsFirstMessage)
+{
     ASSERT_EQ(m_State->ProgressIndex(), (std::vector<std::int32_t>{0, 2, 4}));
     std::int32_t start = 3;
     std::int32_t count = 2;
@@ -44,7 +47,8 @@ TEST_F(ThreeChapterHistory, RangeStartingInsideAChapterMovesBackToItsFirstMessag
     EXPECT_EQ(messages[3].Text, "r3 line");
 }
 
-TEST_F(ThreeChapterHistory, RangeEndingAtAChapterStartTakesNothingOfIt) {
+TEST_F(ThreeChapterHistory, RangeEndingAtAChapterStartTakesNothingOfIt)
+{
     std::int32_t start = 0;
     std::int32_t count = 2;
     const auto messages = m_State->GetMessageRange(start, count);
@@ -54,13 +58,15 @@ TEST_F(ThreeChapterHistory, RangeEndingAtAChapterStartTakesNothingOfIt) {
     EXPECT_EQ(messages.back().Text, "No 70");
 }
 
-TEST_F(ThreeChapterHistory, MessageCountFollowsTheRunningChapter) {
+TEST_F(ThreeChapterHistory, MessageCountFollowsTheRunningChapter)
+{
     EXPECT_EQ(m_State->GetMessageCount(At(200)), 4);
     EXPECT_EQ(m_State->GetMessageCount(At(201)), 5);
     EXPECT_EQ(m_State->GetMessageCount(At(10000)), 6);
 }
 
-TEST_F(HistoryTest, UnsentLinesFollowShortDefaultsAndDelayLongOnesByADay) {
+TEST_F(HistoryTest, UnsentLinesFollowShortDefaultsAndDelayLongOnesByADay)
+{
     struct Case {
         const char* Chapter;
         const char* Text;
@@ -80,7 +86,8 @@ TEST_F(HistoryTest, UnsentLinesFollowShortDefaultsAndDelayLongOnesByADay) {
     }
 }
 
-TEST_F(HistoryTest, UnsentLinesSkipWhatWasSentAndChangeNothing) {
+TEST_F(HistoryTest, UnsentLinesSkipWhatWasSentAndChangeNothing)
+{
     UserState state(Units(), "raise1", At(0), true);
     const auto states = state.States();
     const auto intimacy = state.IntimacyValues();
@@ -93,7 +100,8 @@ TEST_F(HistoryTest, UnsentLinesSkipWhatWasSentAndChangeNothing) {
     EXPECT_EQ(state.IntimacyValues(), intimacy);
 }
 
-TEST_F(HistoryTest, UnsentLineAtARepeatedTimeReplacesTheEarlierInItsPlace) {
+TEST_F(HistoryTest, UnsentLineAtARepeatedTimeReplacesTheEarlierInItsPlace)
+{
     // Waits 5, -3, 3, 1: send times 5, 2, 5, 6.
     UserState state(Units(), "negative", At(0), true);
     const auto unsent = state.GetUnsentLines(At(0));
@@ -105,7 +113,8 @@ TEST_F(HistoryTest, UnsentLineAtARepeatedTimeReplacesTheEarlierInItsPlace) {
     EXPECT_EQ(unsent[2].first, At(6));
 }
 
-TEST_F(HistoryTest, UnsentLinesOfALoopingDefaultEnd) {
+TEST_F(HistoryTest, UnsentLinesOfALoopingDefaultEnd)
+{
     UserState state(Units(), "loop", At(0), true);
     const auto unsent = state.GetUnsentLines(At(0));
     // The chapter once more after its default, then the prediction sees the same state again.

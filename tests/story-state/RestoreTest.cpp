@@ -9,13 +9,15 @@ namespace {
 
 class RestoreTest : public StoryStateTestBase {
 protected:
-    static Storyboard::PlotScriptTables Units() {
+    static Storyboard::PlotScriptTables Units()
+    {
         static const Storyboard::PlotScriptTables tables = LoadFixture("units");
         return tables;
     }
 
     // Plays r1 -> (branch 1) r2b -> (branch 0) r3, whose decision is then pending.
-    static UserStateData PlayThreeChapters() {
+    static UserStateData PlayThreeChapters()
+    {
         UserState state(Units(), "r1", At(0), true);
         Tick(At(100));
         EXPECT_TRUE(state.TryRespond(At(100), 0, 1));
@@ -27,7 +29,8 @@ protected:
     }
 };
 
-TEST_F(RestoreTest, ReplaysHistoryInOrderAndAnswersKeepTheirOwnIndices) {
+TEST_F(RestoreTest, ReplaysHistoryInOrderAndAnswersKeepTheirOwnIndices)
+{
     const UserStateData saved = PlayThreeChapters();
     Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
     UserState state(Units(), saved, true);
@@ -40,8 +43,11 @@ TEST_F(RestoreTest, ReplaysHistoryInOrderAndAnswersKeepTheirOwnIndices) {
         std::int32_t Index;
         std::int32_t Progress;
     };
-    const std::vector<Expected> expected = {
-        {"r1 line", 1, 0, 0}, {"No 70", 100, 1, 0}, {"r2b line", 102, 2, 1}, {"Yes 71", 200, 3, 1}, {"r3 line", 203, 4, 2}};
+    const std::vector<Expected> expected = {{"r1 line", 1, 0, 0},
+                                            {"No 70", 100, 1, 0},
+                                            {"r2b line", 102, 2, 1},
+                                            {"Yes 71", 200, 3, 1},
+                                            {"r3 line", 203, 4, 2}};
     ASSERT_EQ(messages.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(messages[i].Detail, expected[i].Text) << i;
@@ -59,7 +65,8 @@ TEST_F(RestoreTest, ReplaysHistoryInOrderAndAnswersKeepTheirOwnIndices) {
     EXPECT_EQ(recorder.Of("TypingStarted")[0].Time, At(202));
 }
 
-TEST_F(RestoreTest, PendingDecisionIsOfferedAgainAndItsDefaultKeepsItsDueTime) {
+TEST_F(RestoreTest, PendingDecisionIsOfferedAgainAndItsDefaultKeepsItsDueTime)
+{
     const UserStateData saved = PlayThreeChapters();
     Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
     UserState state(Units(), saved, true);
@@ -76,7 +83,8 @@ TEST_F(RestoreTest, PendingDecisionIsOfferedAgainAndItsDefaultKeepsItsDueTime) {
     EXPECT_EQ(state.Progression().back()->ChapterId, "unsat");
 }
 
-TEST_F(RestoreTest, RestoredMapsAreCopiesAndLastChapterEffectsAreNotRepeated) {
+TEST_F(RestoreTest, RestoredMapsAreCopiesAndLastChapterEffectsAreNotRepeated)
+{
     UserStateData saved;
     saved.Progression = {std::make_shared<Progress>(Progress{At(0), "flags", std::nullopt})};
     saved.AnchorProgress = saved.Progression.front();
@@ -96,7 +104,8 @@ TEST_F(RestoreTest, RestoredMapsAreCopiesAndLastChapterEffectsAreNotRepeated) {
     EXPECT_EQ(restored.IntimacyValues().at(Character::Brannoc), 1);
 }
 
-TEST_F(RestoreTest, SaveSurvivesAnEditOfTheStoryThatKeepsItsIds) {
+TEST_F(RestoreTest, SaveSurvivesAnEditOfTheStoryThatKeepsItsIds)
+{
     const auto basic = LoadFixture("basic");
     const auto edited = LoadFixture("edited");
     std::vector<std::uint8_t> bytes;
@@ -115,14 +124,15 @@ TEST_F(RestoreTest, SaveSurvivesAnEditOfTheStoryThatKeepsItsIds) {
     Tick(At(30));
     std::vector<std::string> texts;
     for (const auto& message : recorder.Of("MessageReceived")) texts.push_back(message.Detail);
-    const std::vector<std::string> expected = {"Bonjour", "Regarde", "Regarde", "Par où ?", "Va à gauche",
-                                               "Tu es allé à gauche", "Les runes brillent"};
+    const std::vector<std::string> expected = {
+        "Bonjour", "Regarde", "Regarde", "Par où ?", "Va à gauche", "Tu es allé à gauche", "Les runes brillent"};
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(state.Progression()[0]->ResponseIndex, 0);
     EXPECT_EQ(state.Progression().back()->ChapterId, "5");
 }
 
-TEST_F(RestoreTest, SavedAnswerThatIsNoBranchAnyMoreIsAClearError) {
+TEST_F(RestoreTest, SavedAnswerThatIsNoBranchAnyMoreIsAClearError)
+{
     UserStateData saved;
     saved.Progression = {std::make_shared<Progress>(Progress{At(0), "r1", 7}),
                          std::make_shared<Progress>(Progress{At(10), "r2b", std::nullopt})};

@@ -15,7 +15,8 @@ using namespace Larkspur;
 
 namespace {
 
-UserStateData SampleSnapshot() {
+UserStateData SampleSnapshot()
+{
     UserStateData data;
     auto first = std::make_shared<Progress>(Progress{DateTime::FromTicks(1000), "1", 1});
     data.Progression = {first, std::make_shared<Progress>(Progress{DateTime::GameEpoch(), "Ünïcode 章", std::nullopt})};
@@ -28,7 +29,8 @@ UserStateData SampleSnapshot() {
     return data;
 }
 
-void ExpectSameSnapshot(const UserStateData& a, const UserStateData& b) {
+void ExpectSameSnapshot(const UserStateData& a, const UserStateData& b)
+{
     ASSERT_EQ(a.Progression.size(), b.Progression.size());
     for (std::size_t i = 0; i < a.Progression.size(); ++i) EXPECT_EQ(*a.Progression[i], *b.Progression[i]);
     EXPECT_EQ(*a.AnchorProgress, *b.AnchorProgress);
@@ -40,14 +42,17 @@ void ExpectSameSnapshot(const UserStateData& a, const UserStateData& b) {
 }
 
 // Re-seals a payload edit so only the intended fault remains.
-void FixChecksum(std::vector<std::uint8_t>& bytes) {
+void FixChecksum(std::vector<std::uint8_t>& bytes)
+{
     const std::uint32_t crc = Crc32(std::span(bytes).first(bytes.size() - 4));
-    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[bytes.size() - 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
 }
 
 } // namespace
 
-TEST(SaveFormat, SnapshotRoundTripKeepsEveryFieldAndAnchorIdentity) {
+TEST(SaveFormat, SnapshotRoundTripKeepsEveryFieldAndAnchorIdentity)
+{
     const UserStateData data = SampleSnapshot();
     const auto bytes = EncodeUserStateData(data);
     const UserStateData back = DecodeUserStateData(bytes);
@@ -56,7 +61,8 @@ TEST(SaveFormat, SnapshotRoundTripKeepsEveryFieldAndAnchorIdentity) {
     EXPECT_EQ(EncodeUserStateData(back), bytes);
 }
 
-TEST(SaveFormat, SeparateAnchorRoundTrips) {
+TEST(SaveFormat, SeparateAnchorRoundTrips)
+{
     UserStateData data = SampleSnapshot();
     data.AnchorProgress = std::make_shared<Progress>(Progress{DateTime::FromTicks(1000), "1", std::nullopt});
     const UserStateData back = DecodeUserStateData(EncodeUserStateData(data));
@@ -64,18 +70,21 @@ TEST(SaveFormat, SeparateAnchorRoundTrips) {
     EXPECT_NE(back.AnchorProgress, back.Progression.front());
 }
 
-TEST(SaveFormat, Crc32MatchesKnownValue) {
+TEST(SaveFormat, Crc32MatchesKnownValue)
+{
     const std::string_view text = "123456789";
     EXPECT_EQ(Crc32(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())), 0xCBF43926U);
 }
 
-TEST(SaveFormat, EveryTruncationIsRefused) {
+TEST(SaveFormat, EveryTruncationIsRefused)
+{
     const auto bytes = EncodeUserStateData(SampleSnapshot());
     for (std::size_t n = 0; n < bytes.size(); ++n)
         EXPECT_THROW(DecodeUserStateData(std::span(bytes).first(n)), SaveFileError) << "length " << n;
 }
 
-TEST(SaveFormat, EverySingleBitFlipIsRefused) {
+TEST(SaveFormat, EverySingleBitFlipIsRefused)
+{
     const auto bytes = EncodeUserStateData(SampleSnapshot());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         auto damaged = bytes;
@@ -84,7 +93,8 @@ TEST(SaveFormat, EverySingleBitFlipIsRefused) {
     }
 }
 
-TEST(SaveFormat, StructuralFaultsAreRefusedWithTheirReason) {
+TEST(SaveFormat, StructuralFaultsAreRefusedWithTheirReason)
+{
     const auto good = EncodeUserStateData(SampleSnapshot());
     struct Case {
         const char* Name;
@@ -141,7 +151,8 @@ TEST(SaveFormat, StructuralFaultsAreRefusedWithTheirReason) {
     }
 }
 
-TEST(SaveFormat, SnapshotsItCouldNotReadBackAreNotWritten) {
+TEST(SaveFormat, SnapshotsItCouldNotReadBackAreNotWritten)
+{
     UserStateData empty = SampleSnapshot();
     empty.Progression.clear();
     EXPECT_THROW(EncodeUserStateData(empty), std::invalid_argument);
@@ -150,16 +161,19 @@ TEST(SaveFormat, SnapshotsItCouldNotReadBackAreNotWritten) {
     EXPECT_THROW(EncodeUserStateData(early), std::invalid_argument);
 }
 
-TEST(SaveFormat, UnlockListRoundTripsAndRejectsSnapshotBytes) {
+TEST(SaveFormat, UnlockListRoundTripsAndRejectsSnapshotBytes)
+{
     const std::vector<std::string> ids = {"1", "120", "3030", ""};
     EXPECT_EQ(DecodeUnlockList(EncodeUnlockList(ids)), ids);
     EXPECT_TRUE(DecodeUnlockList(EncodeUnlockList({})).empty());
     EXPECT_THROW(DecodeUnlockList(EncodeUserStateData(SampleSnapshot())), SaveFileError);
     auto bytes = EncodeUnlockList(ids);
-    for (std::size_t n = 0; n < bytes.size(); ++n) EXPECT_THROW(DecodeUnlockList(std::span(bytes).first(n)), SaveFileError);
+    for (std::size_t n = 0; n < bytes.size(); ++n)
+        EXPECT_THROW(DecodeUnlockList(std::span(bytes).first(n)), SaveFileError);
 }
 
-TEST(SaveFormat, AtomicWriteReplacesFileAndLeavesNoTemporary) {
+TEST(SaveFormat, AtomicWriteReplacesFileAndLeavesNoTemporary)
+{
     const auto dir = std::filesystem::path(OSSEL_BINARY_DIR) / "story-state-atomic";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

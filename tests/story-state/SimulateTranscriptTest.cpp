@@ -21,7 +21,8 @@ struct SimRun {
     std::string Output;
 };
 
-SimRun Simulate(const std::filesystem::path& scenario) {
+SimRun Simulate(const std::filesystem::path& scenario)
+{
     std::ostringstream out;
     SimRun run;
     run.Status = Ossel::StoryTool::RunSimulateCommand({scenario.string()}, out);
@@ -29,7 +30,8 @@ SimRun Simulate(const std::filesystem::path& scenario) {
     return run;
 }
 
-std::vector<nlohmann::json> ParseLines(const std::string& text) {
+std::vector<nlohmann::json> ParseLines(const std::string& text)
+{
     std::vector<nlohmann::json> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
@@ -37,7 +39,8 @@ std::vector<nlohmann::json> ParseLines(const std::string& text) {
     return lines;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadFile(const std::filesystem::path& path)
+{
     std::ifstream in(path);
     std::stringstream buffer;
     buffer << in.rdbuf();
@@ -51,7 +54,8 @@ struct TranscriptCase {
 
 class SimulateTranscript : public ::testing::TestWithParam<TranscriptCase> {};
 
-TEST_P(SimulateTranscript, MatchesReviewedTranscript) {
+TEST_P(SimulateTranscript, MatchesReviewedTranscript)
+{
     const auto& param = GetParam();
     const auto scenario = FixtureDir / (std::string(param.Scenario) + ".json");
     const SimRun run = Simulate(scenario);
@@ -64,7 +68,8 @@ TEST_P(SimulateTranscript, MatchesReviewedTranscript) {
     EXPECT_EQ(actual.size(), expected.size());
 }
 
-TEST_P(SimulateTranscript, TwoRunsPrintIdenticalBytes) {
+TEST_P(SimulateTranscript, TwoRunsPrintIdenticalBytes)
+{
     const auto scenario = FixtureDir / (std::string(GetParam().Scenario) + ".json");
     EXPECT_EQ(Simulate(scenario).Output, Simulate(scenario).Output);
 }
@@ -89,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SimulateTranscript,
 
 class SimulateFailure : public ::testing::Test {
 protected:
-    std::filesystem::path Write(const std::string& name, const std::string& text) {
+    std::filesystem::path Write(const std::string& name, const std::string& text)
+    {
         const auto dir = std::filesystem::path(OSSEL_BINARY_DIR) / "story-state-scenarios";
         std::filesystem::create_directories(dir);
         std::filesystem::copy(FixtureDir / "basic", dir / "basic",
@@ -100,7 +106,8 @@ protected:
     }
 };
 
-TEST_F(SimulateFailure, UsageAndLoadingErrorsExitWithTwo) {
+TEST_F(SimulateFailure, UsageAndLoadingErrorsExitWithTwo)
+{
     struct Case {
         const char* Name;
         const char* Scenario;
@@ -111,8 +118,8 @@ TEST_F(SimulateFailure, UsageAndLoadingErrorsExitWithTwo) {
         {"not-json.json", R"({"scripts": )", false},
         {"no-scripts.json", R"({"wait": true})", false},
         {"unknown-action.json", R"({"scripts": "basic", "actions": [{"at_s": 1, "do": "dance"}]})", false},
-        {"switch-to-missing.json", R"({"scripts": "basic", "actions": [{"at_s": 1, "do": "switch", "scripts": "gone"}]})",
-         true},
+        {"switch-to-missing.json",
+         R"({"scripts": "basic", "actions": [{"at_s": 1, "do": "switch", "scripts": "gone"}]})", true},
     };
     for (const auto& c : cases) {
         const SimRun run = Simulate(Write(c.Name, c.Scenario));
@@ -126,7 +133,8 @@ TEST_F(SimulateFailure, UsageAndLoadingErrorsExitWithTwo) {
     EXPECT_EQ(Ossel::StoryTool::RunSimulateCommand({}, out), 2);
 }
 
-TEST_F(SimulateFailure, UnknownStartChapterIsAnEngineErrorAtTimeZero) {
+TEST_F(SimulateFailure, UnknownStartChapterIsAnEngineErrorAtTimeZero)
+{
     const SimRun run = Simulate(Write("bad-start.json", R"({"scripts": "basic", "start_chapter": "404"})"));
     EXPECT_EQ(run.Status, 3);
     const auto lines = ParseLines(run.Output);
@@ -135,7 +143,8 @@ TEST_F(SimulateFailure, UnknownStartChapterIsAnEngineErrorAtTimeZero) {
     EXPECT_TRUE(lines[0]["error"].is_string());
 }
 
-TEST_F(SimulateFailure, UntilCutsTheRunAndStampsTheLastStep) {
+TEST_F(SimulateFailure, UntilCutsTheRunAndStampsTheLastStep)
+{
     const SimRun run = Simulate(Write("short.json", R"({"scripts": "basic", "until_s": 15})"));
     EXPECT_EQ(run.Status, 0);
     const auto lines = ParseLines(run.Output);

@@ -16,7 +16,8 @@
 
 namespace StoryStateTest {
 
-inline Larkspur::Storyboard::PlotScriptTables LoadFixture(const std::string& name) {
+inline Larkspur::Storyboard::PlotScriptTables LoadFixture(const std::string& name)
+{
     Larkspur::Storyboard::DirectoryPlotScriptSource source(std::filesystem::path(OSSEL_FIXTURE_DIR) / "story-state" /
                                                            name);
     auto loaded = Larkspur::Storyboard::PlotScriptLoader::Load(source);
@@ -24,7 +25,8 @@ inline Larkspur::Storyboard::PlotScriptTables LoadFixture(const std::string& nam
     return loaded.Tables;
 }
 
-inline Larkspur::DateTime At(double seconds) {
+inline Larkspur::DateTime At(double seconds)
+{
     Larkspur::TimeSpan span;
     EXPECT_TRUE(Larkspur::TimeSpan::TryFromSeconds(seconds, span));
     return Larkspur::DateTime::GameEpoch() + span;
@@ -42,39 +44,43 @@ struct Recorded {
 // when the recorder dies.
 class Recorder {
 public:
-    explicit Recorder(Larkspur::UserState& state) {
+    explicit Recorder(Larkspur::UserState& state)
+    {
         using namespace Larkspur;
         auto add = [this](const char* name, const ProgressEventArgs& e, std::string detail, std::int32_t index = -1) {
             Events.push_back({name, e.Time, e.ProgressIndex, std::move(detail), index});
         };
         m_Connections.emplace_back(state.ChapterChanged.Subscribe(
             [add](UserState&, const ChapterChangedEventArgs& e) { add("ChapterChanged", e, e.ChapterId); }));
-        m_Connections.emplace_back(state.TypingStarted.Subscribe(
-            [this](UserState&, const TypingStartedEventArgs& e) { Events.push_back({"TypingStarted", e.Time, -1, "", -1}); }));
-        m_Connections.emplace_back(state.MessageReceived.Subscribe([add](UserState&, const MessageReceivedEventArgs& e) {
-            add("MessageReceived", e, e.Message.Text, e.MessageIndex);
+        m_Connections.emplace_back(state.TypingStarted.Subscribe([this](UserState&, const TypingStartedEventArgs& e) {
+            Events.push_back({"TypingStarted", e.Time, -1, "", -1});
         }));
         m_Connections.emplace_back(
-            state.BgmChanged.Subscribe([add](UserState&, const BgmChangedEventArgs& e) { add("BgmChanged", e, e.BgmId); }));
+            state.MessageReceived.Subscribe([add](UserState&, const MessageReceivedEventArgs& e) {
+                add("MessageReceived", e, e.Message.Text, e.MessageIndex);
+            }));
+        m_Connections.emplace_back(state.BgmChanged.Subscribe(
+            [add](UserState&, const BgmChangedEventArgs& e) { add("BgmChanged", e, e.BgmId); }));
         m_Connections.emplace_back(
             state.Control.Subscribe([add](UserState&, const ControlEventArgs& e) { add("Control", e, e.ControlId); }));
-        m_Connections.emplace_back(
-            state.Cutscene.Subscribe([add](UserState&, const CutsceneEventArgs& e) { add("Cutscene", e, e.CutsceneId); }));
+        m_Connections.emplace_back(state.Cutscene.Subscribe(
+            [add](UserState&, const CutsceneEventArgs& e) { add("Cutscene", e, e.CutsceneId); }));
         m_Connections.emplace_back(state.SpecialEvent.Subscribe(
             [add](UserState&, const SpecialEventArgs& e) { add("SpecialEvent", e, e.SpecialEventId); }));
         m_Connections.emplace_back(
             state.Decision.Subscribe([add](UserState&, const DecisionEventArgs& e) { add("Decision", e, ""); }));
         m_Connections.emplace_back(state.DefaultDecision.Subscribe(
             [add](UserState&, const DefaultDecisionEventArgs& e) { add("DefaultDecision", e, ""); }));
-        m_Connections.emplace_back(
-            state.StateCheck.Subscribe([add](UserState&, const StateCheckEventArgs& e) { add("StateCheck", e, e.FlagID); }));
+        m_Connections.emplace_back(state.StateCheck.Subscribe(
+            [add](UserState&, const StateCheckEventArgs& e) { add("StateCheck", e, e.FlagID); }));
         m_Connections.emplace_back(state.IntimacyCheck.Subscribe(
             [add](UserState&, const IntimacyCheckEventArgs& e) { add("IntimacyCheck", e, e.IntimacyID); }));
         m_Connections.emplace_back(state.EndingReached.Subscribe(
             [add](UserState&, const EndingReachedEventArgs& e) { add("EndingReached", e, e.EndingId); }));
     }
 
-    std::vector<Recorded> Of(const std::string& event) const {
+    std::vector<Recorded> Of(const std::string& event) const
+    {
         std::vector<Recorded> found;
         for (const auto& e : Events)
             if (e.Event == event) found.push_back(e);

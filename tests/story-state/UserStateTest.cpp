@@ -9,13 +9,15 @@ namespace {
 
 class UserStateTest : public StoryStateTestBase {
 protected:
-    static Storyboard::PlotScriptTables Units() {
+    static Storyboard::PlotScriptTables Units()
+    {
         static const Storyboard::PlotScriptTables tables = LoadFixture("units");
         return tables;
     }
 };
 
-TEST_F(UserStateTest, LinesArriveAtTheirSendTimesInLineOrder) {
+TEST_F(UserStateTest, LinesArriveAtTheirSendTimesInLineOrder)
+{
     UserState state(Units(), "three", At(0), true);
     Recorder recorder(state);
     EXPECT_EQ(state.ChapDuration(), TimeSpan::FromSeconds(15));
@@ -37,7 +39,8 @@ TEST_F(UserStateTest, LinesArriveAtTheirSendTimesInLineOrder) {
     EXPECT_EQ(typing[2].Time, At(13));
 }
 
-TEST_F(UserStateTest, SkipModeUsesTypingTimesAndTypesFromTheChapterStart) {
+TEST_F(UserStateTest, SkipModeUsesTypingTimesAndTypesFromTheChapterStart)
+{
     UserState state(Units(), "three", At(0), false);
     Recorder recorder(state);
     Tick(At(100));
@@ -50,7 +53,8 @@ TEST_F(UserStateTest, SkipModeUsesTypingTimesAndTypesFromTheChapterStart) {
     EXPECT_EQ(state.ChapDuration(), TimeSpan::FromSeconds(6));
 }
 
-TEST_F(UserStateTest, FlagLinesChangeCountersAtEntryWithoutMessages) {
+TEST_F(UserStateTest, FlagLinesChangeCountersAtEntryWithoutMessages)
+{
     UserState state(Units(), "flags", At(0), true);
     // Raised twice and lowered once, before any line was sent.
     EXPECT_EQ(state.States().at("5"), 1);
@@ -58,14 +62,16 @@ TEST_F(UserStateTest, FlagLinesChangeCountersAtEntryWithoutMessages) {
     EXPECT_FALSE(state.States().contains("6"));
 }
 
-TEST_F(UserStateTest, ChapterChangedSeesTheProgressionBeforeTheNewEntry) {
+TEST_F(UserStateTest, ChapterChangedSeesTheProgressionBeforeTheNewEntry)
+{
     UserState state(Units(), "dec54", At(0), true);
     std::size_t seenLength = 99;
     std::int32_t seenIndex = -1;
-    ScopedConnection connection = state.ChapterChanged.Subscribe([&](UserState& sender, const ChapterChangedEventArgs& e) {
-        seenLength = sender.Progression().size();
-        seenIndex = e.ProgressIndex;
-    });
+    ScopedConnection connection =
+        state.ChapterChanged.Subscribe([&](UserState& sender, const ChapterChangedEventArgs& e) {
+            seenLength = sender.Progression().size();
+            seenIndex = e.ProgressIndex;
+        });
     ASSERT_TRUE(state.TryRespond(At(10), 0, 0));
     EXPECT_EQ(seenLength, 1U);
     EXPECT_EQ(seenIndex, 1);
@@ -73,7 +79,8 @@ TEST_F(UserStateTest, ChapterChangedSeesTheProgressionBeforeTheNewEntry) {
     EXPECT_EQ(state.Progression()[0]->ResponseIndex, 0);
 }
 
-UserStateData SavedAt(std::vector<Progress> entries, std::map<std::string, bool> globals = {}) {
+UserStateData SavedAt(std::vector<Progress> entries, std::map<std::string, bool> globals = {})
+{
     UserStateData data;
     for (auto& entry : entries) data.Progression.push_back(std::make_shared<Progress>(std::move(entry)));
     data.AnchorProgress = data.Progression.front();
@@ -82,7 +89,8 @@ UserStateData SavedAt(std::vector<Progress> entries, std::map<std::string, bool>
     return data;
 }
 
-TEST_F(UserStateTest, ControlLinesAreSkippedOnceTheSoundSequenceRuns) {
+TEST_F(UserStateTest, ControlLinesAreSkippedOnceTheSoundSequenceRuns)
+{
     for (const bool sequenceRunning : {false, true}) {
         Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
         UserState state(Units(), SavedAt({{At(0), "control", std::nullopt}}, {{"3", sequenceRunning}}), true);
@@ -92,7 +100,8 @@ TEST_F(UserStateTest, ControlLinesAreSkippedOnceTheSoundSequenceRuns) {
     }
 }
 
-TEST_F(UserStateTest, IntimacyRisesByOnePerChapterEntered) {
+TEST_F(UserStateTest, IntimacyRisesByOnePerChapterEntered)
+{
     UserState state(Units(), "brannoc-up", At(0), true);
     EXPECT_EQ(state.IntimacyValues().at(Character::Brannoc), 1);
     EXPECT_EQ(state.IntimacyValues().at(Character::Sillo), 0);
@@ -102,7 +111,8 @@ TEST_F(UserStateTest, IntimacyRisesByOnePerChapterEntered) {
     EXPECT_EQ(state.Progression().back()->ChapterId, "sat");
 }
 
-TEST_F(UserStateTest, EqualIntimacyGoesToSillo) {
+TEST_F(UserStateTest, EqualIntimacyGoesToSillo)
+{
     UserState state(Units(), "tie", At(0), true);
     Recorder recorder(state);
     Tick(At(100));
@@ -111,14 +121,16 @@ TEST_F(UserStateTest, EqualIntimacyGoesToSillo) {
     EXPECT_EQ(state.Progression().back()->ChapterId, "unsat");
 }
 
-TEST_F(UserStateTest, FlagCheckComparesStrictlyAboveTheThreshold) {
+TEST_F(UserStateTest, FlagCheckComparesStrictlyAboveTheThreshold)
+{
     struct Case {
         const char* Chapter;
         const char* Next;
         const char* Flag;
         std::int32_t Counter;
     };
-    for (const Case& c : {Case{"raise2", "sat", "5", 2}, Case{"raise1", "unsat", "5", 1}, Case{"never", "unsat6", "6", 0}}) {
+    for (const Case& c :
+         {Case{"raise2", "sat", "5", 2}, Case{"raise1", "unsat", "5", 1}, Case{"never", "unsat6", "6", 0}}) {
         Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
         UserState state(Units(), c.Chapter, At(0), true);
         Recorder recorder(state);
@@ -132,7 +144,8 @@ TEST_F(UserStateTest, FlagCheckComparesStrictlyAboveTheThreshold) {
     }
 }
 
-TEST_F(UserStateTest, DefaultWaitsUnder55SecondsElseADay) {
+TEST_F(UserStateTest, DefaultWaitsUnder55SecondsElseADay)
+{
     struct Case {
         const char* Chapter;
         TimeSpan Wait;
@@ -153,7 +166,8 @@ TEST_F(UserStateTest, DefaultWaitsUnder55SecondsElseADay) {
     }
 }
 
-TEST_F(UserStateTest, AnswersBeforeThePromptAreRefusedButStillCounted) {
+TEST_F(UserStateTest, AnswersBeforeThePromptAreRefusedButStillCounted)
+{
     UserState state(Units(), "dec54", At(0), true);
     Recorder recorder(state);
     EXPECT_FALSE(state.TryRespond(At(3) - TimeSpan::FromTicks(1), 0, 1));
@@ -169,13 +183,15 @@ TEST_F(UserStateTest, AnswersBeforeThePromptAreRefusedButStillCounted) {
     EXPECT_EQ(state.Progression().size(), 2U);
 }
 
-TEST_F(UserStateTest, AnswerOutsideTheBranchesIsAnError) {
+TEST_F(UserStateTest, AnswerOutsideTheBranchesIsAnError)
+{
     UserState state(Units(), "dec54", At(0), true);
     EXPECT_THROW(state.TryRespond(At(10), 0, 2), ArgumentOutOfRangeError);
     EXPECT_EQ(state.Progression().size(), 1U);
 }
 
-TEST_F(UserStateTest, ManualRespondTakesTheDefaultWithoutRecordingAndLeavesTheDefaultTask) {
+TEST_F(UserStateTest, ManualRespondTakesTheDefaultWithoutRecordingAndLeavesTheDefaultTask)
+{
     UserState state(Units(), "dec54", At(0), true);
     Recorder recorder(state);
     EXPECT_FALSE(state.ManualRespond(At(2), 0, std::nullopt));
@@ -188,14 +204,16 @@ TEST_F(UserStateTest, ManualRespondTakesTheDefaultWithoutRecordingAndLeavesTheDe
     EXPECT_EQ(state.Progression().size(), 2U);
 }
 
-TEST_F(UserStateTest, DecisionWithoutDefaultRefusesTheDefaultAnswer) {
+TEST_F(UserStateTest, DecisionWithoutDefaultRefusesTheDefaultAnswer)
+{
     UserState state(Units(), "r1", At(0), true);
     EXPECT_FALSE(state.ManualRespond(At(100), 0, std::nullopt));
     EXPECT_FALSE(state.TryRespond(At(100), 0, std::nullopt));
     EXPECT_EQ(state.Progression().size(), 1U);
 }
 
-TEST_F(UserStateTest, EndingsClearGlobalsAndMarkTheDeathEndingOnlyFirst) {
+TEST_F(UserStateTest, EndingsClearGlobalsAndMarkTheDeathEndingOnlyFirst)
+{
     UserState first(Units(), SavedAt({{At(0), "end1", std::nullopt}}, {{"1", true}}), true);
     EXPECT_TRUE(first.Endings().at("1"));
     EXPECT_EQ(first.GlobalVariables(), (std::map<std::string, bool>{{"2", true}}));
@@ -211,7 +229,8 @@ TEST_F(UserStateTest, EndingsClearGlobalsAndMarkTheDeathEndingOnlyFirst) {
     EXPECT_EQ(recorder.Of("EndingReached")[0].Time, At(1));
 }
 
-TEST_F(UserStateTest, CutsceneReleasesPerformancesByTapCount) {
+TEST_F(UserStateTest, CutsceneReleasesPerformancesByTapCount)
+{
     UserState state(Units(), "cut", At(0), true);
     Recorder recorder(state);
     ASSERT_EQ(state.Performances().size(), 3U);
@@ -229,7 +248,8 @@ TEST_F(UserStateTest, CutsceneReleasesPerformancesByTapCount) {
     EXPECT_TRUE(state.GlobalVariables().at("5"));
 }
 
-TEST_F(UserStateTest, UnknownIdsRaiseTheirLookupErrorAtChapterEntry) {
+TEST_F(UserStateTest, UnknownIdsRaiseTheirLookupErrorAtChapterEntry)
+{
     const auto broken = LoadFixture("broken");
     for (const char* chapter : {"10", "11", "12", "13"}) {
         Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
@@ -238,7 +258,8 @@ TEST_F(UserStateTest, UnknownIdsRaiseTheirLookupErrorAtChapterEntry) {
     EXPECT_THROW(UserState(broken, "no such chapter", At(0), true), ArgumentError);
 }
 
-TEST_F(UserStateTest, TasksOfADestroyedStateDoNothing) {
+TEST_F(UserStateTest, TasksOfADestroyedStateDoNothing)
+{
     int raised = 0;
     {
         UserState state(Units(), "three", At(0), true);
@@ -248,7 +269,8 @@ TEST_F(UserStateTest, TasksOfADestroyedStateDoNothing) {
     EXPECT_EQ(raised, 0);
 }
 
-TEST_F(UserStateTest, ScopedConnectionsStopDeliveryWhenTheyDie) {
+TEST_F(UserStateTest, ScopedConnectionsStopDeliveryWhenTheyDie)
+{
     UserState state(Units(), "three", At(0), true);
     int first = 0;
     int second = 0;

@@ -37,15 +37,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-TimeSpan Seconds(const json& value, const char* what) {
+TimeSpan Seconds(const json& value, const char* what)
+{
     TimeSpan span;
     if (!value.is_number() || !TimeSpan::TryFromSeconds(value.get<double>(), span))
         throw LoadError(std::string("Scenario key \"") + what + "\" must be a number of seconds.");
     return span;
 }
 
-template <typename T>
-T Get(const json& object, const char* key, T fallback) {
+template <typename T> T Get(const json& object, const char* key, T fallback)
+{
     if (!object.contains(key)) return fallback;
     try {
         return object.at(key).get<T>();
@@ -54,7 +55,8 @@ T Get(const json& object, const char* key, T fallback) {
     }
 }
 
-Larkspur::Storyboard::PlotScriptTables LoadTables(const std::filesystem::path& folder) {
+Larkspur::Storyboard::PlotScriptTables LoadTables(const std::filesystem::path& folder)
+{
     if (!std::filesystem::is_directory(folder)) throw LoadError("Plot-script folder not found: " + folder.string());
     Larkspur::Storyboard::DirectoryPlotScriptSource source(folder);
     auto loaded = Larkspur::Storyboard::PlotScriptLoader::Load(source);
@@ -65,9 +67,13 @@ Larkspur::Storyboard::PlotScriptTables LoadTables(const std::filesystem::path& f
     return loaded.Tables;
 }
 
-json OptionalText(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
+json OptionalText(const std::optional<std::string>& text)
+{
+    return text ? json(*text) : json(nullptr);
+}
 
-const char* CharacterName(Larkspur::Character character) {
+const char* CharacterName(Larkspur::Character character)
+{
     switch (character) {
     case Larkspur::Character::Brannoc: return "Brannoc";
     case Larkspur::Character::Sillo: return "Sillo";
@@ -85,7 +91,8 @@ struct AnswerPolicy {
 class Simulation {
 public:
     Simulation(const json& scenario, const std::filesystem::path& baseDir, std::ostream& out)
-        : m_Out(out), m_BaseDir(baseDir) {
+        : m_Out(out), m_BaseDir(baseDir)
+    {
         if (!scenario.is_object()) throw LoadError("A scenario is a JSON object.");
         if (!scenario.contains("scripts") || !scenario["scripts"].is_string())
             throw LoadError("Scenario key \"scripts\" (a folder) is required.");
@@ -100,7 +107,8 @@ public:
         ReadActions(scenario);
     }
 
-    int Run() {
+    int Run()
+    {
         m_Tables = LoadTables(m_BaseDir / m_Scripts);
         DateTime now = m_Start;
         try {
@@ -133,28 +141,38 @@ private:
     };
     using ActionKey = std::pair<DateTime, std::uint64_t>;
 
-    void ReadAnswerPolicy(const json& scenario) {
+    void ReadAnswerPolicy(const json& scenario)
+    {
         if (!scenario.contains("answer")) return;
         const json& answer = scenario["answer"];
         if (!answer.is_object()) throw LoadError("Scenario key \"answer\" must be an object.");
         const std::string policy = Get<std::string>(answer, "policy", "first");
-        if (policy == "first") m_Answer.Policy = AnswerPolicy::Kind::First;
-        else if (policy == "last") m_Answer.Policy = AnswerPolicy::Kind::Last;
-        else if (policy == "default") m_Answer.Policy = AnswerPolicy::Kind::Default;
-        else if (policy == "list") m_Answer.Policy = AnswerPolicy::Kind::List;
-        else throw LoadError("Unknown answer policy \"" + policy + "\".");
+        if (policy == "first")
+            m_Answer.Policy = AnswerPolicy::Kind::First;
+        else if (policy == "last")
+            m_Answer.Policy = AnswerPolicy::Kind::Last;
+        else if (policy == "default")
+            m_Answer.Policy = AnswerPolicy::Kind::Default;
+        else if (policy == "list")
+            m_Answer.Policy = AnswerPolicy::Kind::List;
+        else
+            throw LoadError("Unknown answer policy \"" + policy + "\".");
         if (answer.contains("list")) {
             if (!answer["list"].is_array()) throw LoadError("Scenario key \"list\" must be an array.");
             for (const json& entry : answer["list"]) {
-                if (entry.is_null()) m_Answer.List.emplace_back(std::nullopt);
-                else if (entry.is_number_integer()) m_Answer.List.emplace_back(entry.get<std::int32_t>());
-                else throw LoadError("Entries of \"list\" are branch positions or null.");
+                if (entry.is_null())
+                    m_Answer.List.emplace_back(std::nullopt);
+                else if (entry.is_number_integer())
+                    m_Answer.List.emplace_back(entry.get<std::int32_t>());
+                else
+                    throw LoadError("Entries of \"list\" are branch positions or null.");
             }
         }
         if (answer.contains("delay_s")) m_Answer.Delay = Seconds(answer["delay_s"], "delay_s");
     }
 
-    void ReadActions(const json& scenario) {
+    void ReadActions(const json& scenario)
+    {
         if (!scenario.contains("actions")) return;
         if (!scenario["actions"].is_array()) throw LoadError("Scenario key \"actions\" must be an array.");
         for (const json& action : scenario["actions"]) {
@@ -193,17 +211,21 @@ private:
         }
     }
 
-    void Queue(DateTime at, std::function<void(DateTime)> run, bool ofState = false) {
+    void Queue(DateTime at, std::function<void(DateTime)> run, bool ofState = false)
+    {
         m_Actions.emplace(ActionKey{at, m_NextSequence++}, Action{std::move(run), ofState});
     }
 
-    std::optional<DateTime> NextDue() const {
+    std::optional<DateTime> NextDue() const
+    {
         std::optional<DateTime> next = ChronoTaskExecutor::Instance().NextTriggerTime();
-        if (!m_Actions.empty() && (!next || m_Actions.begin()->first.first < *next)) next = m_Actions.begin()->first.first;
+        if (!m_Actions.empty() && (!next || m_Actions.begin()->first.first < *next))
+            next = m_Actions.begin()->first.first;
         return next;
     }
 
-    void RunStep(DateTime now) {
+    void RunStep(DateTime now)
+    {
         auto& executor = ChronoTaskExecutor::Instance();
         do {
             executor.Tick(now);
@@ -216,14 +238,16 @@ private:
         } while (NextDue().value_or(DateTime::FromTicks(INT64_MAX)) <= now);
     }
 
-    void ReplaceState(std::unique_ptr<UserState> state) {
+    void ReplaceState(std::unique_ptr<UserState> state)
+    {
         m_Connections.clear();
         std::erase_if(m_Actions, [](const auto& entry) { return entry.second.OfState; });
         m_State = std::move(state);
         Subscribe();
     }
 
-    void Rebuild(DateTime now, Larkspur::Storyboard::PlotScriptTables tables, const char* call) {
+    void Rebuild(DateTime now, Larkspur::Storyboard::PlotScriptTables tables, const char* call)
+    {
         const auto bytes = Larkspur::EncodeUserStateData(m_State->Data().Copy());
         const Larkspur::UserStateData data = Larkspur::DecodeUserStateData(bytes);
         const bool wait = m_State->WaitTime();
@@ -233,14 +257,16 @@ private:
         Print({{"t", Ticks(now)}, {"call", call}});
     }
 
-    void Jump(DateTime now, const std::string& chapter) {
+    void Jump(DateTime now, const std::string& chapter)
+    {
         const bool wait = m_State->WaitTime();
         ChronoTaskExecutor::Instance().Clear();
         ReplaceState(std::make_unique<UserState>(m_Tables, chapter, now, wait));
         Print({{"t", Ticks(now)}, {"call", "Jump"}, {"chapter", chapter}});
     }
 
-    void Query(DateTime now) {
+    void Query(DateTime now)
+    {
         const std::int32_t count = m_State->GetMessageCount(now);
         std::int32_t start = 0;
         std::int32_t length = count;
@@ -252,14 +278,15 @@ private:
                              {"cg", OptionalText(message.CGId)}});
         json unsent = json::array();
         for (const auto& [time, line] : m_State->GetUnsentLines(now))
-            unsent.push_back({{"t", Ticks(time)},
-                              {"text", line.Text},
-                              {"trigger", line.Trigger ? json(Larkspur::Storyboard::CanonicalForm(*line.Trigger))
-                                                       : json(nullptr)}});
+            unsent.push_back(
+                {{"t", Ticks(time)},
+                 {"text", line.Text},
+                 {"trigger", line.Trigger ? json(Larkspur::Storyboard::CanonicalForm(*line.Trigger)) : json(nullptr)}});
         Print({{"t", Ticks(now)}, {"call", "Query"}, {"count", count}, {"range", range}, {"unsent", unsent}});
     }
 
-    void OnDecision(const Larkspur::DecisionEventArgs& e) {
+    void OnDecision(const Larkspur::DecisionEventArgs& e)
+    {
         const auto& branches = e.Decision.Branches;
         if (branches.empty()) return;
         std::optional<std::int32_t> answer;
@@ -282,7 +309,8 @@ private:
             true);
     }
 
-    void QueueTap(DateTime cutsceneTime, std::int64_t k, const std::string& id, std::shared_ptr<std::int32_t> count) {
+    void QueueTap(DateTime cutsceneTime, std::int64_t k, const std::string& id, std::shared_ptr<std::int32_t> count)
+    {
         Queue(
             cutsceneTime + TimeSpan::FromTicks(m_TapInterval.Ticks() * k),
             [this, cutsceneTime, k, id, count](DateTime t) {
@@ -297,7 +325,8 @@ private:
             true);
     }
 
-    void Subscribe() {
+    void Subscribe()
+    {
         UserState& s = *m_State;
         auto base = [this](const char* ev, const Larkspur::ProgressEventArgs& e) {
             return json{{"t", Ticks(e.Time)}, {"ev", ev}, {"p", e.ProgressIndex}};
@@ -374,12 +403,14 @@ private:
         }));
     }
 
-    void PrintSnapshot(DateTime now) {
+    void PrintSnapshot(DateTime now)
+    {
         json progression = json::array();
         for (const auto& progress : m_State->Progression())
-            progression.push_back({{"chapter", progress->ChapterId},
-                                   {"t", Ticks(progress->InitTime)},
-                                   {"response", progress->ResponseIndex ? json(*progress->ResponseIndex) : json(nullptr)}});
+            progression.push_back(
+                {{"chapter", progress->ChapterId},
+                 {"t", Ticks(progress->InitTime)},
+                 {"response", progress->ResponseIndex ? json(*progress->ResponseIndex) : json(nullptr)}});
         json states = json::object();
         for (const auto& [key, value] : m_State->States()) states[key] = value;
         json endings = json::array();
@@ -424,7 +455,8 @@ private:
 
 } // namespace
 
-int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out) {
+int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out)
+{
     auto fail = [&out](const std::string& message) {
         WriteJsonLine(out, json{{"error", message}});
         return 2;
@@ -452,7 +484,8 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out) 
     }
 }
 
-void RegisterSimulateCommand(CLI::App& app, ToolContext& context) {
+void RegisterSimulateCommand(CLI::App& app, ToolContext& context)
+{
     auto scenario = std::make_shared<std::string>();
     CLI::App* command = app.add_subcommand("simulate", "Play a scenario on a virtual game clock");
     command->add_option("SCENARIO", *scenario, "scenario JSON file")->required();

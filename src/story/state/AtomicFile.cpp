@@ -11,7 +11,8 @@
 namespace Larkspur {
 
 namespace {
-std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
+std::string ErrnoText(const std::string& what, const std::filesystem::path& path)
+{
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
 
@@ -20,12 +21,14 @@ public:
     explicit FileDescriptor(int fd) : _Fd(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
+    ~FileDescriptor()
+    {
         if (_Fd >= 0) ::close(_Fd);
     }
     int Get() const { return _Fd; }
     /// Closes now so a failing close (delayed write error) can be reported.
-    bool Close() {
+    bool Close()
+    {
         const int fd = _Fd;
         _Fd = -1;
         return ::close(fd) == 0;
@@ -36,7 +39,8 @@ private:
 };
 } // namespace
 
-FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
     std::filesystem::path temp = path;
     temp += ".tmp";
     {
@@ -72,7 +76,8 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<cons
     return {};
 }
 
-FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes)
+{
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) return {false, "Cannot read " + path.string() + ": " + ec.message(), {}};
@@ -82,7 +87,8 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxB
     FileReadResult result;
     result.Bytes.resize(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(result.Bytes.data()), static_cast<std::streamsize>(size));
-    if (in.gcount() != static_cast<std::streamsize>(size)) return {false, "Cannot read all of " + path.string() + ".", {}};
+    if (in.gcount() != static_cast<std::streamsize>(size))
+        return {false, "Cannot read all of " + path.string() + ".", {}};
     return result;
 }
 

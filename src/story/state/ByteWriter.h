@@ -29,7 +29,8 @@ public:
     std::vector<std::uint8_t> Take() { return std::move(_Bytes); }
 
 private:
-    void WriteLittle(std::uint64_t value, int width) {
+    void WriteLittle(std::uint64_t value, int width)
+    {
         for (int i = 0; i < width; ++i) _Bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
     std::vector<std::uint8_t> _Bytes;

@@ -29,13 +29,15 @@ public:
     explicit Connection(std::weak_ptr<Detail::EventSlotState> slot) : _Slot(std::move(slot)) {}
 
     // Removes the handler from its event; does nothing if already broken.
-    void Disconnect() {
+    void Disconnect()
+    {
         if (auto slot = _Slot.lock()) slot->Connected = false;
         _Slot.reset();
     }
 
     // True while the handler is still subscribed to a live event.
-    bool Connected() const {
+    bool Connected() const
+    {
         auto slot = _Slot.lock();
         return slot && slot->Connected;
     }
@@ -54,7 +56,8 @@ public:
     ScopedConnection(const ScopedConnection&) = delete;
     ScopedConnection& operator=(const ScopedConnection&) = delete;
     ScopedConnection(ScopedConnection&& other) noexcept : _Connection(std::exchange(other._Connection, {})) {}
-    ScopedConnection& operator=(ScopedConnection&& other) noexcept {
+    ScopedConnection& operator=(ScopedConnection&& other) noexcept
+    {
         if (this != &other) {
             _Connection.Disconnect();
             _Connection = std::exchange(other._Connection, {});
@@ -72,8 +75,7 @@ private:
     Connection _Connection;
 };
 
-template <typename TSender, typename TArgs>
-class Event {
+template <typename TSender, typename TArgs> class Event {
 public:
     using Handler = std::function<void(TSender&, const TArgs&)>;
 
@@ -83,7 +85,8 @@ public:
     Event& operator=(const Event&) = delete;
 
     // Adds a handler at the end of the list and returns its connection.
-    Connection Subscribe(Handler handler) {
+    Connection Subscribe(Handler handler)
+    {
         Prune();
         auto state = std::make_shared<Detail::EventSlotState>();
         _Slots.push_back(Slot{std::make_shared<Handler>(std::move(handler)), state});
@@ -95,12 +98,14 @@ public:
 
     // Calls every connected handler in order with the sender and the payload.
     // Exceptions from a handler pass through to the raiser.
-    void Raise(TSender& sender, const TArgs& args) {
+    void Raise(TSender& sender, const TArgs& args)
+    {
         const std::size_t count = _Slots.size();
         ++_Raising;
         struct Guard {
             Event* Self;
-            ~Guard() {
+            ~Guard()
+            {
                 --Self->_Raising;
                 Self->Prune();
             }
@@ -115,7 +120,8 @@ public:
     }
 
     // Number of connected handlers.
-    std::size_t Count() const {
+    std::size_t Count() const
+    {
         std::size_t n = 0;
         for (const auto& slot : _Slots) n += slot.State->Connected ? 1 : 0;
         return n;
@@ -127,7 +133,8 @@ private:
         std::shared_ptr<Detail::EventSlotState> State;
     };
 
-    void Prune() {
+    void Prune()
+    {
         if (_Raising > 0) return;
         std::erase_if(_Slots, [](const Slot& slot) { return !slot.State->Connected; });
     }

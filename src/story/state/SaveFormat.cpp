@@ -24,7 +24,8 @@ constexpr std::size_t MinStringKeyedI32Bytes = 4 + 4;
 constexpr std::size_t MinStringKeyedFlagBytes = 4 + 1;
 constexpr std::size_t IntimacyEntryBytes = 4 + 4;
 
-std::vector<std::uint8_t> Frame(const Magic& magic, const std::vector<std::uint8_t>& payload) {
+std::vector<std::uint8_t> Frame(const Magic& magic, const std::vector<std::uint8_t>& payload)
+{
     ByteWriter out;
     out.WriteBytes(magic);
     out.WriteU16(SaveFormatVersion);
@@ -34,7 +35,8 @@ std::vector<std::uint8_t> Frame(const Magic& magic, const std::vector<std::uint8
     return out.Take();
 }
 
-std::span<const std::uint8_t> Unframe(const Magic& magic, std::span<const std::uint8_t> bytes) {
+std::span<const std::uint8_t> Unframe(const Magic& magic, std::span<const std::uint8_t> bytes)
+{
     if (bytes.size() > MaxSaveFileBytes) throw SaveFileError("Save file is too large.");
     if (bytes.size() < HeaderBytes + ChecksumBytes) throw SaveFileError("Save file is truncated in its header.");
     if (!std::equal(magic.begin(), magic.end(), bytes.begin())) throw SaveFileError("Save file is not of this kind.");
@@ -57,7 +59,8 @@ std::span<const std::uint8_t> Unframe(const Magic& magic, std::span<const std::u
 // 0 ... this cannot come from a game clock, and story arithmetic on them could overflow.
 constexpr std::int64_t LastCalendarTick = 3'155'378'975'999'999'999;
 
-void WriteProgress(ByteWriter& out, const Progress& progress) {
+void WriteProgress(ByteWriter& out, const Progress& progress)
+{
     // Refused here too, so a save never writes a file its reader would set aside.
     const std::int64_t ticks = progress.InitTime.Ticks();
     if (ticks < 0 || ticks > LastCalendarTick) throw std::invalid_argument("A progress time is outside the calendar.");
@@ -67,7 +70,8 @@ void WriteProgress(ByteWriter& out, const Progress& progress) {
     if (progress.ResponseIndex) out.WriteI32(*progress.ResponseIndex);
 }
 
-std::shared_ptr<Progress> ReadProgress(ByteReader& in) {
+std::shared_ptr<Progress> ReadProgress(ByteReader& in)
+{
     auto progress = std::make_shared<Progress>();
     const std::int64_t ticks = in.ReadI64("progress time");
     if (ticks < 0 || ticks > LastCalendarTick) throw SaveFileError("Save file has a time outside the calendar.");
@@ -81,7 +85,8 @@ std::shared_ptr<Progress> ReadProgress(ByteReader& in) {
     return progress;
 }
 
-void WriteFlags(ByteWriter& out, const std::map<std::string, bool>& flags) {
+void WriteFlags(ByteWriter& out, const std::map<std::string, bool>& flags)
+{
     out.WriteCount(flags.size());
     for (const auto& [key, value] : flags) {
         out.WriteString(key);
@@ -92,13 +97,15 @@ void WriteFlags(ByteWriter& out, const std::map<std::string, bool>& flags) {
 // The writer emits keys in ascending order; anything else (a repeated key included) is
 // not a file this format produces.
 template <typename TKey, typename TValue>
-void InsertUnique(std::map<TKey, TValue>& map, TKey key, TValue value, const char* what) {
+void InsertUnique(std::map<TKey, TValue>& map, TKey key, TValue value, const char* what)
+{
     if (!map.empty() && !(map.rbegin()->first < key))
         throw SaveFileError(std::string("Save file has repeated or unordered keys in ") + what + ".");
     map.emplace_hint(map.end(), std::move(key), std::move(value));
 }
 
-std::map<std::string, bool> ReadFlags(ByteReader& in, const char* what) {
+std::map<std::string, bool> ReadFlags(ByteReader& in, const char* what)
+{
     std::map<std::string, bool> flags;
     const std::size_t count = in.ReadCount(what, MinStringKeyedFlagBytes);
     for (std::size_t i = 0; i < count; ++i) {
@@ -111,7 +118,8 @@ std::map<std::string, bool> ReadFlags(ByteReader& in, const char* what) {
 
 } // namespace
 
-std::vector<std::uint8_t> EncodeUserStateData(const UserStateData& data) {
+std::vector<std::uint8_t> EncodeUserStateData(const UserStateData& data)
+{
     if (!data.AnchorProgress || data.Progression.empty())
         throw std::invalid_argument("A snapshot needs an anchor and at least one progress.");
     ByteWriter out;
@@ -139,7 +147,8 @@ std::vector<std::uint8_t> EncodeUserStateData(const UserStateData& data) {
     return Frame(SnapshotMagic, out.Bytes());
 }
 
-UserStateData DecodeUserStateData(std::span<const std::uint8_t> bytes) {
+UserStateData DecodeUserStateData(std::span<const std::uint8_t> bytes)
+{
     ByteReader in(Unframe(SnapshotMagic, bytes));
     UserStateData data;
     const bool anchorIsFirst = in.ReadBool("anchor");
@@ -172,14 +181,16 @@ UserStateData DecodeUserStateData(std::span<const std::uint8_t> bytes) {
     return data;
 }
 
-std::vector<std::uint8_t> EncodeUnlockList(const std::vector<std::string>& chapterIds) {
+std::vector<std::uint8_t> EncodeUnlockList(const std::vector<std::string>& chapterIds)
+{
     ByteWriter out;
     out.WriteCount(chapterIds.size());
     for (const auto& id : chapterIds) out.WriteString(id);
     return Frame(UnlockMagic, out.Bytes());
 }
 
-std::vector<std::string> DecodeUnlockList(std::span<const std::uint8_t> bytes) {
+std::vector<std::string> DecodeUnlockList(std::span<const std::uint8_t> bytes)
+{
     ByteReader in(Unframe(UnlockMagic, bytes));
     const std::size_t count = in.ReadCount("unlocked chapters", 4);
     std::vector<std::string> ids;

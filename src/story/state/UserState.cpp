@@ -30,7 +30,8 @@ using Storyboard::StateCheckTrigger;
 
 namespace {
 
-Message MessageFromLine(const Line& line, DateTime time) {
+Message MessageFromLine(const Line& line, DateTime time)
+{
     Message message;
     message.Type = line.Type;
     message.Time = time;
@@ -43,7 +44,8 @@ Message MessageFromLine(const Line& line, DateTime time) {
 // The branch at an answer position; a position the decision does not have is an error
 // naming where the answer came from (a saved progress, a caller's answer).
 const Storyboard::Branch& BranchAt(const Storyboard::Decision& decision, std::int32_t answer, const char* param,
-                                   const std::string& chapterId) {
+                                   const std::string& chapterId)
+{
     if (answer < 0 || static_cast<std::size_t>(answer) >= decision.Branches.size())
         throw ArgumentOutOfRangeError(param, "Answer " + std::to_string(answer) +
                                                  " is not a branch of the decision of chapter " + chapterId + ".");
@@ -55,9 +57,9 @@ const Storyboard::Branch& BranchAt(const Storyboard::Decision& decision, std::in
 // --- Construction and restore ---------------------------------------------------------
 
 UserState::UserState(Tables tables, const std::string& entranceChapterId, DateTime now, bool waitTime)
-    : _Tables(std::move(tables)),
-      _Performances(std::make_shared<std::vector<Storyboard::Performance>>()),
-      _WaitTime(waitTime) {
+    : _Tables(std::move(tables)), _Performances(std::make_shared<std::vector<Storyboard::Performance>>()),
+      _WaitTime(waitTime)
+{
     _IntimacyValues[Character::Brannoc] = 0;
     _IntimacyValues[Character::Sillo] = 0;
     _PushProgress(now, entranceChapterId);
@@ -69,14 +71,10 @@ UserState::UserState(Tables tables, std::shared_ptr<Progress> anchorProgress,
                      const std::map<std::string, std::int32_t>& states, const std::map<std::string, bool>& endings,
                      const std::map<std::string, bool>& cgs, const std::map<Character, std::int32_t>& intimacies,
                      const std::map<std::string, bool>& globalVariables, bool waitTime)
-    : _Tables(std::move(tables)),
-      _Performances(std::make_shared<std::vector<Storyboard::Performance>>()),
-      _States(states),
-      _CGs(cgs),
-      _Endings(endings),
-      _IntimacyValues(intimacies),
-      _GlobalVariables(globalVariables),
-      _WaitTime(waitTime) {
+    : _Tables(std::move(tables)), _Performances(std::make_shared<std::vector<Storyboard::Performance>>()),
+      _States(states), _CGs(cgs), _Endings(endings), _IntimacyValues(intimacies), _GlobalVariables(globalVariables),
+      _WaitTime(waitTime)
+{
     if (!anchorProgress) throw std::invalid_argument("A restored story needs its anchor progress.");
     if (progression.empty()) throw std::invalid_argument("A restored story needs at least one progress.");
     for (const auto& progress : progression)
@@ -87,13 +85,17 @@ UserState::UserState(Tables tables, std::shared_ptr<Progress> anchorProgress,
 
 UserState::UserState(Tables tables, const UserStateData& data, bool waitTime)
     : UserState(std::move(tables), data.AnchorProgress, data.Progression, data.States, data.Endings, data.CGs,
-                data.Intimacies, data.GlobalVariables, waitTime) {}
+                data.Intimacies, data.GlobalVariables, waitTime)
+{
+}
 
-UserStateDataRef UserState::Data() {
+UserStateDataRef UserState::Data()
+{
     return UserStateDataRef{_AnchorProgress, _Progression, _States, _Endings, _CGs, _IntimacyValues, _GlobalVariables};
 }
 
-void UserState::_BuildProgress(const std::vector<std::shared_ptr<Progress>>& saved) {
+void UserState::_BuildProgress(const std::vector<std::shared_ptr<Progress>>& saved)
+{
     const std::size_t n = saved.size();
     _Progression.clear();
     _Progression.reserve(n + 4);
@@ -126,8 +128,8 @@ void UserState::_BuildProgress(const std::vector<std::shared_ptr<Progress>>& sav
 
 // --- Chapters and lines ---------------------------------------------------------------
 
-template <typename TAction>
-ChronoTaskPtr UserState::_Schedule(DateTime at, TAction action, bool keepWaiting) {
+template <typename TAction> ChronoTaskPtr UserState::_Schedule(DateTime at, TAction action, bool keepWaiting)
+{
     auto task = ChronoTask::Create(this, at);
     task->KeepWaiting = keepWaiting;
     std::weak_ptr<int> alive = _Alive;
@@ -139,8 +141,8 @@ ChronoTaskPtr UserState::_Schedule(DateTime at, TAction action, bool keepWaiting
     return task;
 }
 
-void UserState::_ScheduleMessage(DateTime at, std::int32_t progressIndex, std::int32_t messageIndex,
-                                 Message message) {
+void UserState::_ScheduleMessage(DateTime at, std::int32_t progressIndex, std::int32_t messageIndex, Message message)
+{
     _Schedule(at, [this, progressIndex, messageIndex, message = std::move(message)](const auto& args) {
         MessageReceivedEventArgs e;
         e.Time = args.ExpectedTriggerTime;
@@ -151,11 +153,14 @@ void UserState::_ScheduleMessage(DateTime at, std::int32_t progressIndex, std::i
     });
 }
 
-void UserState::_ScheduleTyping(DateTime at) {
-    _Schedule(at, [this](const auto& args) { TypingStarted.Raise(*this, TypingStartedEventArgs{args.ExpectedTriggerTime}); });
+void UserState::_ScheduleTyping(DateTime at)
+{
+    _Schedule(
+        at, [this](const auto& args) { TypingStarted.Raise(*this, TypingStartedEventArgs{args.ExpectedTriggerTime}); });
 }
 
-void UserState::_PushProgress(DateTime now, const std::string& chapterId, bool reentering) {
+void UserState::_PushProgress(DateTime now, const std::string& chapterId, bool reentering)
+{
     _ProgressIndex.push_back(_MsgCount);
     _ChapDuration = TimeSpan::Zero();
     _LinesInLastChap.clear();
@@ -175,8 +180,8 @@ void UserState::_PushProgress(DateTime now, const std::string& chapterId, bool r
     _Progression.push_back(std::make_shared<Progress>(Progress{now, chapterId, std::nullopt}));
 }
 
-void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait, bool rebuilding,
-                           bool applyEffects) {
+void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait, bool rebuilding, bool applyEffects)
+{
     std::vector<Line> lines = (*_Tables.Chapters)[chapterId];
     TimeSpan offset = TimeSpan::Zero();
     const auto position = static_cast<std::int32_t>(_Progression.size());
@@ -246,7 +251,8 @@ void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait
     _LinesInLastChap = std::move(lines);
 }
 
-void UserState::_UpdateState(const Line& line) {
+void UserState::_UpdateState(const Line& line)
+{
     if (!line.Trigger) return;
     if (const auto* flag = line.Trigger->As<FlagTrigger>()) {
         _States[flag->FlagId] += flag->State ? 1 : -1;
@@ -257,7 +263,8 @@ void UserState::_UpdateState(const Line& line) {
 
 // --- Branch points and answers --------------------------------------------------------
 
-void UserState::_PushNextDefault(DateTime now) {
+void UserState::_PushNextDefault(DateTime now)
+{
     if (_LinesInLastChap.empty() || !_LinesInLastChap.back().Trigger)
         throw InvalidOperationError("Unexpected non-short-circuiting trigger.");
     const DateTime end = now + _ChapDuration;
@@ -307,15 +314,14 @@ void UserState::_PushNextDefault(DateTime now) {
         });
     } else if (const auto* intimacyCheck = trigger.As<IntimacyCheckTrigger>()) {
         (void)(*_Tables.Intimacies)[intimacyCheck->IntimacyCheckID];
-        _IntimacyCheckTask =
-            _Schedule(end, [this, position, id = intimacyCheck->IntimacyCheckID](const auto& args) {
-                IntimacyCheckEventArgs e;
-                e.Time = args.ExpectedTriggerTime;
-                e.ProgressIndex = position;
-                e.IntimacyID = id;
-                IntimacyCheck.Raise(*this, e);
-                TryVariableCheck(args.ExpectedTriggerTime, position);
-            });
+        _IntimacyCheckTask = _Schedule(end, [this, position, id = intimacyCheck->IntimacyCheckID](const auto& args) {
+            IntimacyCheckEventArgs e;
+            e.Time = args.ExpectedTriggerTime;
+            e.ProgressIndex = position;
+            e.IntimacyID = id;
+            IntimacyCheck.Raise(*this, e);
+            TryVariableCheck(args.ExpectedTriggerTime, position);
+        });
     } else if (const auto* ending = trigger.As<EndingTrigger>()) {
         const std::string& id = ending->EndingId;
         _Endings[id] = true;
@@ -333,18 +339,21 @@ void UserState::_PushNextDefault(DateTime now) {
     }
 }
 
-bool UserState::_IsLastPosition(std::int32_t progressIndex) const {
+bool UserState::_IsLastPosition(std::int32_t progressIndex) const
+{
     return progressIndex >= 0 && static_cast<std::size_t>(progressIndex) + 1 == _Progression.size();
 }
 
-std::optional<Storyboard::Decision> UserState::_DecisionAt(std::size_t position) const {
+std::optional<Storyboard::Decision> UserState::_DecisionAt(std::size_t position) const
+{
     const std::vector<Line> lines = (*_Tables.Chapters)[_Progression[position]->ChapterId];
     const auto* decision = lines.back().Trigger ? lines.back().Trigger->As<DecisionTrigger>() : nullptr;
     if (!decision) return std::nullopt;
     return (*_Tables.Decisions)[decision->DecisionId];
 }
 
-bool UserState::TryRespond(DateTime time, std::int32_t progressIndex, std::optional<std::int32_t> answer) {
+bool UserState::TryRespond(DateTime time, std::int32_t progressIndex, std::optional<std::int32_t> answer)
+{
     if (answer) ++_MsgCount;
     if (!_IsLastPosition(progressIndex)) return false;
     Progress& progress = *_Progression[static_cast<std::size_t>(progressIndex)];
@@ -365,7 +374,8 @@ bool UserState::TryRespond(DateTime time, std::int32_t progressIndex, std::optio
     return true;
 }
 
-bool UserState::ManualRespond(DateTime time, std::int32_t progressIndex, std::optional<std::int32_t> answer) {
+bool UserState::ManualRespond(DateTime time, std::int32_t progressIndex, std::optional<std::int32_t> answer)
+{
     if (answer) ++_MsgCount;
     if (progressIndex < 0 || static_cast<std::size_t>(progressIndex) >= _Progression.size()) return false;
     const Progress& progress = *_Progression[static_cast<std::size_t>(progressIndex)];
@@ -377,7 +387,8 @@ bool UserState::ManualRespond(DateTime time, std::int32_t progressIndex, std::op
     return true;
 }
 
-bool UserState::TryVariableCheck(DateTime time, std::int32_t progressIndex) {
+bool UserState::TryVariableCheck(DateTime time, std::int32_t progressIndex)
+{
     if (progressIndex < 0 || static_cast<std::size_t>(progressIndex) >= _Progression.size()) return false;
     const std::vector<Line> lines =
         (*_Tables.Chapters)[_Progression[static_cast<std::size_t>(progressIndex)]->ChapterId];
@@ -391,7 +402,7 @@ bool UserState::TryVariableCheck(DateTime time, std::int32_t progressIndex) {
     } else if (const auto* intimacyCheck = last.Trigger->As<IntimacyCheckTrigger>()) {
         const Storyboard::Intimacy row = (*_Tables.Intimacies)[intimacyCheck->IntimacyCheckID];
         next = _IntimacyValues[Character::Brannoc] > _IntimacyValues[Character::Sillo] ? row.BrannocChapter
-                                                                                         : row.SilloChapter;
+                                                                                       : row.SilloChapter;
     } else {
         return false;
     }
@@ -399,7 +410,8 @@ bool UserState::TryVariableCheck(DateTime time, std::int32_t progressIndex) {
     return true;
 }
 
-bool UserState::TryCutscene(DateTime time, const std::string& cutsceneId, std::int32_t count) {
+bool UserState::TryCutscene(DateTime time, const std::string& cutsceneId, std::int32_t count)
+{
     const auto position = static_cast<std::int32_t>(_Progression.size());
     bool released = false;
     // Held by value: a music handler could start another cutscene and replace the list.

@@ -2,7 +2,8 @@
 
 namespace Larkspur {
 
-UserStateData UserStateDataRef::Copy() const {
+UserStateData UserStateDataRef::Copy() const
+{
     UserStateData data;
     data.Progression.reserve(Progression.size());
     for (const auto& progress : Progression) data.Progression.push_back(std::make_shared<Progress>(*progress));

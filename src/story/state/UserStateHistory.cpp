@@ -31,7 +31,8 @@ constexpr std::size_t MaxPredictedChapters = 10000;
 
 // The first position whose first message index is not below `value` (the first of
 // repeated entries).
-std::size_t LowerBound(const std::vector<std::int32_t>& index, std::int32_t value) {
+std::size_t LowerBound(const std::vector<std::int32_t>& index, std::int32_t value)
+{
     return static_cast<std::size_t>(std::lower_bound(index.begin(), index.end(), value) - index.begin());
 }
 
@@ -40,7 +41,8 @@ std::size_t LowerBound(const std::vector<std::int32_t>& index, std::int32_t valu
 // only a story with negative waits needs the hash index, built the first time order breaks.
 class UnsentLineMap {
 public:
-    void Put(DateTime time, Line&& line) {
+    void Put(DateTime time, Line&& line)
+    {
         if (m_Sorted) {
             if (m_Lines.empty() || time > m_Lines.back().first) {
                 m_Lines.emplace_back(time, std::move(line));
@@ -73,7 +75,8 @@ private:
 } // namespace
 
 void UserState::_GetProgressMessages(std::size_t position, std::optional<std::int32_t> count,
-                                     std::vector<Message>& messages) const {
+                                     std::vector<Message>& messages) const
+{
     const Progress& progress = *_Progression[position];
     std::vector<Line> lines = (*_Tables.Chapters)[progress.ChapterId];
     const std::int32_t wanted =
@@ -107,7 +110,8 @@ void UserState::_GetProgressMessages(std::size_t position, std::optional<std::in
     }
 }
 
-std::vector<Message> UserState::GetMessageRange(std::int32_t& start, std::int32_t& count) const {
+std::vector<Message> UserState::GetMessageRange(std::int32_t& start, std::int32_t& count) const
+{
     std::vector<Message> messages;
     if (_ProgressIndex.empty()) return messages;
     start = std::max(start, 0);
@@ -136,7 +140,8 @@ std::vector<Message> UserState::GetMessageRange(std::int32_t& start, std::int32_
     return messages;
 }
 
-std::int32_t UserState::GetMessageCount(DateTime now) const {
+std::int32_t UserState::GetMessageCount(DateTime now) const
+{
     TimeSpan elapsed = now - _Progression.back()->InitTime;
     std::int32_t inChapter = 0;
     if (elapsed > _ChapDuration) {
@@ -151,7 +156,8 @@ std::int32_t UserState::GetMessageCount(DateTime now) const {
     return inChapter + _ProgressIndex.back();
 }
 
-UnsentLines UserState::GetUnsentLines(DateTime now) const {
+UnsentLines UserState::GetUnsentLines(DateTime now) const
+{
     UnsentLineMap result;
     if (_Progression.empty()) return result.Take();
     std::map<std::string, std::int32_t> states = _States;
@@ -189,8 +195,8 @@ UnsentLines UserState::GetUnsentLines(DateTime now) const {
                 break;
             } else if (const auto* intimacyCheck = trigger->As<IntimacyCheckTrigger>()) {
                 const Storyboard::Intimacy row = (*_Tables.Intimacies)[intimacyCheck->IntimacyCheckID];
-                next = intimacy[Character::Brannoc] > intimacy[Character::Sillo] ? row.BrannocChapter
-                                                                                 : row.SilloChapter;
+                next =
+                    intimacy[Character::Brannoc] > intimacy[Character::Sillo] ? row.BrannocChapter : row.SilloChapter;
                 break;
             }
         }
