@@ -6,7 +6,8 @@
 // lines to the sink file when one is given (tests). The ids shown are kept in
 // the shown file so that a later helper does not repeat them. It ends when
 // the schedule file disappears (the game cancelled everything) or when
-// nothing is left to show.
+// nothing is left to show. When the game cancels everything it stops the
+// helper with SIGTERM; the notifications this helper showed are then closed too.
 
 #include <fcntl.h>
 #include <libnotify/notify.h>
@@ -16,19 +17,28 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <vector>
 
 #include "platform/notify/NotificationSchedule.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace {
+
+volatile std::sig_atomic_t g_Stop = 0;
+
+void OnTerminate(int /*signal*/) { g_Stop = 1; }
+
+// Kept so that a cancel can take them off the screen again.
+std::vector<NotifyNotification*> g_Displayed;
 
 struct Options {
   std::filesystem::path schedule;
@@ -134,8 +144,27 @@ void Show(const Options& options, const Platform::NotificationSchedule& schedule
   if (!notify_notification_show(shown, &error)) {
     std::fprintf(stderr, "ossel-notifier: cannot show a notification: %s\n", error != nullptr ? error->message : "unknown error");
     g_clear_error(&error);
+    g_object_unref(G_OBJECT(shown));
+    return;
   }
-  g_object_unref(G_OBJECT(shown));
+  g_Displayed.push_back(shown);
+}
+
+void ReleaseDisplayed(bool close) {
+  for (NotifyNotification* n : g_Displayed) {
+    if (close) {
+      notify_notification_close(n, nullptr);
+    }
+    g_object_unref(G_OBJECT(n));
+  }
+  g_Displayed.clear();
+}
+
+// Sleeps, returning early when SIGTERM arrives.
+void Pause(std::chrono::milliseconds duration) {
+  const auto ms = std::clamp(duration, std::chrono::milliseconds(20), std::chrono::milliseconds(1000)).count();
+  timespec request{static_cast<time_t>(ms / 1000), static_cast<long>((ms % 1000) * 1000000)};
+  ::nanosleep(&request, nullptr);
 }
 
 // Shows what is due; returns how many are still to come and when the next is.
@@ -183,7 +212,7 @@ int Run(const Options& options) {
     notify_init("Ossel");
   }
   Platform::NotificationSchedule schedule;
-  while (ReadSchedule(options, schedule)) {
+  while (g_Stop == 0 && ReadSchedule(options, schedule)) {
     std::chrono::milliseconds untilNext{};
     if (ShowDue(options, schedule, untilNext) == 0) {
       // Give up the pid file before the last look, so that the game either
@@ -193,10 +222,11 @@ int Run(const Options& options) {
         break;
       }
     }
-    std::this_thread::sleep_for(std::clamp(untilNext, std::chrono::milliseconds(20), std::chrono::milliseconds(1000)));
+    Pause(untilNext);
   }
   ReleasePidFile(options.pidFile);
   if (options.sink.empty()) {
+    ReleaseDisplayed(g_Stop != 0);
     notify_uninit();
   }
   return 0;
@@ -235,6 +265,10 @@ int main(int argc, char** argv) {
     ::dup2(devNull, STDIN_FILENO);
     ::close(devNull);
   }
+  struct sigaction terminate{};
+  terminate.sa_handler = OnTerminate;
+  sigemptyset(&terminate.sa_mask);
+  ::sigaction(SIGTERM, &terminate, nullptr);
   const bool acquired = AcquirePidFile(options.pidFile);
   const char byte = 1;
   if (::write(ready[1], &byte, 1) < 0) {
