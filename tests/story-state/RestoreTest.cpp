@@ -131,6 +131,35 @@ TEST_F(RestoreTest, SaveSurvivesAnEditOfTheStoryThatKeepsItsIds)
     EXPECT_EQ(state.Progression().back()->ChapterId, "5");
 }
 
+TEST_F(RestoreTest, OnlyTheLastMusicChangeOfTheHistoryIsReplayed)
+{
+    UserStateData saved;
+    saved.Progression = {std::make_shared<Progress>(Progress{At(0), "m1", 0}),
+                         std::make_shared<Progress>(Progress{At(10), "m2", 0}),
+                         std::make_shared<Progress>(Progress{At(20), "sat", std::nullopt})};
+    saved.AnchorProgress = saved.Progression.front();
+    UserState state(Units(), saved, true);
+    Recorder recorder(state);
+    Tick(At(100));
+    const auto music = recorder.Of("BgmChanged");
+    ASSERT_EQ(music.size(), 1U);
+    EXPECT_EQ(music[0].Detail, "2");
+    EXPECT_EQ(music[0].Time, At(11));
+}
+
+TEST_F(RestoreTest, SnapshotIsLiveAndTheAnchorIsTheFirstProgress)
+{
+    UserState state(Units(), "dec54", At(0), true);
+    EXPECT_EQ(state.AnchorProgress(), state.Progression().front());
+    state.Data().GlobalVariables["1"] = false;
+    state.Data().CGs["9"] = true;
+    EXPECT_FALSE(state.GlobalVariables().at("1"));
+    EXPECT_TRUE(state.CGs().at("9"));
+    ASSERT_TRUE(state.TryRespond(At(10), 0, 1));
+    // The anchor is the same object, so it carries the answer too.
+    EXPECT_EQ(state.AnchorProgress()->ResponseIndex, 1);
+}
+
 TEST_F(RestoreTest, SavedAnswerThatIsNoBranchAnyMoreIsAClearError)
 {
     UserStateData saved;
