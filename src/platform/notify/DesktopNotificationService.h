@@ -5,7 +5,8 @@
 // process of ours, ossel-notifier, shows each notification through the
 // desktop's notification daemon (libnotify) at its time, also after the game
 // has quit. Scheduling starts the helper when none runs; CancelAll deletes
-// the schedule and stops the helper, so nothing is left running.
+// the schedule and stops the helper (which closes the notifications it is
+// still showing), so nothing is left running.
 //
 // The helper is started with an argument vector (no shell). Its pid is kept
 // in "notifier.pid"; a pid is only signalled after checking that it still
