@@ -9,11 +9,16 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <unistd.h>
 
 #include "Gallery.h"
 #include "GameShell.h"
+#include "platform/bundles/StreamingAssets.h"
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/log/Log.h"
+#include "platform/notify/RecordingNotificationService.h"
+#include "platform/storage/PrivateStorage.h"
+#include "ui/GameSession.h"
 
 namespace {
 
@@ -78,10 +83,30 @@ int main(int argc, char** argv) {
         shell->WallClock().Set(start);
     }
 
-    // Until the game's managers are plugged in, the gallery is what there is to show.
-    Ossel::Gallery widgets(shell->GetWorld(), shell->ContentRoot());
-    widgets.Load();
-    if (!gallery && !player) Platform::Log::Info("ossel: showing the widget gallery");
+    if (gallery) {
+        Ossel::Gallery widgets(shell->GetWorld(), shell->ContentRoot());
+        widgets.Load();
+        shell->RunInteractive();
+        return 0;
+    }
+
+    // The game: managers and panels on the shell's world.
+    Ossel::GameSession::Options game;
+    game.Content = shell->ContentRoot();
+    game.StreamingAssets = Platform::DefaultStreamingAssetsRoot();
+    if (player && !player->Settings().storage.empty()) {
+        game.Storage = player->Settings().storage;
+    } else if (player) {
+        game.Storage = std::filesystem::temp_directory_path() / ("ossel-" + std::to_string(::getpid()));
+    } else if (auto root = Platform::PrivateStorage::DefaultRoot(); root.ok()) {
+        game.Storage = root.value();
+    } else {
+        std::cerr << root.error() << "\n";
+        return 3;
+    }
+    if (player) game.Language = Ossel::ParseSystemLanguage(player->Settings().systemLanguage);
+    Platform::RecordingNotificationService notifications;
+    Ossel::GameSession session(shell->GetWorld(), shell->WallClock(), notifications, game);
 
     if (player) return player->Run(*shell, std::cout);
     shell->RunInteractive();
