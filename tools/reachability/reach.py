@@ -11,10 +11,12 @@ null to let the default be taken). Achievements that need several playthroughs (
 unlocked chapters and pictures add up across restarts) get a list of runs.
 
 Usage:
-  reach.py FOLDER [--report FILE.json] [--scenarios DIR]
+  reach.py FOLDER [--report FILE.json] [--scenarios DIR] [--verify OSSEL_STORY]
 
 --scenarios writes one simulate scenario per run of the report into DIR (named after
-what the run reaches), so the simulator can confirm every path.
+what the run reaches); --verify plays every run with `OSSEL_STORY simulate` and checks
+that the simulator enters the same chapters, reaches the same ending and receives the
+same pictures as the search predicted.
 Exit status 0 when every ending, picture, achievement and chapter is reachable.
 """
 
@@ -23,8 +25,9 @@ import csv
 import io
 import json
 import os
-import re
+import subprocess
 import sys
+import tempfile
 
 AC_RULES = {
     1: ("any", ["3331", "3332", "3333", "3334"]),
@@ -213,6 +216,18 @@ def describe(chain, info):
             "ending": info[chain[-1][0]][1]}
 
 
+def compact_json(value, depth=0):
+    """JSON with one answer sequence per line, so the report reads as a table."""
+    pad = "  " * (depth + 1)
+    if isinstance(value, dict) and value:
+        items = ["%s%s: %s" % (pad, json.dumps(k), compact_json(v, depth + 1)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + "  " * depth + "}"
+    if isinstance(value, list) and value and isinstance(value[0], list):
+        items = [pad + json.dumps(v, separators=(",", ":")) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + "  " * depth + "]"
+    return json.dumps(value, separators=(",", ":"))
+
+
 def main(argv):
     if not argv:
         print(__doc__)
@@ -317,23 +332,50 @@ def main(argv):
              len(achievements.get("15", [])), len(problems)))
     if report_path:
         with open(report_path, "w", encoding="utf-8") as handle:
-            json.dump(summary, handle, indent=1)
-            handle.write("\n")
+            handle.write(compact_json(summary) + "\n")
+    named = {}
+    for e, r in endings.items():
+        named["ending-%s" % e] = r
+    for p, r in pictures.items():
+        named["picture-%s" % p] = r
+    for n, rs in achievements.items():
+        for i, r in enumerate(rs, 1):
+            named["achievement-%s-run%d" % (n, i)] = r
+
+    def scenario_of(run, where):
+        scripts = os.path.relpath(os.path.abspath(argv[0]), os.path.abspath(where))
+        return {"scripts": scripts, "until_s": 3000000,
+                "answer": {"policy": "list", "list": run["answers"], "delay_s": 2.0}}
+
     if scenario_dir:
         os.makedirs(scenario_dir, exist_ok=True)
-        scripts = os.path.relpath(os.path.abspath(argv[0]), os.path.abspath(scenario_dir))
-        named = {}
-        for e, r in endings.items():
-            named["ending-%s" % e] = r
-        for n, rs in achievements.items():
-            for i, r in enumerate(rs, 1):
-                named["achievement-%s-run%d" % (n, i)] = r
         for name, r in sorted(named.items()):
-            scenario = {"scripts": scripts, "until_s": 3000000,
-                        "answer": {"policy": "list", "list": r["answers"], "delay_s": 2.0}}
             with open(os.path.join(scenario_dir, name + ".json"), "w", encoding="utf-8") as h:
-                json.dump(scenario, h)
+                json.dump(scenario_of(r, scenario_dir), h)
                 h.write("\n")
+    if "--verify" in argv:
+        tool = argv[argv.index("--verify") + 1]
+        played = {}
+        with tempfile.TemporaryDirectory() as where:
+            for name, r in sorted(named.items()):
+                key = json.dumps(r["answers"])
+                if key not in played:
+                    path = os.path.join(where, "run.json")
+                    with open(path, "w", encoding="utf-8") as h:
+                        json.dump(scenario_of(r, where), h)
+                    out = subprocess.run([tool, "simulate", path], capture_output=True, text=True)
+                    events = [json.loads(l) for l in out.stdout.splitlines() if l.strip()]
+                    played[key] = (
+                        [e["chapter"] for e in events if e.get("ev") == "ChapterChanged"],
+                        [e["ending"] for e in events if e.get("ev") == "EndingReached"],
+                        sorted({e["cg"] for e in events if e.get("ev") == "MessageReceived" and e.get("cg")}),
+                        out.returncode)
+                chapters, ending, cgs, code = played[key]
+                if code != 0 or chapters != r["chapters"][1:] or ending != [r["ending"]] \
+                        or cgs != sorted(set(r["pictures"])):
+                    problems.append("simulator disagrees on %s (exit %d, ending %s)" % (name, code, ending))
+                    print("problem: simulator disagrees on %s" % name, file=sys.stderr)
+        print("verified %d runs with the simulator" % len(played))
     return 1 if problems else 0
 
 
