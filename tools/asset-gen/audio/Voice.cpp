@@ -195,7 +195,7 @@ std::vector<float> RenderVoice(const NoteEvent& note, int sampleRate, size_t max
             double vib = 1.0 + 0.005 * std::sin(kTwoPi * 5.0 * t) * std::min(1.0, std::max(0.0, t - 0.2) / 0.4);
             double x = std::sin(kTwoPi * phase) + 0.22 * std::sin(2.0 * kTwoPi * phase) + 0.06 * std::sin(3.0 * kTwoPi * phase);
             double breath = lp1.Next(rng.Range(-1.0, 1.0), 2500.0, sr) * 0.12;
-            v = (x + breath) * Adsr(t, held, 0.07, 0.2, 0.85, ReleaseTime(note.Inst)) * 0.22;
+            v = (x + breath) * Adsr(t, held, 0.07, 0.2, 0.85, ReleaseTime(note.Inst)) * 0.34;
             phase += hz * vib / sr;
             break;
         }
@@ -211,7 +211,7 @@ std::vector<float> RenderVoice(const NoteEvent& note, int sampleRate, size_t max
             double x = std::sin(kTwoPi * phase) + 0.35 * tri;
             x = std::tanh(1.5 * x);
             v = lp1.Next(x, 900.0, sr);
-            v *= (0.55 + 0.45 * std::exp(-t / 0.3)) * Adsr(t, held, 0.006, 0.1, 1.0, ReleaseTime(note.Inst)) * 0.42;
+            v *= (0.55 + 0.45 * std::exp(-t / 0.3)) * Adsr(t, held, 0.006, 0.1, 1.0, ReleaseTime(note.Inst)) * 0.32;
             phase += hz / sr;
             break;
         }
