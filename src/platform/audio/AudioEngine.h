@@ -53,6 +53,11 @@ public:
     // Seconds on the audio clock to the nearest frame.
     std::int64_t ToSamples(double seconds) const;
 
+    // Keeps the device callback from mixing while the returned lock lives, so
+    // a sequence of source calls (stop one source where it is, continue on
+    // another from the same frame) takes effect between two mixed blocks.
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> Hold() const { return std::unique_lock(m_Lock); }
+
     // A new source bound to this engine. Fails (invalid source) once every
     // slot of the mixer is taken.
     AudioSource CreateSource();
@@ -77,7 +82,8 @@ private:
     static void DeviceCallback(void* user, std::uint8_t* stream, int length);
 
     int m_SampleRate;
-    mutable std::mutex m_Lock;
+    // Recursive so that Hold() can wrap calls that take the lock themselves.
+    mutable std::recursive_mutex m_Lock;
     AudioMixer m_Mixer;
     std::uint32_t m_Device = 0;
     bool m_FrameDriven = false;

@@ -331,18 +331,22 @@ void SoundMaster::PlayBGM(const std::string& mode, bool fade, bool loop, bool sk
 
 void SoundMaster::StandardFadeMusic(const std::string& mode, bool skip, float startPoint, float endPoint, bool loop)
 {
-    CancelPendingPass();
-    // The running pass is cut here and its rest (or the stretch up to the new
-    // section) continues on the other source from this very frame.
-    const std::int64_t position = m_Source.TimeSamples();
-    const auto clip = m_Source.Clip();
-    const int rate = clip ? clip->Frequency() : m_Services.Engine->SampleRate();
-    m_StartTime = static_cast<double>(position) / rate;
-    if (startPoint > m_StartTime && !skip)
-        m_EndTime = startPoint;
-    m_Source.Stop();
-    m_NextEventTime = DspTime();
-    SetAudioSchedule(m_StartTime, m_EndTime);
+    {
+        // The running pass is cut here and its rest (or the stretch up to the
+        // new section) continues on the other source from this very frame.
+        const auto hold = m_Services.Engine->Hold();
+        CancelPendingPass();
+        const std::int64_t position = m_Source.TimeSamples();
+        const auto clip = m_Source.Clip();
+        const int rate = clip ? clip->Frequency() : m_Services.Engine->SampleRate();
+        m_StartTime = static_cast<double>(position) / rate;
+        if (startPoint > m_StartTime && !skip)
+            m_EndTime = startPoint;
+        m_Source.Stop();
+        m_NextEventTime = DspTime();
+        SchedulePass(m_StartTime, m_EndTime);
+    }
+    RunFadeCompleteCallbacks();
 
     m_StartTime = startPoint;
     m_EndTime = endPoint;
@@ -409,21 +413,26 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
         m_Source.SetVolume(m_MusicVolume * (1.0f - t));
     }
 
-    m_Source.Stop();
-    m_NextEventTime = DspTime();
-    m_Source.SetVolume(m_MusicVolume);
-
+    {
+        // The new section starts on the frame the old music stops on.
+        const auto hold = m_Services.Engine->Hold();
+        m_Source.Stop();
+        m_NextEventTime = DspTime();
+        m_Source.SetVolume(m_MusicVolume);
+        if (nextClip) {
+            g_clip = nextClip;
+            m_StartTime = startPoint;
+            m_EndTime = endPoint;
+            m_Loop = loop;
+            SchedulePass(startPoint, endPoint);
+            m_CurrentClip = clipId;
+        }
+    }
+    RunFadeCompleteCallbacks();
     if (!nextClip) {
         FinishStop();
         co_return;
     }
-
-    g_clip = nextClip;
-    m_StartTime = startPoint;
-    m_EndTime = endPoint;
-    m_Loop = loop;
-    SetAudioSchedule(startPoint, endPoint);
-    m_CurrentClip = clipId;
 
     float held = 0.0f;
     while (held < fadeTime) {
@@ -447,6 +456,15 @@ void SoundMaster::FinishStop()
 
 void SoundMaster::SetAudioSchedule(double startTime, double endTime)
 {
+    {
+        const auto hold = m_Services.Engine->Hold();
+        SchedulePass(startTime, endTime);
+    }
+    RunFadeCompleteCallbacks();
+}
+
+void SoundMaster::SchedulePass(double startTime, double endTime)
+{
     if (!g_clip)
         return;
     // A schedule that fell behind (the frame loop stalled) starts now rather
@@ -463,7 +481,16 @@ void SoundMaster::SetAudioSchedule(double startTime, double endTime)
     m_Source.PlayScheduled(m_PassStart[index], m_NextEventTime);
     m_SectionPending = false;
     flip = 1 - flip;
+    m_CallbacksDue = true;
+}
 
+void SoundMaster::RunFadeCompleteCallbacks()
+{
+    // Outside any engine hold: a callback may take its time without the
+    // device waiting on it.
+    if (!m_CallbacksDue)
+        return;
+    m_CallbacksDue = false;
     auto callbacks = std::move(FadeCompleteCallback);
     FadeCompleteCallback.clear();
     for (auto& callback : callbacks) {

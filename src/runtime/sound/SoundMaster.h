@@ -168,6 +168,10 @@ private:
     void FinishStop();
     void EndTask(const std::string& why);
     int SourceIndex(const Platform::AudioSource& source) const;
+    // SetAudioSchedule's work, for callers that already hold the engine;
+    // marks FadeCompleteCallback as due.
+    void SchedulePass(double startTime, double endTime);
+    void RunFadeCompleteCallbacks();
     // Takes back a pass that is scheduled but not yet sounding.
     void CancelPendingPass();
     // The music source heard now: m_Source, unless it is only scheduled.
@@ -195,6 +199,7 @@ private:
     bool m_Loop = true;          // the current section repeats
     bool m_SectionPending = false; // a non-looping section still has its one pass to go
     double m_NextEventTime = 0.0;
+    bool m_CallbacksDue = false; // a pass was scheduled since FadeCompleteCallback last ran
     float m_MusicVolume = 1.0f;
     bool m_SoundON = true;
     float m_FrameDt = 0.0f;
