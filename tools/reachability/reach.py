@@ -267,7 +267,12 @@ def main(argv):
             break
     problems = []
     chapter_runs = {}
+    # chapters only ever spliced in by a chapter link are never entered on their own
+    spliced = {strip_zeros(row[4].strip()[1:]) for rows in folder.chapters.values()
+               for row in rows if row[4].strip()[:1] == "9"}
     for cid in sorted(folder.chapters, key=lambda c: int(c) if c.isdigit() else -1):
+        if cid in spliced and cid not in first_path:
+            continue
         if cid not in first_path:
             problems.append("chapter %s is unreachable" % cid)
             continue

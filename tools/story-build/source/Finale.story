@@ -244,11 +244,17 @@ S 6 | one of us has to take the flame mark. one the spear. we have to choose who
 
 == 2623 their call
 S 8 | we looked at each other. we already knew
-love 2104 2302
+link 2624
 
 == 2625 the braver one
 B 8 | That is not a fair test. We are both terrified.
 S 6 | but one of us is more terrified of you being disappointed
+link 2624
+
+// shared by both answers: the marks answer whoever steps forward
+== 2624 the marks stir
+X 3 #fx3000
+X 4 #fx0000
 love 2104 2302
 
 == 2104 Brannoc takes the flame
