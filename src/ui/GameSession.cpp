@@ -3,7 +3,6 @@
 #include "runtime/core/IPanelHost.h"
 #include "ui/PanelSetup.h"
 
-#include <spdlog/spdlog.h>
 
 namespace Ossel {
 

@@ -46,6 +46,8 @@ public:
 
     // The start-up object.
     GameMaster& Game() { return m_Component->Game(); }
+    // Every stored preference (for dumps).
+    const auto& PreferenceEntries() const { return m_Preferences.Entries(); }
 
 private:
     Platform::World& m_World;

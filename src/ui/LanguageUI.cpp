@@ -12,7 +12,7 @@
 
 #include <utility>
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -45,7 +45,7 @@ void LanguageUI::OnAwake()
         auto* child = Object().Find(name);
         auto* button = child != nullptr ? child->GetComponent<Platform::Button>() : nullptr;
         if (button == nullptr) {
-            spdlog::warn("panels: LanguagePanel has no button {}", name);
+            Platform::Log::Warning("panels: LanguagePanel has no button {}", name);
             continue;
         }
         const SystemLanguage chosen = language;

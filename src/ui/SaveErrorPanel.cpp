@@ -4,7 +4,7 @@
 #include "platform/widgets/Text.h"
 #include "runtime/language/LanguageMaster.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -27,7 +27,7 @@ void SaveErrorPanel::SetChildText(const char* path, const std::string& text)
     auto* child = Object().Find(path);
     auto* label = child != nullptr ? child->GetComponent<Platform::Text>() : nullptr;
     if (label == nullptr) {
-        spdlog::warn("panels: SaveError has no text {}", path);
+        Platform::Log::Warning("panels: SaveError has no text {}", path);
         return;
     }
     label->SetText(text);

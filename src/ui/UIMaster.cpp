@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -120,7 +120,7 @@ BaseUI* UIMaster::Obtain(const std::string& uiName, const PanelFactory& factory,
     Platform::GameObject* object = m_TemplateLoader ? m_TemplateLoader(*m_World, path) : nullptr;
     if (object == nullptr) {
         if (m_TemplateLoader) {
-            spdlog::warn("panels: no template {}; showing an empty panel", path);
+            Platform::Log::Warning("panels: no template {}; showing an empty panel", path);
         }
         object = &m_World->CreateObject(uiName);
     }
@@ -167,6 +167,17 @@ bool UIMaster::IsUIOpen(const std::string& uiName) const
 {
     auto* panel = GetUI(uiName);
     return panel != nullptr && panel->IsShow();
+}
+
+std::vector<std::string> UIMaster::OpenPanels() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, ref] : m_DicUI) {
+        if (auto* panel = ref.Get(); panel != nullptr && panel->IsShow()) {
+            names.push_back(name);
+        }
+    }
+    return names;
 }
 
 void UIMaster::DestroyUI(const std::string& uiName)
@@ -312,7 +323,7 @@ void UIMaster::OnSpecialEvent(const std::string& id)
     if (id[0] >= '0' && id[0] <= '9') {
         ScreenEffectIntensity = id[0] - '0';
     } else {
-        spdlog::warn("panels: special event {} has no intensity digit; intensity kept", id);
+        Platform::Log::Warning("panels: special event {} has no intensity digit; intensity kept", id);
     }
     switch (id[3]) {
     case '0': ShowScreenEffect(ScreenEffect::Shaking); break;
@@ -329,13 +340,13 @@ void UIMaster::OnSpecialEvent(const std::string& id)
     case '4': ShowScreenEffect(ScreenEffect::VolumetricLight); break;
     case '5':
         if (DevBuild()) {
-            spdlog::info("ShowDissolveScreen");
+            Platform::Log::Info("ShowDissolveScreen");
         }
         m_Routines.Start(DelayedDissolve());
         break;
     case '6': {
         if (DevBuild()) {
-            spdlog::info("Special trigger 6");
+            Platform::Log::Info("Special trigger 6");
         }
         auto* driver = StateMaster::Existing();
         if (driver != nullptr && driver->State() != nullptr) {

@@ -34,6 +34,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ossel {
 
@@ -122,6 +123,8 @@ public:
     // Width and height of the UI root, measured on first request.
     std::pair<float, float> CanvasResolution();
     Theme GetTheme() const { return m_Theme; }
+    // The names of the panels now shown, in name order.
+    std::vector<std::string> OpenPanels() const;
 
     // IPanelHost, for the managers below.
     void ShowPanel(const std::string& name, const std::any& param) override { ShowUI(name, param); }

@@ -1,6 +1,6 @@
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
-#include "runtime/LogCapture.h"
+#include "common/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +50,11 @@ TEST(EventIDTest, ValuesAreTheFixedOnes)
 
 TEST_F(EventHandlerTest, RepeatRegistrationWarnsAndDeliversOnce)
 {
-    OsselTest::LogCapture log;
+    LogCapture log;
     Recorder a;
     EventHandler::Register(&a, EventID::OnReloadUI);
     EventHandler::Register(&a, EventID::OnReloadUI);
-    EXPECT_TRUE(log.Contains("Event:OnReloadUI observer Repeat addition"));
+    EXPECT_TRUE(log.ContainsFragment("Event:OnReloadUI observer Repeat addition"));
     ReloadUIEvent(true).Send();
     EXPECT_EQ(a.Seen.size(), 1u);
 }
@@ -135,12 +135,12 @@ TEST_F(EventHandlerTest, DestroyedObserverIsNeverCalled)
 
 TEST_F(EventHandlerTest, NullEntryWarnsAndDispatchGoesOn)
 {
-    OsselTest::LogCapture log;
+    LogCapture log;
     Recorder a;
     EventHandler::Register(nullptr, EventID::OnUpdateName);
     EventHandler::Register(&a, EventID::OnUpdateName);
     UpdateNameEvent().Send();
-    EXPECT_TRUE(log.Contains("Event:OnUpdateName observer is null"));
+    EXPECT_TRUE(log.ContainsFragment("Event:OnUpdateName observer is null"));
     EXPECT_EQ(a.Seen.size(), 1u);
 }
 

@@ -1,4 +1,4 @@
-#include "runtime/LogCapture.h"
+#include "common/LogCapture.h"
 #include "runtime/ManagerHarness.h"
 #include "runtime/bundles/ABMaster.h"
 #include "runtime/bundles/CGMaster.h"
@@ -73,7 +73,7 @@ TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounc
     TimeMaster::Instance()->Init();
     ABMaster::Instance()->Init();
     auto* language = LanguageMaster::Instance();
-    OsselTest::LogCapture log;
+    LogCapture log;
     language->Init();
     EXPECT_EQ(language->Language, SystemLanguage::ChineseSimplified);
     EXPECT_EQ(platform.Bundles.Requests.size(), 7u);
@@ -85,7 +85,7 @@ TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounc
     EXPECT_EQ(*language->Print(), "print-font");
     EXPECT_EQ(*language->HandWriting(), "zh-hand");
     EXPECT_EQ(language->Rune(), nullptr);
-    EXPECT_TRUE(log.Contains("Fail to load AssetBundle!"));
+    EXPECT_TRUE(log.ContainsFragment("Fail to load AssetBundle!"));
 
     Recorder bus;
     EventHandler::Register(&bus, EventID::OnSwitchLanguage);
@@ -130,14 +130,14 @@ TEST_F(BundleTest, PendingLoadIsSharedByName)
 
 TEST_F(BundleTest, FailedBundleIsNeverRetriedAndNeverCallsBack)
 {
-    OsselTest::LogCapture log;
+    LogCapture log;
     int calls = 0;
     ABMaster::Instance()->LoadAsset("missing", ResourcesEnum::Sprite, [&](auto) { ++calls; });
     platform.Bundles.Complete();
     RoutineRunner::UpdateAll(0.02f);
-    EXPECT_TRUE(log.Contains("Fail to load AssetBundle!"));
+    EXPECT_TRUE(log.ContainsFragment("Fail to load AssetBundle!"));
     ABMaster::Instance()->LoadAsset("missing", ResourcesEnum::Sprite, [&](auto) { ++calls; });
-    EXPECT_TRUE(log.Contains("Fail to get AssetBundle loaded!It's unloaded."));
+    EXPECT_TRUE(log.ContainsFragment("Fail to get AssetBundle loaded!It's unloaded."));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(platform.Bundles.Loads["SA/Android/sprite/missing.data"], 1);
     EXPECT_EQ(ABMaster::Instance()->BundlePath("x", static_cast<ResourcesEnum>(9)), "SA/Android//x.data");

@@ -1,4 +1,4 @@
-#include "runtime/LogCapture.h"
+#include "common/LogCapture.h"
 #include "runtime/ManagerHarness.h"
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/events/BusEvents.h"
@@ -133,12 +133,12 @@ TEST(ManagersTest, LanguageThatCannotBeLoadedOrReplayedKeepsTheStoryGoing)
     for (const auto& c : {Case{SystemLanguage::Japanese, "JapanesePlotScripts cannot be loaded"},
                           Case{SystemLanguage::German, "cannot switch to GermanPlotScripts"}}) {
         SCOPED_TRACE(c.Logged);
-        OsselTest::LogCapture log;
+        LogCapture log;
         ManagerHarness h;
         h.Launch();
         h.Skip(TimeSpan::FromHours(1));
         LanguageMaster::Instance()->SwitchLanguage(c.Language);
-        EXPECT_TRUE(log.Contains(c.Logged));
+        EXPECT_TRUE(log.ContainsFragment(c.Logged));
         EXPECT_EQ(h.Driver().LoadedFolder(), "EnglishPlotScripts");
         h.Frames(1);
         h.Driver().AddUnreadMessage();
@@ -254,7 +254,7 @@ TEST(ManagersTest, DeleteSaveDataStartsOverWithUnlockListOne)
 
 TEST(ManagersTest, DamagedSaveIsSetAsideAndTheGameStartsNew)
 {
-    OsselTest::LogCapture log;
+    LogCapture log;
     ManagerHarness h;
     h.Platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
     h.Platform.Storage.Files["/data.bin"] = {'O', 'S', 'S', 'D', 1, 0, 9, 9};
@@ -268,19 +268,19 @@ TEST(ManagersTest, DamagedSaveIsSetAsideAndTheGameStartsNew)
     EXPECT_EQ(aside, 2);
     EXPECT_EQ(h.Driver().State()->Progression().size(), 1u);
     EXPECT_EQ(h.Driver().UnlockChapters, std::vector<std::string>{"1"});
-    EXPECT_TRUE(log.Contains("set aside"));
+    EXPECT_TRUE(log.ContainsFragment("set aside"));
 }
 
 TEST(ManagersTest, MissingLanguageFolderFallsBackToEnglish)
 {
-    OsselTest::LogCapture log;
+    LogCapture log;
     ManagerHarness h;
     h.Platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
     h.Platform.Prefs.SetInt("Language", 3);
     h.Platform.SystemLanguage = SystemLanguage::ChineseSimplified;
     h.Platform.Install();
     h.Launch();
-    EXPECT_TRUE(log.Contains("ChineseSimplifiedPlotScripts/doesn't exist."));
+    EXPECT_TRUE(log.ContainsFragment("ChineseSimplifiedPlotScripts/doesn't exist."));
     EXPECT_EQ(h.Driver().LoadedFolder(), "EnglishPlotScripts");
     EXPECT_EQ(h.Driver().State()->Progression().size(), 1u);
 }

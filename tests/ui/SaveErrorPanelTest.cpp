@@ -2,7 +2,7 @@
 
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
-#include "runtime/LogCapture.h"
+#include "common/LogCapture.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "story/state/SaveFormat.h"
@@ -71,13 +71,13 @@ TEST_F(SaveErrorPanelTest, FullDiskKeepsTheLastGoodSaveAndSaysSo)
     const auto good = h.Platform.Storage.Files.at("/data.bin");
     h.Skip(TimeSpan::FromMinutes(5));
 
-    OsselTest::LogCapture log;
+    LogCapture log;
     h.Platform.Storage.FailWrites = 4;
     Saves().SaveGameState();
     h.Frames(5);
     EXPECT_EQ(h.Platform.Storage.WriteAttempts["/data.bin"], 1 + 4);
-    EXPECT_TRUE(log.Contains("SAVE STATE FAILED COMPLETELY :V"));
-    EXPECT_TRUE(log.Contains("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT"));
+    EXPECT_TRUE(log.ContainsFragment("SAVE STATE FAILED COMPLETELY :V"));
+    EXPECT_TRUE(log.ContainsFragment("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT"));
     EXPECT_EQ(Text("Reason"), SaveLoadGame::BothFailedText);
     // The unlocked chapters were not attempted and the old story file stands.
     EXPECT_EQ(h.Platform.Storage.WriteAttempts["/unlock.bin"], 1);
@@ -90,13 +90,13 @@ TEST_F(SaveErrorPanelTest, ReadOnlyStorageShowsThePanelAndLosesNothingSaved)
     Saves().SaveGameState();
     const auto saved = h.Platform.Storage.Files;
     h.Platform.Storage.ReadOnly = true;
-    OsselTest::LogCapture log;
+    LogCapture log;
     Saves().SaveGameState();
     EXPECT_TRUE(h.Panels().IsUIOpen("SaveError"));
     h.Frames(5);
     EXPECT_EQ(Text("Reason"), SaveLoadGame::BothFailedText);
     EXPECT_EQ(h.Platform.Storage.Files, saved);
-    EXPECT_TRUE(log.Contains("State save failed: Read-only file system"));
+    EXPECT_TRUE(log.ContainsFragment("State save failed: Read-only file system"));
     // Once writable again, the next guarded save goes through without retry.
     h.Platform.Storage.ReadOnly = false;
     Saves().SaveGameState();
@@ -118,12 +118,12 @@ TEST_F(SaveErrorPanelTest, UnlockListFailingFourTimesEndsAfterThreeRetries)
     auto services = PlatformServices::Get();
     services.Storage = &flaky;
     PlatformServices::Set(services);
-    OsselTest::LogCapture log;
+    LogCapture log;
     Saves().SaveGameState();
     h.Frames(5);
     EXPECT_EQ(flaky.WriteAttempts["/unlock.bin"], 4);
     EXPECT_EQ(Text("Reason"), SaveLoadGame::UnlockFailedText);
-    EXPECT_TRUE(log.Contains("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V"));
+    EXPECT_TRUE(log.ContainsFragment("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V"));
     EXPECT_TRUE(flaky.Exists("/data.bin"));
     services.Storage = &h.Platform.Storage;
     PlatformServices::Set(services);

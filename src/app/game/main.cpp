@@ -18,6 +18,7 @@
 #include "platform/log/Log.h"
 #include "platform/notify/RecordingNotificationService.h"
 #include "platform/storage/PrivateStorage.h"
+#include "ui/GameScriptHost.h"
 #include "ui/GameSession.h"
 
 namespace {
@@ -106,9 +107,11 @@ int main(int argc, char** argv) {
     }
     if (player) game.Language = Ossel::ParseSystemLanguage(player->Settings().systemLanguage);
     Platform::RecordingNotificationService notifications;
+    if (player) {
+        Ossel::GameScriptHost host(*shell, shell->WallClock(), notifications, game);
+        return player->Run(host, std::cout);
+    }
     Ossel::GameSession session(shell->GetWorld(), shell->WallClock(), notifications, game);
-
-    if (player) return player->Run(*shell, std::cout);
     shell->RunInteractive();
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -63,7 +63,7 @@ Routine ABMaster::LoadAssetAsync(std::string assetName, ResourcesEnum kind, Bund
             co_await NextFrame{};
         }
         if (!request->Bundle) {
-            spdlog::error("bundles: [{}/{}] Fail to load AssetBundle!", ResourceFolder(kind), assetName);
+            Platform::Log::Error("bundles: [{}/{}] Fail to load AssetBundle!", ResourceFolder(kind), assetName);
             co_return;
         }
         m_BundleLoaded.erase(assetName);
@@ -77,7 +77,7 @@ Routine ABMaster::LoadAssetAsync(std::string assetName, ResourcesEnum kind, Bund
         co_await NextFrame{};
     }
     if (!request->Bundle) {
-        spdlog::error("bundles: [{}/{}] Fail to get AssetBundle loaded!It's unloaded.", ResourceFolder(kind),
+        Platform::Log::Error("bundles: [{}/{}] Fail to get AssetBundle loaded!It's unloaded.", ResourceFolder(kind),
                       assetName);
         co_return;
     }

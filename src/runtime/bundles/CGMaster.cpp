@@ -4,7 +4,7 @@
 #include "runtime/events/BusEvents.h"
 #include "runtime/state/StateMaster.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -37,7 +37,7 @@ Routine CGMaster::LoadCGFromBundle(std::string name, std::shared_ptr<AssetBundle
     // frame, as an asynchronous asset load would be.
     co_await NextFrame{};
     if (!bundle || bundle->Assets.empty() || !bundle->Assets.front()) {
-        spdlog::error("bundles: [cg/{}] Fail to load CG", name);
+        Platform::Log::Error("bundles: [cg/{}] Fail to load CG", name);
         co_return;
     }
     auto texture = bundle->Assets.front();

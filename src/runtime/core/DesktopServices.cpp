@@ -3,7 +3,7 @@
 #include <ctime>
 #include <random>
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -72,7 +72,7 @@ public:
     {
         auto status = m_Prefs.Save();
         if (!status) {
-            spdlog::error("preferences: save failed: {}", status.error());
+            Platform::Log::Error("preferences: save failed: {}", status.error());
         }
         return status.ok();
     }
@@ -100,7 +100,7 @@ public:
         auto text = m_Reader.ReadText(path);
         if (!text) {
             error = "Unable to open CSV " + path + ": " + text.error();
-            spdlog::error("{}", error);
+            Platform::Log::Error("{}", error);
             return false;
         }
         bytes = std::move(text.value());

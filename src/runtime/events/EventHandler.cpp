@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -39,7 +39,7 @@ void EventHandler::RegisterObj(IEventObserver* newobj, EventID eid)
 {
     auto& list = m_ObserverList[eid];
     if (std::find(list.begin(), list.end(), newobj) != list.end()) {
-        spdlog::warn("Event:{} observer Repeat addition", EventIDName(eid));
+        Platform::Log::Warning("Event:{} observer Repeat addition", EventIDName(eid));
         return;
     }
     list.push_back(newobj);
@@ -67,7 +67,7 @@ void EventHandler::SendEvent(const EventData& eve)
     for (std::size_t i = 0; i < list.size(); ++i) {
         IEventObserver* observer = list[i];
         if (observer == nullptr) {
-            spdlog::warn("Event:{} observer is null", EventIDName(eve.eid));
+            Platform::Log::Warning("Event:{} observer is null", EventIDName(eve.eid));
             continue;
         }
         observer->HandleEvent(eve);

@@ -14,7 +14,7 @@
 #include "runtime/time/TimeMaster.h"
 #include "story/utility/ChronoTaskExecutor.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -146,7 +146,7 @@ void GameMaster::OnApplicationFocus(bool focused)
             try {
                 AndroidNotificationMessage(services.Clock->Now());
             } catch (const std::exception& e) {
-                spdlog::error("notifications: scheduling stopped: {}", e.what());
+                Platform::Log::Error("notifications: scheduling stopped: {}", e.what());
             }
         }
         return;

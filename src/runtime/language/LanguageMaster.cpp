@@ -4,7 +4,7 @@
 #include "runtime/events/BusEvents.h"
 #include "runtime/time/TimeMaster.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -124,7 +124,7 @@ void LanguageMaster::Init()
 void LanguageMaster::LoadFontFromBundle(FontType type, const AssetBundle& bundle)
 {
     if (bundle.Assets.empty() || !bundle.Assets.front()) {
-        spdlog::error("Fail to load Font");
+        Platform::Log::Error("Fail to load Font");
         return;
     }
     m_Fonts[type] = bundle.Assets.front();

@@ -10,7 +10,7 @@
 
 #include <exception>
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -41,10 +41,10 @@ void SaveLoadGame::SetAside(const std::string& name, const std::string& reason)
             c = '-';
         }
     }
-    spdlog::error("saves: {} cannot be read ({}); set aside as {}", name, reason, aside);
+    Platform::Log::Error("saves: {} cannot be read ({}); set aside as {}", name, reason, aside);
     auto moved = Storage().Rename(name, aside);
     if (!moved.Ok()) {
-        spdlog::error("saves: could not set {} aside: {}", name, moved.Error);
+        Platform::Log::Error("saves: could not set {} aside: {}", name, moved.Error);
     }
 }
 
@@ -98,7 +98,7 @@ bool SaveLoadGame::SaveState()
         }
         return true;
     } catch (const std::exception& e) {
-        spdlog::error("State save failed: {}", e.what());
+        Platform::Log::Error("State save failed: {}", e.what());
     }
     return false;
 }
@@ -117,7 +117,7 @@ bool SaveLoadGame::SaveUnlockedChapter()
         }
         return true;
     } catch (const std::exception& e) {
-        spdlog::error("Unlock Chapters save failed: {}", e.what());
+        Platform::Log::Error("Unlock Chapters save failed: {}", e.what());
     }
     return false;
 }
@@ -164,7 +164,7 @@ Routine SaveLoadGame::UserStateFail()
         }
     }
     if (!saved) {
-        spdlog::error("SAVE STATE FAILED COMPLETELY :V");
+        Platform::Log::Error("SAVE STATE FAILED COMPLETELY :V");
     } else {
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (SaveUnlockedChapter()) {
@@ -175,10 +175,10 @@ Routine SaveLoadGame::UserStateFail()
                 co_await NextFrame{};
             }
         }
-        spdlog::error("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V");
+        Platform::Log::Error("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V");
     }
     SetReason(BothFailedText);
-    spdlog::error("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT");
+    Platform::Log::Error("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT");
 }
 
 Routine SaveLoadGame::UnlockedChaptersFail()
@@ -194,9 +194,9 @@ Routine SaveLoadGame::UnlockedChaptersFail()
             co_await NextFrame{};
         }
     }
-    spdlog::error("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V");
+    Platform::Log::Error("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V");
     SetReason(UnlockFailedText);
-    spdlog::error("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT");
+    Platform::Log::Error("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT");
 }
 
 void SaveLoadGame::StartSaveDelay() { m_Routines.Start(WaitToSave(5)); }
@@ -210,7 +210,7 @@ Routine SaveLoadGame::WaitToSave(int seconds)
         clock->Timing = true;
     }
     if (PlatformServices::Get().Host.DevelopmentBuild) {
-        spdlog::info("<<<< S A V I N G  G A M E >>>>");
+        Platform::Log::Info("<<<< S A V I N G  G A M E >>>>");
     }
     SaveGameState();
     if (auto* driver = StateMaster::Existing()) {
@@ -220,7 +220,7 @@ Routine SaveLoadGame::WaitToSave(int seconds)
 
 std::optional<Larkspur::UserStateData> SaveLoadGame::LoadData()
 {
-    spdlog::info("Save data load");
+    Platform::Log::Info("Save data load");
     return ReadSaveFile(PathConfig::SaveDataPath,
                         [](std::span<const std::uint8_t> bytes) { return Larkspur::DecodeUserStateData(bytes); });
 }
@@ -239,7 +239,7 @@ void SaveLoadGame::DeleteData()
         }
         auto result = Storage().Delete(name);
         if (!result.Ok()) {
-            spdlog::error("saves: could not delete {}: {}", name, result.Error);
+            Platform::Log::Error("saves: could not delete {}: {}", name, result.Error);
         }
     }
 }

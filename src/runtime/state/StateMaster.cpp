@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -105,7 +105,7 @@ PlotScriptLoadResult StateMaster::LoadFolder(const std::string& folder) const
 {
     auto result = PlotScriptLoader::Load(*PlatformServices::Get().Package, folder);
     for (const auto& problem : result.Problems) {
-        spdlog::error("story: {}/{}: {}", folder, problem.File, problem.Message);
+        Platform::Log::Error("story: {}/{}: {}", folder, problem.File, problem.Message);
     }
     return result;
 }
@@ -116,7 +116,7 @@ void StateMaster::LoadStatePlotScript()
     auto* language = LanguageMaster::Instance();
     std::string folder = language->FolderPath();
     if (!services.Package->IsDirectory(folder)) {
-        spdlog::error("{}/{}/doesn't exist.", services.Host.DataPath, folder);
+        Platform::Log::Error("{}/{}/doesn't exist.", services.Host.DataPath, folder);
         // The switch announces itself on the bus; this load already serves it.
         m_SwitchingForMissingFolder = true;
         language->SwitchLanguage(FallbackLanguage(services.Host.Language));
@@ -129,7 +129,7 @@ void StateMaster::LoadStatePlotScript()
         result = LoadFolder(folder);
     }
     if ((!result || !result->Ok()) && folder != kEnglishFolder) {
-        spdlog::error("story: {} cannot be loaded; loading {} instead", folder, kEnglishFolder);
+        Platform::Log::Error("story: {} cannot be loaded; loading {} instead", folder, kEnglishFolder);
         folder = kEnglishFolder;
         result.reset();
         if (services.Package->IsDirectory(folder)) {
@@ -180,7 +180,7 @@ void StateMaster::InitState()
     if (unlocked) {
         UnlockChapters = std::move(*unlocked);
     } else {
-        spdlog::info("creating a new chapter file");
+        Platform::Log::Info("creating a new chapter file");
         UnlockChapters = {kEntranceChapter};
     }
 }
@@ -252,7 +252,7 @@ void StateMaster::OnChapterChanged(const Larkspur::ChapterChangedEventArgs& args
 void StateMaster::UnlockAnchor(const std::string& chapterId)
 {
     if (DevBuild()) {
-        spdlog::error("unlock chapter: {}", chapterId);
+        Platform::Log::Error("unlock chapter: {}", chapterId);
     }
     auto* achievements = ManagerHooks::Get().Achievements;
     if (std::find(UnlockChapters.begin(), UnlockChapters.end(), chapterId) == UnlockChapters.end()) {
@@ -307,7 +307,7 @@ void StateMaster::OnEndingReached(const Larkspur::EndingReachedEventArgs& args)
         ShowPanel("EndingPanel", ending);
         EndingAnimationEvent().Send();
     } else {
-        spdlog::info("Ending reached {}", ending);
+        Platform::Log::Info("Ending reached {}", ending);
         if (auto* panels = IPanelHost::Current()) {
             panels->SetScreenEffectIntensity(0);
         }
@@ -317,7 +317,7 @@ void StateMaster::OnEndingReached(const Larkspur::EndingReachedEventArgs& args)
         StartCredits();
     }
     if (ending == "1") {
-        spdlog::info("Death ending");
+        Platform::Log::Info("Death ending");
     }
     if (ending == "2") {
         Prefs().SetInt("bonusMenus", 1);
@@ -339,7 +339,7 @@ Routine StateMaster::CreditsRoutine()
     if (auto* sound = ManagerHooks::Get().Sound) {
         sound->StopMusic(true, true);
     }
-    spdlog::info("Credits Starting");
+    Platform::Log::Info("Credits Starting");
     Prefs().SetInt("bonusMenus", 1);
     Prefs().Save();
     co_await WaitSeconds{4.0f};
@@ -404,7 +404,7 @@ void StateMaster::RebuildInCurrentLanguage()
         m_State = std::make_unique<UserState>(m_Tables, data, wait);
     } catch (const std::exception& e) {
         // The story goes on in the language it was in rather than stopping.
-        spdlog::error("story: cannot switch to {}: {}", LanguageMaster::Instance()->FolderPath(), e.what());
+        Platform::Log::Error("story: cannot switch to {}: {}", LanguageMaster::Instance()->FolderPath(), e.what());
         m_Tables = oldTables;
         m_LoadedFolder = oldFolder;
         ClearScheduler();
@@ -421,7 +421,7 @@ void StateMaster::RebuildInCurrentLanguage()
 void StateMaster::SaveAfterChoice()
 {
     if (DevBuild()) {
-        spdlog::info("<<<< S A V I N G  G A M E >>>>");
+        Platform::Log::Info("<<<< S A V I N G  G A M E >>>>");
     }
     if (auto* saves = SaveLoadGame::instance) {
         saves->SaveGameState();
@@ -439,7 +439,7 @@ void StateMaster::OnApplicationFocus(bool focused)
         return;
     }
     if (Prefs().HasKey("ReadMessageCount")) {
-        spdlog::info("You have {} unread messages.", UnreadMessageCount());
+        Platform::Log::Info("You have {} unread messages.", UnreadMessageCount());
     }
 }
 

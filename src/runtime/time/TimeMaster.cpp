@@ -6,7 +6,7 @@
 
 #include <charconv>
 
-#include <spdlog/spdlog.h>
+#include "platform/log/Log.h"
 
 namespace Ossel {
 
@@ -26,7 +26,7 @@ TimeSpan TimeAway(DateTime quit)
 {
     const TimeSpan away = WallNow() - quit;
     if (away < TimeSpan::Zero()) {
-        spdlog::warn("clock: the wall clock is behind the quit time by {} s; no time away counted",
+        Platform::Log::Warning("clock: the wall clock is behind the quit time by {} s; no time away counted",
                      -away.TotalSeconds());
         return TimeSpan::Zero();
     }
@@ -42,7 +42,7 @@ std::optional<DateTime> StoredDateTime(IPreferenceStore& prefs, const char* key)
     }
     auto value = TimeMaster::ParseDateTime(prefs.GetString(key, ""));
     if (!value) {
-        spdlog::error("clock: unreadable preference {}", key);
+        Platform::Log::Error("clock: unreadable preference {}", key);
     }
     return value;
 }
@@ -86,7 +86,7 @@ void TimeMaster::Init()
             if (auto total = ParseTimeSpan(prefs.GetString(kTotalTime, ""))) {
                 Timer = *total;
             } else {
-                spdlog::error("clock: unreadable preference {}", kTotalTime);
+                Platform::Log::Error("clock: unreadable preference {}", kTotalTime);
             }
         }
         if (auto quit = StoredDateTime(prefs, kQuitTime)) {
