@@ -441,7 +441,7 @@ B 8 | Then something is speaking through you. Or through the app.
 
 == 705 what it says
 S 6 | i don't know
-S 7 | but the stone under my pillow just got hot when it arrived
+S 7 | but the phone got hot in my hand when it arrived
 B 6 | Like it recognised the words.
 -> 706
 

@@ -130,7 +130,7 @@ S 7 | so you could say it's a branch library
 S 5 | ...
 ?
  a 909 | Ha. Ha. | ha ~ ha
- b 912 | Ignore | 
+ b 912 | Ignore | Ignore
 
 == 909 laughed
 S 5 | thank you. finally someone appreciates me
