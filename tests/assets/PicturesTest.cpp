@@ -68,7 +68,8 @@ struct SpriteCase {
     bool SolidCentre;
 };
 
-// The sprite bundles the screens ask for (lower-cased names).
+// The sprite bundles the screens ask for (lower-cased names), and the fantasy
+// background's art for its template.
 const SpriteCase kSprites[] = {
     {"end_chapter_message_recieved_3", true, true},
     {"end_chapter_message_sent", true, true},
@@ -79,6 +80,11 @@ const SpriteCase kSprites[] = {
     {"settingsbutton_inactive", true, false},
     {"fancysettings", true, true},
     {"uidissolvenoise", false, true},
+    {"magiccircle_core", true, true},
+    {"magiccircle_inner", true, false},
+    {"magiccircle_center", true, false},
+    {"magiccircle_outer", true, false},
+    {"fancy_background", false, true},
 };
 
 TEST(Sprites, EverySpriteTheScreensLoadDecodesWithTransparentSurroundings)
@@ -96,7 +102,7 @@ TEST(Sprites, EverySpriteTheScreensLoadDecodesWithTransparentSurroundings)
             EXPECT_EQ(image.At(0, 0, 3), 0) << "corners stay transparent";
             EXPECT_EQ(image.At(image.Width - 1, 0, 3), 0);
             EXPECT_EQ(image.At(image.Width / 2, image.Height / 2, 3) > 0, sprite.SolidCentre)
-                << "bubbles, the send button and the glowing rune wheel fill their middle; the gears have a hole";
+                << "bubbles, the send button, the rune wheel and the circle's core fill their middle; gears and rings have a hole";
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "image/Sprites.h"
 
+#include "Random.h"
 #include "image/Noise.h"
 
 #include <algorithm>
@@ -121,6 +122,131 @@ Canvas DissolveNoise()
     return c;
 }
 
+// A rune-like glyph: a stem with two or three branches, as the old futhark letters are
+// built, centred at (x, y), upright along the direction `angle` (radians).
+void Glyph(Canvas& c, Random& rng, double x, double y, double size, double angle, Color color)
+{
+    struct Stroke {
+        double ax, ay, bx, by;
+    };
+    std::vector<Stroke> strokes{{0, -0.5, 0, 0.5}};
+    int branches = 2 + rng.Below(2);
+    for (int b = 0; b < branches; ++b) {
+        double y0 = rng.Range(-0.5, 0.2);
+        double dir = rng.Chance(0.5) ? 1.0 : -1.0;
+        strokes.push_back({0, y0, dir * 0.4, y0 + rng.Range(0.15, 0.35)});
+    }
+    double ca = std::cos(angle);
+    double sa = std::sin(angle);
+    auto place = [&](double u, double v, double& px, double& py) {
+        px = x + size * (u * ca - v * sa);
+        py = y + size * (u * sa + v * ca);
+    };
+    for (const Stroke& s : strokes) {
+        double ax, ay, bx, by;
+        place(s.ax, s.ay, ax, ay);
+        place(s.bx, s.by, bx, by);
+        c.FillShape([&](double px, double py) { return SegmentDistance(px, py, ax, ay, bx, by, size * 0.06); }, color,
+                    static_cast<int>(x - size), static_cast<int>(y - size), static_cast<int>(x + size + 1), static_cast<int>(y + size + 1));
+    }
+}
+
+// One of the four nested rings of the fantasy background's magic circle; all four
+// share a size and centre so they nest when laid over each other and turn apart.
+Canvas MagicCircleRing(int ring)
+{
+    const int s = 1024;
+    const double m = s / 2.0;
+    Canvas c(s, s);
+    Color gold = Color::Hex(0xF2D48A);
+    Color glow = Color::Hex(0xB58CFF);
+    Random rng(5100 + ring);
+    auto ringLine = [&](double r, double halfWidth) {
+        c.FillShape([&](double x, double y) { return RingDistance(x, y, m, m, r, halfWidth + 5.0); }, Fade(glow, 0.18f),
+                    static_cast<int>(m - r - 12), static_cast<int>(m - r - 12), static_cast<int>(m + r + 12), static_cast<int>(m + r + 12));
+        c.FillShape([&](double x, double y) { return RingDistance(x, y, m, m, r, halfWidth); }, gold,
+                    static_cast<int>(m - r - 8), static_cast<int>(m - r - 8), static_cast<int>(m + r + 8), static_cast<int>(m + r + 8));
+    };
+    switch (ring) {
+    case 0: {
+        ringLine(130, 3);
+        c.Glow(m, m, 90, glow, 0.5f);
+        c.FillShape([&](double x, double y) { return PolygonDistance(x, y, {{m, m - 80}, {m + 45, m}, {m, m + 80}, {m - 45, m}}); }, gold);
+        c.FillShape([&](double x, double y) { return CircleDistance(x, y, m, m, 18); }, Color::Hex(0x2A1A40));
+        break;
+    }
+    case 1: {
+        ringLine(280, 4);
+        ringLine(232, 2);
+        for (int k = 0; k < 6; ++k) {
+            double a0 = k * kPi / 3;
+            double a1 = a0 + 2 * kPi / 3;
+            double ax = m + 232 * std::cos(a0);
+            double ay = m + 232 * std::sin(a0);
+            double bx = m + 232 * std::cos(a1);
+            double by = m + 232 * std::sin(a1);
+            c.FillShape([&](double x, double y) { return SegmentDistance(x, y, ax, ay, bx, by, 2.5); }, gold, 270, 270, 754, 754);
+        }
+        break;
+    }
+    case 2: {
+        ringLine(400, 3);
+        ringLine(360, 2);
+        for (int k = 0; k < 12; ++k) {
+            double a = k * kPi / 6;
+            double tipX = m + 440 * std::cos(a);
+            double tipY = m + 440 * std::sin(a);
+            double lx = m + 400 * std::cos(a - 0.06);
+            double ly = m + 400 * std::sin(a - 0.06);
+            double rx = m + 400 * std::cos(a + 0.06);
+            double ry = m + 400 * std::sin(a + 0.06);
+            c.FillShape([&](double x, double y) { return PolygonDistance(x, y, {{lx, ly}, {tipX, tipY}, {rx, ry}}); }, gold,
+                        static_cast<int>(std::min({lx, rx, tipX}) - 3), static_cast<int>(std::min({ly, ry, tipY}) - 3),
+                        static_cast<int>(std::max({lx, rx, tipX}) + 3), static_cast<int>(std::max({ly, ry, tipY}) + 3));
+            Glyph(c, rng, m + 380 * std::cos(a + kPi / 12), m + 380 * std::sin(a + kPi / 12), 16, a + kPi / 12 + kPi / 2, gold);
+        }
+        break;
+    }
+    default: {
+        ringLine(500, 3);
+        ringLine(455, 3);
+        for (int k = 0; k < 36; ++k) {
+            double a = k * 2 * kPi / 36;
+            Glyph(c, rng, m + 477 * std::cos(a), m + 477 * std::sin(a), 17, a + kPi / 2, gold);
+        }
+        break;
+    }
+    }
+    return c;
+}
+
+// The fantasy chat's background: deep violet night with drifting mist and a vignette,
+// a little larger than the portrait screen so it can drift with the phone's tilt.
+Canvas FancyBackground()
+{
+    const int w = 660;
+    const int h = 1400;
+    Canvas c(w, h);
+    Noise mist(5200);
+    c.Shade([&](double x, double y) {
+        double t = y / h;
+        Color top = Color::Hex(0x1A1238);
+        Color bottom = Color::Hex(0x3A2450);
+        Color col = Mix(top, bottom, static_cast<float>(t));
+        double n = mist.Fractal(x / 180.0, y / 120.0, 4);
+        col = Mix(col, Color::Hex(0x6A4A8A), static_cast<float>(std::clamp((n - 0.45) * 1.2, 0.0, 0.45)));
+        double dx = (x - w / 2.0) / (w / 2.0);
+        double dy = (y - h / 2.0) / (h / 2.0);
+        float vignette = static_cast<float>(std::clamp((dx * dx + dy * dy - 0.4) * 0.6, 0.0, 0.6));
+        return Mix(col, Color::Hex(0x08050F), vignette);
+    });
+    Random rng(5201);
+    for (int k = 0; k < 160; ++k) {
+        c.Glow(rng.Range(0, w), rng.Range(0, h), rng.Range(0.6, 1.6), Color::Hex(0xF2E6FF), static_cast<float>(rng.Range(0.3, 0.9)));
+    }
+    return c;
+}
+
 }  // namespace
 
 std::vector<Sprite> PaintSprites()
@@ -138,6 +264,11 @@ std::vector<Sprite> PaintSprites()
     sprites.push_back({"settingsbutton_inactive", RoundButton(grey, false, true, white), true});
     sprites.push_back({"fancysettings", RuneGear(), true});
     sprites.push_back({"uidissolvenoise", DissolveNoise(), false});
+    const char* const rings[] = {"magiccircle_core", "magiccircle_inner", "magiccircle_center", "magiccircle_outer"};
+    for (int ring = 0; ring < 4; ++ring) {
+        sprites.push_back({rings[ring], MagicCircleRing(ring), true});
+    }
+    sprites.push_back({"fancy_background", FancyBackground(), false});
     return sprites;
 }
 

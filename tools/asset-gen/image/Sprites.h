@@ -16,7 +16,8 @@ struct Sprite {
 };
 
 // Paints the bubble sprites of the fantasy chat, the input-bar and settings
-// button sprites, and the tiling noise texture of the dissolve effect.
+// button sprites, the tiling noise texture of the dissolve effect, and the art of
+// the fantasy background (its image and the four rings of its magic circle).
 std::vector<Sprite> PaintSprites();
 
 }  // namespace AssetGen
