@@ -209,6 +209,8 @@ TEST_F(UserStateTest, DecisionWithoutDefaultRefusesTheDefaultAnswer)
     UserState state(Units(), "r1", At(0), true);
     EXPECT_FALSE(state.ManualRespond(At(100), 0, std::nullopt));
     EXPECT_FALSE(state.TryRespond(At(100), 0, std::nullopt));
+    // Nor is a decision a check.
+    EXPECT_FALSE(state.TryVariableCheck(At(100), 0));
     EXPECT_EQ(state.Progression().size(), 1U);
 }
 
