@@ -43,7 +43,7 @@ namespace Ossel {
 //   story cues ... OnBGMChanged, OnControl, HandleEvent
 //   music ........ LoadClip, PlayClip, PlayBGM, StandardFadeMusic, FadeMusic,
 //                  SetAudioSchedule, StopBGM, Stop
-//   effects ...... PlayEffect, SoundON
+//   effects ...... PlayEffect, EffectClip, SoundON, SetMusicVolume
 //   queries ...... IsPlaying, CurrentLeft, CurrentClip
 class SoundMaster : public SingletonBase<SoundMaster>, public IEventObserver {
 public:
