@@ -58,6 +58,34 @@ TEST(ManagersTest, FirstStartCreatesChapterOneAndUnlockList)
     EXPECT_EQ(h.Driver().LoadedFolder(), "EnglishPlotScripts");
 }
 
+TEST(ManagersTest, SkipModeSetsTheWaitingFlagUnlessInTheEndChapter)
+{
+    struct Case {
+        int Skip;
+        int EndChapter;
+        bool Wait;
+    };
+    for (const auto& c : {Case{0, 0, true}, Case{1, 0, false}, Case{1, 1, true}, Case{0, 1, true}}) {
+        SCOPED_TRACE(c.Skip * 10 + c.EndChapter);
+        ManagerHarness h;
+        h.Platform.Prefs.SetInt("skip", c.Skip);
+        h.Platform.Prefs.SetInt("endchapter", c.EndChapter);
+        h.Launch();
+        EXPECT_EQ(h.Driver().State()->WaitTime(), c.Wait);
+    }
+}
+
+TEST(ManagersTest, SecondInitLoadsNothingAgain)
+{
+    ManagerHarness h;
+    h.Launch();
+    auto* state = h.Driver().State();
+    h.Driver().Init();
+    GameMaster::InitScrollScene();
+    EXPECT_EQ(h.Driver().State(), state);
+    EXPECT_EQ(h.Platform.Notifications.Channels.size(), 2u);
+}
+
 TEST(ManagersTest, ClosedForTwoHoursDeliversDueMessagesStampedWithDueTimes)
 {
     ManagerHarness h;
