@@ -10,6 +10,10 @@
 // A lifetime ends with Shutdown() and a new one begins with Relaunch(): the
 // headless player's "relaunch" step and the tests start the game anew inside
 // one process that way.
+//
+// The managers are plain objects owned here, not components of scene
+// objects: they hold no scene state, survive scene loads by construction, and
+// are driven by the start-up object's component (GameMasterComponent).
 
 #include <memory>
 
