@@ -143,6 +143,16 @@ TEST_F(SimulateFailure, UnknownStartChapterIsAnEngineErrorAtTimeZero)
     EXPECT_TRUE(lines[0]["error"].is_string());
 }
 
+TEST_F(SimulateFailure, ChaptersLoopingWithoutWaitingStopTheRunInsteadOfHanging)
+{
+    const SimRun run = Simulate(FixtureDir / "broken-loop.json");
+    EXPECT_EQ(run.Status, 3);
+    const auto lines = ParseLines(run.Output);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back()["error"].get<std::string>().find("loops without waiting"), std::string::npos);
+    EXPECT_EQ(lines.back()["t"], 0);
+}
+
 TEST_F(SimulateFailure, UntilCutsTheRunAndStampsTheLastStep)
 {
     const SimRun run = Simulate(Write("short.json", R"({"scripts": "basic", "until_s": 15})"));

@@ -335,6 +335,7 @@ private:
             json line = base("ChapterChanged", e);
             line["chapter"] = e.ChapterId;
             Print(line);
+            GuardAgainstTimelessLoop(e.Time);
         }));
         m_Connections.emplace_back(s.TypingStarted.Subscribe([this](UserState&, const auto& e) {
             Print({{"t", Ticks(e.Time)}, {"ev", "TypingStarted"}});
@@ -403,6 +404,19 @@ private:
         }));
     }
 
+    // Checks that lead from chapter to chapter without any wait would loop inside one
+    // scheduler tick for ever; a run stops with an error instead of hanging.
+    void GuardAgainstTimelessLoop(DateTime time)
+    {
+        if (time != m_LastChapterTime) {
+            m_LastChapterTime = time;
+            m_ChaptersAtSameTime = 0;
+        }
+        if (++m_ChaptersAtSameTime > MaxChaptersAtOneTime)
+            throw std::runtime_error("More than " + std::to_string(MaxChaptersAtOneTime) +
+                                     " chapters entered at one moment: the story loops without waiting.");
+    }
+
     void PrintSnapshot(DateTime now)
     {
         json progression = json::array();
@@ -451,6 +465,9 @@ private:
     std::vector<Larkspur::ScopedConnection> m_Connections;
     std::map<ActionKey, Action> m_Actions;
     std::uint64_t m_NextSequence = 0;
+    static constexpr int MaxChaptersAtOneTime = 10000;
+    DateTime m_LastChapterTime;
+    int m_ChaptersAtSameTime = 0;
 };
 
 } // namespace
