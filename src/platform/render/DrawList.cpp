@@ -17,7 +17,6 @@ void DrawList::Clear() {
     indices_.clear();
     batches_.clear();
     clipStack_.clear();
-    retained_.clear();
 }
 
 void DrawList::AddQuad(const std::array<float, 8>& corners, const std::array<float, 8>& uvs,

@@ -60,15 +60,11 @@ public:
     const std::vector<DrawBatch>& Batches() const { return batches_; }
     std::size_t QuadCount() const { return vertices_.size() / 4; }
 
-    // Keeps resources referenced by this frame alive until it is drawn.
-    void Retain(std::shared_ptr<const void> resource) { retained_.push_back(std::move(resource)); }
-
 private:
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawBatch> batches_;
     std::vector<Rect> clipStack_;
-    std::vector<std::shared_ptr<const void>> retained_;
 };
 
 }  // namespace Platform

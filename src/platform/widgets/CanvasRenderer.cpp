@@ -46,11 +46,4 @@ void CanvasRenderer::Collect(World& world, DrawList& list) {
     }
 }
 
-void CanvasRenderer::CollectSubtree(GameObject& object, DrawList& list) {
-    const GameObject* parent = object.Parent();
-    const UiPlacement placement = parent ? UiSpace::Of(parent->Transform()) : UiPlacement{Affine2D{}, Rect{}};
-    float alpha = parent ? AlphaGroup::EffectiveAlpha(*parent) : 1.0f;
-    Visit(object, placement, alpha, list);
-}
-
 }  // namespace Platform

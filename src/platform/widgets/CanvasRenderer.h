@@ -16,8 +16,6 @@ class CanvasRenderer {
 public:
     // Clears `list` and fills it with the whole world.
     static void Collect(World& world, DrawList& list);
-    // Appends one subtree (placed in its parents' space).
-    static void CollectSubtree(GameObject& object, DrawList& list);
 };
 
 }  // namespace Platform
