@@ -107,10 +107,12 @@ std::vector<SoundEffect> MakeSoundEffects(int sr)
     {
         Random rng(47);
         Lowpass lp;
+        Lowpass lp2;
         double phase = 0.0;
         effects.push_back({"FancyOptionAppear", Synth(sr, 0.7, 0.5f, [&](double t) {
                                double swell = std::sin(std::numbers::pi * std::min(1.0, t / 0.7));
-                               double air = lp.Next(rng.Range(-1.0, 1.0), 1500.0 + 4000.0 * t, sr) * 0.6;
+                               double cutoff = 1200.0 + 2500.0 * t;
+                               double air = lp2.Next(lp.Next(rng.Range(-1.0, 1.0), cutoff, sr), cutoff, sr) * 0.5;
                                phase += (900.0 + 1400.0 * t) / sr;
                                double glint = std::sin(kTwoPi * phase) * 0.35 * std::exp(-std::abs(t - 0.35) / 0.12);
                                return (air + glint) * swell;
