@@ -107,6 +107,11 @@ public:
         ReadActions(scenario);
     }
 
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+    // The run owns the process-wide scheduler; nothing of it is left for whoever comes next.
+    ~Simulation() { ChronoTaskExecutor::Instance().Clear(); }
+
     int Run()
     {
         m_Tables = LoadTables(m_BaseDir / m_Scripts);
