@@ -40,7 +40,7 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
         }
         auto made = m_Templates.Instantiate(path, w, nullptr);
         return made ? made.value() : nullptr;
-    });
+    }, options.Panels);
     auto& object = world.CreateObject("GameMaster");
     m_Component = &object.AddComponent<GameMasterComponent>();
 }

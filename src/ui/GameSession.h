@@ -18,6 +18,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "runtime/core/DesktopServices.h"
 #include "runtime/game/GameMasterComponent.h"
+#include "ui/PanelSetup.h"
 
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,8 @@ public:
         // The canvas size of a root made by the session.
         float CanvasWidth = 1080.0f;
         float CanvasHeight = 1920.0f;
+        // The screens' panel classes.
+        PanelCatalogue Panels;
     };
 
     // Every reference must outlive the session.

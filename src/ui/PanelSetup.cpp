@@ -10,7 +10,7 @@ namespace Ossel {
 namespace {
 // The panel manager, made and set up on first use: the start-up object shows
 // its first panels before the managers start.
-UIMaster* Configured(Platform::World& world, const UIMaster::TemplateLoader& loader)
+UIMaster* Configured(Platform::World& world, const UIMaster::TemplateLoader& loader, const PanelCatalogue& catalogue)
 {
     auto* panels = UIMaster::Instance();
     if (panels != nullptr && panels->World() == nullptr) {
@@ -18,17 +18,20 @@ UIMaster* Configured(Platform::World& world, const UIMaster::TemplateLoader& loa
         panels->SetTemplateLoader(loader);
         panels->RegisterPanel<SaveErrorPanel>(UINameConfig::SaveError);
         panels->RegisterPanel<LanguageUI>(UINameConfig::LanguagePanel);
+        if (catalogue) {
+            catalogue(*panels);
+        }
     }
     return panels;
 }
 } // namespace
 
-void InstallPanelManager(Platform::World& world, UIMaster::TemplateLoader loader)
+void InstallPanelManager(Platform::World& world, UIMaster::TemplateLoader loader, PanelCatalogue catalogue)
 {
-    IPanelHost::SetProvider([&world, loader]() -> IPanelHost* { return Configured(world, loader); });
+    IPanelHost::SetProvider([&world, loader, catalogue]() -> IPanelHost* { return Configured(world, loader, catalogue); });
     auto& hooks = ManagerHooks::Get();
-    hooks.InitPanels = [&world, loader] {
-        if (auto* panels = Configured(world, loader)) {
+    hooks.InitPanels = [&world, loader, catalogue] {
+        if (auto* panels = Configured(world, loader, catalogue)) {
             panels->Init();
         }
     };

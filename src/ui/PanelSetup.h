@@ -7,8 +7,15 @@
 
 #include "ui/UIMaster.h"
 
+#include <functional>
+
 namespace Ossel {
 
-void InstallPanelManager(Platform::World& world, UIMaster::TemplateLoader loader);
+// Registers the panel classes of the layers above this one (the screens).
+// It runs each time the panel manager is set up, so a relaunched manager
+// knows the same panels.
+using PanelCatalogue = std::function<void(UIMaster&)>;
+
+void InstallPanelManager(Platform::World& world, UIMaster::TemplateLoader loader, PanelCatalogue catalogue = {});
 
 } // namespace Ossel

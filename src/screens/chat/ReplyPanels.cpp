@@ -1,0 +1,9 @@
+#include "screens/chat/ReplyPanels.h"
+
+namespace Ossel {
+
+void RegisterReplyPanels(UIMaster& /*panels*/)
+{
+}
+
+} // namespace Ossel

@@ -1,0 +1,9 @@
+#include "screens/menus/MenuPanels.h"
+
+namespace Ossel {
+
+void RegisterMenuPanels(UIMaster& /*panels*/)
+{
+}
+
+} // namespace Ossel
