@@ -13,6 +13,7 @@
 
 #include "Gallery.h"
 #include "GameShell.h"
+#include "ScreenPanels.h"
 #include "platform/bundles/StreamingAssets.h"
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/log/Log.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     // The game: managers and panels on the shell's world.
     Ossel::GameSession::Options game;
     game.Content = shell->ContentRoot();
+    game.Panels = Ossel::RegisterScreenPanels;
     game.StreamingAssets = Platform::DefaultStreamingAssetsRoot();
     if (player && !player->Settings().storage.empty()) {
         game.Storage = player->Settings().storage;
