@@ -1,5 +1,6 @@
 #include "ui/GameSession.h"
 
+#include "platform/widgets/Canvas.h"
 #include "runtime/core/IPanelHost.h"
 #include "ui/PanelSetup.h"
 
@@ -30,8 +31,7 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
     m_Services->Install();
 
     if (world.Find("UI") == nullptr) {
-        auto& root = world.CreateObject("UI");
-        root.Transform().SetSizeDelta({options.CanvasWidth, options.CanvasHeight});
+        auto& root = Platform::Canvas::CreateRoot(world, "UI", options.CanvasWidth, options.CanvasHeight);
         root.KeepAcrossSceneLoads();
     }
     InstallPanelManager(world, [this](Platform::World& w, const std::string& path) -> Platform::GameObject* {

@@ -33,9 +33,10 @@ public:
         std::filesystem::path Storage;
         std::filesystem::path StreamingAssets;
         std::optional<SystemLanguage> Language;
-        // The canvas size of a root made by the session.
-        float CanvasWidth = 1080.0f;
-        float CanvasHeight = 1920.0f;
+        // The canvas size of a root made by the session: the reference
+        // resolution the panel layouts are drawn for.
+        float CanvasWidth = 1242.0f;
+        float CanvasHeight = 2688.0f;
         // The screens' panel classes.
         PanelCatalogue Panels;
     };
