@@ -1,6 +1,6 @@
 // ossel: the game. `ossel --gallery` opens the widget gallery; `ossel
 // --headless --script FILE.json` plays an automation script offscreen and
-// prints its JSON lines.
+// prints its JSON lines (on the gallery too, with --gallery).
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -14,11 +14,16 @@
 #include "Gallery.h"
 #include "GameShell.h"
 #include "ScreenPanels.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/bundles/StreamingAssets.h"
+#include "platform/core/WallClock.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/log/Log.h"
+#include "platform/notify/DesktopNotificationService.h"
 #include "platform/notify/RecordingNotificationService.h"
 #include "platform/storage/PrivateStorage.h"
+#include "runtime/core/DesktopServices.h"
 #include "ui/GameScriptHost.h"
 #include "ui/GameSession.h"
 
@@ -88,6 +93,7 @@ int main(int argc, char** argv) {
     if (gallery) {
         Ossel::Gallery widgets(shell->GetWorld(), shell->ContentRoot());
         widgets.Load();
+        if (player) return player->Run(*shell, std::cout);
         shell->RunInteractive();
         return 0;
     }
@@ -107,13 +113,32 @@ int main(int argc, char** argv) {
         std::cerr << root.error() << "\n";
         return 3;
     }
-    if (player) game.Language = Ossel::ParseSystemLanguage(player->Settings().systemLanguage);
-    Platform::RecordingNotificationService notifications;
+    // Music and effects: a sound card when there is one. Scripted play mixes
+    // offline and decodes tracks within the frame, so a script hears the same
+    // music on the same frames every run.
+    Platform::AudioEngine audio;
+    game.Audio = &audio;
     if (player) {
+        audio.SetFrameDriven(true);
+        game.TrackDecoding = Ossel::RuntimeSoundHost::TrackDecoding::InFrame;
+        game.RandomSeed = 1;
+        game.Language = Ossel::FromPlatformLanguage(Platform::LanguageFromName(player->Settings().systemLanguage));
+        // Notifications are recorded for the dumps, never shown on the desktop.
+        Platform::RecordingNotificationService notifications;
         Ossel::GameScriptHost host(*shell, shell->WallClock(), notifications, game);
         return player->Run(host, std::cout);
     }
-    Ossel::GameSession session(shell->GetWorld(), shell->WallClock(), notifications, game);
+    if (const auto reason = audio.OpenDevice(); !reason.empty()) {
+        Platform::Log::Warning("audio: no sound device ({}); the game plays silently", reason);
+        audio.SetFrameDriven(true);
+    }
+    // Interactive play lives on the real wall clock: the time away and the
+    // notifications' times are those of the desktop.
+    Platform::SystemWallClock wallClock;
+    Platform::PrivateStorage notificationStorage(game.Storage);
+    Platform::DesktopNotificationService notifications(notificationStorage,
+                                                       Platform::DesktopNotificationService::DefaultNotifierPath());
+    Ossel::GameSession session(shell->GetWorld(), wallClock, notifications, game);
     shell->RunInteractive();
     return 0;
 }
