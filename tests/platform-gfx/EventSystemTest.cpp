@@ -23,6 +23,16 @@ public:
     float moved = 0;
 };
 
+class HoverRecorder : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    explicit HoverRecorder(std::vector<std::string>& trail) : trail_(trail) {}
+    void OnPointerEnter(const PointerEventData&) override { trail_.push_back("enter " + Object().Name()); }
+    void OnPointerExit(const PointerEventData&) override { trail_.push_back("exit " + Object().Name()); }
+
+private:
+    std::vector<std::string>& trail_;
+};
+
 class EventSystemTest : public ::testing::Test {
 protected:
     GameObject& Box(const char* name, GameObject& parent, Vector2 position, Vector2 size) {
@@ -35,10 +45,11 @@ protected:
     void Press(Vector2 at) { Send(InputEvent::Kind::PointerDown, at); }
     void Move(Vector2 at) { Send(InputEvent::Kind::PointerMove, at); }
     void Release(Vector2 at) { Send(InputEvent::Kind::PointerUp, at); }
-    void Send(InputEvent::Kind kind, Vector2 at) {
+    void Send(InputEvent::Kind kind, Vector2 at, int pointerId = 0) {
         InputEvent e;
         e.kind = kind;
         e.position = at;
+        e.pointerId = pointerId;
         events.Process(e);
     }
     World world;
@@ -122,6 +133,31 @@ TEST_F(EventSystemTest, DragPastThresholdIsNoLongerAClick) {
     Move({621, 1344 + 5});
     Release({621, 1344 + 5});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, EnterAndExitFollowThePointerPressedOrNot) {
+    std::vector<std::string> trail;
+    GameObject& left = Box("Left", canvas, {-200, 0}, {200, 200});
+    GameObject& right = Box("Right", canvas, {200, 0}, {200, 200});
+    left.AddComponent<HoverRecorder>(trail);
+    right.AddComponent<HoverRecorder>(trail);
+    // A child without a handler of its own counts as its parent.
+    Box("Label", left, {0, 0}, {50, 50});
+    const Vector2 leftCentre{621 - 200, 1344}, rightCentre{621 + 200, 1344}, nowhere{621, 200};
+
+    Move(leftCentre);
+    Move(leftCentre + Vector2{10, 0});
+    Press(leftCentre);
+    Move(rightCentre);
+    Release(rightCentre);
+    Move(nowhere);
+    EXPECT_EQ(trail, (std::vector<std::string>{"enter Left", "exit Left", "enter Right", "exit Right"}));
+
+    // A finger hovers only while it touches.
+    trail.clear();
+    Send(InputEvent::Kind::PointerDown, rightCentre, 1);
+    Send(InputEvent::Kind::PointerUp, rightCentre, 1);
+    EXPECT_EQ(trail, (std::vector<std::string>{"enter Right", "exit Right"}));
 }
 
 TEST_F(EventSystemTest, InputFieldTakesTextWhileFocusedAndBackFlags) {

@@ -145,7 +145,10 @@ void EventSystem::UpdateHover(PointerState& state, const InputEvent& event, Game
 
 void EventSystem::PointerDown(PointerState& state, const InputEvent& event) {
     GameObject* hit = Raycast(event.position);
+    // The pointer is still over what it hovered: a press must not enter it again.
+    const Ref<GameObject> hovered = state.hovered;
     state = PointerState{};
+    state.hovered = hovered;
     state.down = true;
     state.pressPosition = event.position;
     state.lastPosition = event.position;
@@ -167,8 +170,10 @@ void EventSystem::PointerDown(PointerState& state, const InputEvent& event) {
 }
 
 void EventSystem::PointerMove(PointerState& state, const InputEvent& event) {
+    // Enter and exit follow the pointer while it is pressed too (a held button
+    // knows when the finger slides off it).
+    UpdateHover(state, event, Raycast(event.position));
     if (!state.down) {
-        UpdateHover(state, event, Raycast(event.position));
         state.lastPosition = event.position;
         return;
     }
