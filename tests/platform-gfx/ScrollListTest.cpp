@@ -164,6 +164,18 @@ TEST_F(ScrollerTest, DragScrollsAndInertiaCarriesOn) {
     data.scrollDelta = -100000;
     scroller->OnScroll(data);
     EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 0);
+
+    // A finger held still for a second before lifting leaves no fling.
+    scroller->OnBeginDrag(data);
+    data.delta = {0, 40};
+    scroller->OnDrag(data);
+    Frame();
+    data.delta = {0, 0};
+    for (int i = 0; i < 60; ++i) Frame();
+    scroller->OnEndDrag(data);
+    const float lifted = scroller->ScrollPosition();
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FLOAT_EQ(scroller->ScrollPosition(), lifted);
 }
 
 }  // namespace

@@ -183,33 +183,48 @@ void RecyclingScroller::Update() {
         }
         return;
     }
-    if (!dragging_ && std::fabs(velocity_) > 1.0f && dt > 0) {
+    if (dragging_) {
+        TrackDragVelocity(dt);
+        return;
+    }
+    if (std::fabs(velocity_) > 1.0f && dt > 0) {
         const float before = scrollPosition_;
         ApplyPosition(scrollPosition_ + velocity_ * dt);
         velocity_ *= std::pow(decelerationRate_, dt);
         if (scrollPosition_ == before) velocity_ = 0;
-    } else if (!dragging_) {
+    } else {
         velocity_ = 0;
     }
+}
+
+void RecyclingScroller::TrackDragVelocity(float dt) {
+    if (dt <= 0) return;
+    // Smoothed over about a tenth of a second, so that a finger held still
+    // before lifting leaves no fling behind.
+    const float blend = std::min(1.0f, dt * 10.0f);
+    velocity_ += (dragMovedThisFrame_ / dt - velocity_) * blend;
+    dragMovedThisFrame_ = 0;
 }
 
 void RecyclingScroller::OnBeginDrag(const PointerEventData&) {
     dragging_ = true;
     tweening_ = false;
     velocity_ = 0;
-    dragMoved_ = 0;
+    dragMovedThisFrame_ = 0;
 }
 
 void RecyclingScroller::OnDrag(const PointerEventData& data) {
     if (!dragging_) return;
     // Moving the finger up moves the content up: further down the list.
     ApplyPosition(scrollPosition_ + data.delta.y);
-    dragMoved_ += data.delta.y;
-    const float dt = static_cast<float>(GetWorld().Time().unscaledDeltaTime);
-    if (dt > 0) velocity_ = velocity_ * 0.5f + (data.delta.y / dt) * 0.5f;
+    dragMovedThisFrame_ += data.delta.y;
 }
 
-void RecyclingScroller::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void RecyclingScroller::OnEndDrag(const PointerEventData&) {
+    // Movement since the last frame still counts towards the fling.
+    if (dragMovedThisFrame_ != 0) TrackDragVelocity(static_cast<float>(GetWorld().Time().unscaledDeltaTime));
+    dragging_ = false;
+}
 
 void RecyclingScroller::OnScroll(const PointerEventData& data) {
     tweening_ = false;

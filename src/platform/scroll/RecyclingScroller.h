@@ -93,6 +93,7 @@ private:
     void Recycle(CellView* view);
     void PlaceContent();
     void ApplyPosition(float position);
+    void TrackDragVelocity(float dt);
 
     ScrollListDataSource* dataSource_ = nullptr;
     ScrollListLayout layout_;
@@ -111,7 +112,7 @@ private:
 
     bool dragging_ = false;
     float velocity_ = 0;
-    float dragMoved_ = 0;
+    float dragMovedThisFrame_ = 0;
     float decelerationRate_ = 0.135f;
     Signal<RecyclingScroller&, float> scrollingChanged_;
 };
