@@ -7,7 +7,10 @@
 #include "platform/headless/ScriptHost.h"
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/input/EventSystem.h"
+#include "platform/log/Log.h"
 #include "platform/scene/World.h"
+#include "platform/scroll/CellView.h"
+#include "platform/scroll/RecyclingScroller.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -16,7 +19,20 @@
 namespace Platform {
 namespace {
 
-// A host without a window: frames on a hand-moved clock, a recorded focus trail.
+// Rows of 100 units for the host's list.
+class Rows : public ScrollListDataSource {
+public:
+    int GetNumberOfCells(RecyclingScroller&) override { return 100; }
+    float GetCellViewSize(RecyclingScroller&, int) override { return 100; }
+    CellView* GetCellView(RecyclingScroller& scroller, int, int) override {
+        return scroller.GetCellView("Row", [](GameObject& content) {
+            return &content.GetWorld().CreateObject("Row", &content).AddComponent<CellView>();
+        });
+    }
+};
+
+// A host without a window: frames on a hand-moved clock, a recorded focus
+// trail, two option buttons and a scroll list below them.
 class FakeHost : public ScriptHost {
 public:
     FakeHost() {
@@ -32,7 +48,15 @@ public:
             auto& text = world.CreateObject("Text", &option).AddComponent<Text>();
             text.SetText("Option " + std::to_string(i));
             connections.push_back(button.OnClick().Connect([this, i] { clicked.push_back(i); }));
+            connections.push_back(button.OnPress().Connect([this] { pressedAt = FrameCount(); }));
+            connections.push_back(button.OnRelease().Connect([this] { releasedAt = FrameCount(); }));
         }
+        GameObject& list = world.CreateObject("List", &canvas);
+        list.Transform().SetAnchoredPosition({0, -900});
+        list.Transform().SetSizeDelta({1000, 600});
+        scroller = &list.AddComponent<RecyclingScroller>();
+        scroller->SetDataSource(&rows);
+        scroller->ReloadData();
     }
     World& GetWorld() override { return world; }
     void RunFrame(double seconds) override {
@@ -40,9 +64,13 @@ public:
         events.EndFrame();
     }
     void Deliver(const InputEvent& event) override { events.Process(event); }
-    bool Screenshot(const std::string&, std::string& error) override {
-        error = "no window";
-        return false;
+    bool Screenshot(const std::string& path, std::string& error) override {
+        if (!screenshotsWork) {
+            error = "no window";
+            return false;
+        }
+        screenshots.push_back(path);
+        return true;
     }
     void SetFocus(bool focused) override { trail.push_back(focused ? "focus" : "blur"); }
     void MoveWallClock(double seconds) override { trail.push_back("away " + std::to_string(static_cast<int>(seconds))); }
@@ -54,6 +82,20 @@ public:
     std::vector<int> clicked;
     std::vector<std::string> trail;
     std::vector<Connection> connections;
+    long long pressedAt = -1, releasedAt = -1;
+    Rows rows;
+    RecyclingScroller* scroller = nullptr;
+    bool screenshotsWork = false;
+    std::vector<std::string> screenshots;
+};
+
+// Fails inside the game on a given frame.
+class FailingHost : public FakeHost {
+public:
+    void RunFrame(double seconds) override {
+        if (FrameCount() == 3) throw std::runtime_error("engine stopped");
+        FakeHost::RunFrame(seconds);
+    }
 };
 
 std::vector<nlohmann::json> Lines(const std::string& out) {
@@ -115,6 +157,78 @@ TEST(ScriptPlayer, StepsReportOkOrErrorAndTheRunGoesOn) {
     EXPECT_EQ(lines[11]["end"], true);
     // 5 frames, 2 for the tap, 1 after focus returns, none for the refused press, 1 for the key.
     EXPECT_EQ(lines[11]["frames"], 5 + 2 + 1 + 1);
+}
+
+// Plays a script on a host and returns its lines.
+std::vector<nlohmann::json> Play(ScriptHost& host, const std::string& script, int expectedStatus = 0) {
+    auto player = ScriptPlayer::FromText(script);
+    EXPECT_TRUE(player.ok()) << player.error();
+    if (!player.ok()) return {};
+    std::ostringstream out;
+    EXPECT_EQ(player.value().Run(host, out), expectedStatus);
+    return Lines(out.str());
+}
+
+TEST(ScriptPlayer, TimeHoldsWheelAndDragsReachTheGame) {
+    FakeHost host;
+    host.screenshotsWork = true;
+    auto lines = Play(host, R"({"steps": [
+        {"run_s": 0.5},
+        {"press": "ChoicePanel/OptionUI#1", "hold_s": 1},
+        {"scroll": "List", "by": 300},
+        {"screenshot": "shot.png"},
+        {"screenshot": 7}
+    ]})");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_NEAR(host.world.Time().time, 0.5 + 1 + 1.0 / 60 + 1.0 / 60, 1e-9);
+    // Held for a second of frames, then released over the button: a click too.
+    EXPECT_EQ(host.releasedAt - host.pressedAt, 60);
+    EXPECT_EQ(host.clicked, (std::vector<int>{1}));
+    EXPECT_FLOAT_EQ(host.scroller->ScrollPosition(), 300);
+    EXPECT_EQ(host.screenshots, (std::vector<std::string>{"shot.png"}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)]["ok"], true) << i;
+    EXPECT_TRUE(lines[4].contains("error"));
+    EXPECT_EQ(lines[5]["frames"], host.FrameCount());
+
+    // A finger moving up from the list to the panel above scrolls the list down,
+    // past the distance that only starts the drag.
+    const float before = host.scroller->ScrollPosition();
+    lines = Play(host, R"({"steps": [{"drag": {"from": "List", "to": "ChoicePanel", "s": 0.5}}]})");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["ok"], true);
+    EXPECT_GE(host.scroller->ScrollPosition(), before + 900 - EventSystem::kDragThreshold);
+    EXPECT_EQ(host.clicked.size(), 1u);
+
+    lines = Play(host, R"({"steps": [
+        {"drag": {"from": "List/Nope", "to": "ChoicePanel"}},
+        {"drag": {"from": "List"}},
+        {"scroll": "List"},
+        {"run_s": -1}
+    ]})");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0]["error"], "not found: List/Nope");
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(lines[i].contains("error")) << i;
+}
+
+TEST(ScriptPlayer, DumpsCarryTheWarningsSinceTheLastDump) {
+    FakeHost host;
+    Connection c = host.world.Find("ChoicePanel")->Child(0)->GetComponent<Button>()->OnClick().Connect([] {
+        Log::Info("quiet");
+        Log::Warning("option {} chosen", 0);
+    });
+    const auto lines = Play(host, R"({"steps": [{"tap": "ChoicePanel/OptionUI"}, {"dump": []}, {"dump": []}]})");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1]["log"], nlohmann::json::array({"option 0 chosen"}));
+    EXPECT_EQ(lines[2]["log"], nlohmann::json::array());
+    EXPECT_TRUE(lines[1]["objects"].empty());
+}
+
+TEST(ScriptPlayer, AGameFailureEndsTheRunWithAnErrorLine) {
+    FailingHost host;
+    auto lines = Play(host, R"({"steps": [{"frames": 2}, {"frames": 5}, {"frames": 1}]})", 3);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["ok"], true);
+    EXPECT_EQ(lines[1], nlohmann::json({{"error", "engine stopped"}}));
 }
 
 TEST(ScriptPlayer, BrokenScriptsAreRefused) {
