@@ -5,13 +5,18 @@ The English story is written in a compact source (tools/story-build/source/*.sto
 described in tools/story-build/README.md); it fixes the structure (chapters, waits,
 senders, triggers, decisions, checks) and the English texts. Every other language
 is a folder of text files (tools/story-build/text/<lang>/*.txt) that gives, chapter by
-chapter, the translated texts in the order of the English ones. A folder is produced only from a complete
-translation, so every language ships the same chapters, triggers and waits.
+chapter, the translated texts in the order of the English ones. A folder is produced only
+from a complete translation, so every language ships the same chapters, triggers and waits.
 
 Usage:
-  build.py                 write every folder whose text file is complete
+  build.py                 write every folder whose translation is complete
   build.py --export-keys   also write text/en.tsv (every text key and its English text)
-  build.py --check         parse and validate only; write nothing
+  build.py --check         write nothing; report every problem of the source and of each
+                           translation (missing, extra, repeated or misfitting blocks) and
+                           every committed CSV that differs from what the sources build
+  --text DIR, --content DIR   read translations from DIR/<lang>, write or compare the
+                           folders under DIR (defaults: text/ and the repository's content/)
+Exit status 0 when nothing is wrong, 1 with problems, 2 when the source does not parse.
 """
 
 import csv
@@ -409,16 +414,20 @@ def text_keys(story):
 SPACED = {"en", "fr", "de"}  # languages whose reply pieces are joined by a space
 
 
-def read_texts(story, lang):
-    """A translation: text/<lang>/*.txt, one block per chapter in the source's order.
+def read_texts(story, lang, text_dir):
+    """A translation: <text_dir>/<lang>/*.txt, one block per chapter in the source's order.
 
     A block starts with "== <chapter id>" and lists the chapter's texts in order, one a
     line (rune lines and notices included), then its options as "a BUTTON | PIECE ~ PIECE"
-    and "b ...". Returns the texts by key, or None when the language has no folder."""
-    folder = os.path.join(TEXT_DIR, lang)
+    and "b ...". Returns (texts by key, problems), or (None, []) when the language has no
+    folder. A block that does not fit its chapter gives a problem and no texts, so every
+    drift from the English is reported at once, not only the first."""
+    folder = os.path.join(text_dir, lang)
     if not os.path.isdir(folder):
-        return None
+        return None, []
     texts = {}
+    problems = []
+    seen = {}
     for name in sorted(f for f in os.listdir(folder) if f.endswith(".txt")):
         blocks = []
         with open(os.path.join(folder, name), encoding="utf-8") as handle:
@@ -430,47 +439,73 @@ def read_texts(story, lang):
                 if line.startswith("=="):
                     blocks.append((line[2:].strip(), where, []))
                 elif not blocks:
-                    raise SourceError("%s: text before the first chapter" % where)
+                    problems.append("%s: text before the first chapter" % where)
                 else:
                     blocks[-1][2].append((line, where))
         for cid, where, lines in blocks:
             chapter = story.chapters.get(cid)
             if chapter is None:
-                raise SourceError("%s: no chapter %s in the story" % (where, cid))
-            slots = [("c%s.%d" % (cid, i), None) for i, l in enumerate(chapter.lines, 1) if l.text]
-            decision = chapter.end[1] if chapter.end[0] == "decision" else None
-            if decision:
-                slots += [(slot, decision.options[slot]) for slot in "ab" if slot in decision.options]
-            if len(slots) != len(lines):
-                raise SourceError("%s: chapter %s has %d texts and options, the translation %d"
-                                  % (where, cid, len(slots), len(lines)))
-            for (key, option), (text, at) in zip(slots, lines):
-                if option is None:
-                    texts[key] = text.replace("\\n", "\n")
-                    continue
-                if not re.match(r"[ab] ", text) or key != text[0]:
-                    raise SourceError("%s: expected option %s" % (at, key))
-                button, _, reply = text[2:].partition("|")
-                pieces = [p.strip() for p in reply.split("~")] if reply.strip() else []
-                if len(pieces) != len(option[2]):
-                    raise SourceError("%s: option %s has %d reply pieces, the English %d"
-                                      % (at, key, len(pieces), len(option[2])))
-                base = "d%s.%s" % (cid, key)
-                texts[base] = button.strip()
-                for k, piece in enumerate(pieces, 1):
-                    spaced = lang in SPACED and k < len(pieces)
-                    texts["%s.%d" % (base, k)] = piece + (" " if spaced else "")
-    return texts
+                problems.append("%s: no chapter %s in the story" % (where, cid))
+                continue
+            if cid in seen:
+                problems.append("%s: chapter %s translated twice (first at %s)" % (where, cid, seen[cid]))
+                continue
+            seen[cid] = where
+            block, block_problems = read_block(chapter, lang, where, lines)
+            problems += block_problems
+            if not block_problems:
+                texts.update(block)
+    return texts, problems
 
 
-def write_csv(path, rows):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
+def read_block(chapter, lang, where, lines):
+    cid = chapter.id
+    slots = [("c%s.%d" % (cid, i), None) for i, l in enumerate(chapter.lines, 1) if l.text]
+    decision = chapter.end[1] if chapter.end[0] == "decision" else None
+    if decision:
+        slots += [(slot, decision.options[slot]) for slot in "ab" if slot in decision.options]
+    if len(slots) != len(lines):
+        return {}, ["%s: chapter %s has %d texts and options, the translation %d"
+                    % (where, cid, len(slots), len(lines))]
+    texts = {}
+    problems = []
+    for (key, option), (text, at) in zip(slots, lines):
+        if option is None:
+            texts[key] = text.replace("\\n", "\n")
+            continue
+        if not re.match(r"[ab] ", text) or key != text[0]:
+            problems.append("%s: expected option %s" % (at, key))
+            continue
+        button, _, reply = text[2:].partition("|")
+        pieces = [p.strip() for p in reply.split("~")] if reply.strip() else []
+        if len(pieces) != len(option[2]):
+            problems.append("%s: option %s has %d reply pieces, the English %d"
+                            % (at, key, len(pieces), len(option[2])))
+            continue
+        base = "d%s.%s" % (cid, key)
+        texts[base] = button.strip()
+        for k, piece in enumerate(pieces, 1):
+            spaced = lang in SPACED and k < len(pieces)
+            texts["%s.%d" % (base, k)] = piece + (" " if spaced else "")
+    return texts, problems
+
+
+def untranslated(story, keys, texts):
+    """Chapters of the story whose texts the translation lacks."""
+    missing = []
+    for cid in story.order:
+        prefix = ("c%s." % cid, "d%s." % cid)
+        if any(k.startswith(prefix) and k not in texts for k, _ in keys):
+            missing.append(cid)
+    return missing
+
+
+def csv_text(rows):
     buffer = io.StringIO()
     writer = csv.writer(buffer, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
     for row in rows:
         writer.writerow(row)
-    with open(path, "w", encoding="utf-8", newline="") as handle:
-        handle.write(buffer.getvalue())
+    return buffer.getvalue()
 
 
 def reply_rows(decision, tr):
@@ -496,21 +531,14 @@ def reply_rows(decision, tr):
     return rows
 
 
-def emit(story, lang, folder, texts):
-    base = os.path.join(REPO, "content", folder)
+def render(story, texts):
+    """A language's plot-script folder: file path (relative to the folder) -> CSV text.
+    texts is None for English, whose texts are the source's own."""
 
     def tr(key, english):
-        if texts is None:
-            return english
-        if key not in texts:
-            raise SourceError("%s: missing text %s" % (lang, key))
-        return texts[key]
+        return english if texts is None else texts[key]
 
-    if os.path.isdir(base):
-        for dirpath, _, files in os.walk(base):
-            for f in files:
-                if f.endswith(".csv"):
-                    os.remove(os.path.join(dirpath, f))
+    files = {}
     by_source = {}
     for cid in story.order:
         by_source.setdefault(story.chapters[cid].source, []).append(cid)
@@ -523,8 +551,7 @@ def emit(story, lang, folder, texts):
                 rows.append([cid if index == 1 else "", SPEAKERS[line.speaker][0],
                              fmt_num(line.wait), fmt_num(line.typing), line.trigger,
                              text, SPEAKERS[line.speaker][1]])
-        name = os.path.splitext(source)[0]
-        write_csv(os.path.join(base, name + ".csv"), rows)
+        files[os.path.splitext(source)[0] + ".csv"] = csv_text(rows)
     decision_rows = []
     for did in sorted(story.decisions, key=int):
         d = story.decisions[did]
@@ -534,26 +561,69 @@ def emit(story, lang, folder, texts):
                               tr("d%s.a" % did, a[1]) if a[0] else "",
                               tr("d%s.b" % did, b[1]) if b[0] else "",
                               fmt_num(d.prompt)])
-        write_csv(os.path.join(base, "PlayerResponse", "Response%s.csv" % did),
-                  reply_rows(d, tr))
-    write_csv(os.path.join(base, "DecisionTree", "TestTree.csv"), decision_rows)
-    write_csv(os.path.join(base, "FlagTree", "FlagTree.csv"),
-              [list(row) for row in story.flags])
-    write_csv(os.path.join(base, "IntimacyTree", "IntimacyTree.csv"),
-              [list(row) for row in story.love])
+        files["PlayerResponse/Response%s.csv" % did] = csv_text(reply_rows(d, tr))
+    files["DecisionTree/TestTree.csv"] = csv_text(decision_rows)
+    files["FlagTree/FlagTree.csv"] = csv_text([list(row) for row in story.flags])
+    files["IntimacyTree/IntimacyTree.csv"] = csv_text([list(row) for row in story.love])
     brannoc = [c for c in story.order if story.chapters[c].intimacy == "B"]
     sillo = [c for c in story.order if story.chapters[c].intimacy == "S"]
-    write_csv(os.path.join(base, "IntimacyTree", "IntimacyTrigger.csv"),
-              [[b, s] for b, s in zip(brannoc, sillo)])
+    files["IntimacyTree/IntimacyTrigger.csv"] = csv_text([[b, s] for b, s in zip(brannoc, sillo)])
     cut_rows = []
     for cid, performances in story.cutscenes:
         for i, (note, count, trigger) in enumerate(performances):
             cut_rows.append([cid if i == 0 else "", note, str(count), trigger])
-    write_csv(os.path.join(base, "Cutscene", "Cutscene.csv"), cut_rows)
+    files["Cutscene/Cutscene.csv"] = csv_text(cut_rows)
+    return files
+
+
+def committed_csvs(base):
+    found = set()
+    for dirpath, _, names in os.walk(base):
+        for name in names:
+            if name.endswith(".csv"):
+                found.add(os.path.relpath(os.path.join(dirpath, name), base).replace(os.sep, "/"))
+    return found
+
+
+def write_folder(base, files):
+    for stale in committed_csvs(base) - set(files):
+        os.remove(os.path.join(base, stale))
+    for relative, text in files.items():
+        path = os.path.join(base, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="") as handle:
+            handle.write(text)
+
+
+def out_of_date(base, files):
+    """The files of a committed folder that differ from what the sources build."""
+    found = committed_csvs(base)
+    stale = []
+    for relative in sorted(set(files) | found):
+        if relative not in found:
+            stale.append("%s is missing" % relative)
+        elif relative not in files:
+            stale.append("%s is not built from the source" % relative)
+        else:
+            with open(os.path.join(base, relative), encoding="utf-8", newline="") as handle:
+                if handle.read() != files[relative]:
+                    stale.append("%s differs from what the source builds" % relative)
+    return stale
+
+
+def option(argv, name, default):
+    if name in argv:
+        index = argv.index(name)
+        if index + 1 >= len(argv):
+            raise SourceError("%s needs a folder" % name)
+        return os.path.abspath(argv[index + 1])
+    return default
 
 
 def main(argv):
     try:
+        text_dir = option(argv, "--text", TEXT_DIR)
+        content_dir = option(argv, "--content", os.path.join(REPO, "content"))
         story = parse_sources()
         finish(story)
     except SourceError as error:
@@ -565,38 +635,45 @@ def main(argv):
     words = sum(len(l.text.split()) for c in story.chapters.values() for l in c.lines)
     print("chapters %d, decisions %d, words %d, problems %d"
           % (len(story.order), len(story.decisions), words, len(problems)))
-    if "--check" in argv:
-        return 1 if problems else 0
+    check = "--check" in argv
     keys = text_keys(story)
-    if "--export-keys" in argv:
-        os.makedirs(TEXT_DIR, exist_ok=True)
-        with open(os.path.join(TEXT_DIR, "en.tsv"), "w", encoding="utf-8") as handle:
+    if "--export-keys" in argv and not check:
+        os.makedirs(text_dir, exist_ok=True)
+        with open(os.path.join(text_dir, "en.tsv"), "w", encoding="utf-8") as handle:
             handle.write("# key<TAB>text; generated from the English source\n")
             for key, text in keys:
                 handle.write("%s\t%s\n" % (key, text.replace("\n", "\\n")))
     status = 1 if problems else 0
     for lang, folder in LANGUAGES:
-        try:
-            texts = None if lang == "en" else read_texts(story, lang)
-        except SourceError as error:
-            print("error: %s" % error, file=sys.stderr)
-            return 2
+        texts = None
         if lang != "en":
+            texts, text_problems = read_texts(story, lang, text_dir)
             if texts is None:
-                print("%s: no text file, folder not written" % lang)
-                continue
-            missing = [k for k, _ in keys if k not in texts]
-            if missing:
-                print("%s: %d texts missing (first %s), folder not written"
-                      % (lang, len(missing), missing[0]))
+                print("%s: no text folder, %s not built" % (lang, folder))
                 status = 1
                 continue
-        try:
-            emit(story, lang, folder, texts)
-        except SourceError as error:
-            print("error: %s" % error, file=sys.stderr)
-            return 2
-        print("%s: wrote content/%s" % (lang, folder))
+            missing = untranslated(story, keys, texts)
+            if missing:
+                text_problems.append("%s: %d chapters without a complete translation: %s"
+                                     % (lang, len(missing), ", ".join(missing)))
+            if text_problems:
+                for problem in text_problems:
+                    print("problem: %s" % problem, file=sys.stderr)
+                print("%s: %d translation problems, %s not built" % (lang, len(text_problems), folder))
+                status = 1
+                continue
+        files = render(story, texts)
+        base = os.path.join(content_dir, folder)
+        if check:
+            stale = out_of_date(base, files)
+            for entry in stale:
+                print("problem: content/%s/%s; run build.py" % (folder, entry), file=sys.stderr)
+            if stale:
+                status = 1
+            print("%s: %s %s" % (lang, folder, "out of date" if stale else "up to date"))
+        else:
+            write_folder(base, files)
+            print("%s: wrote content/%s" % (lang, folder))
     return status
 
 
