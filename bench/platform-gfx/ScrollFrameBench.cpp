@@ -1,13 +1,14 @@
 // One frame of a chat-like recycling list: update (scrolling), layout of the
-// visible cells and collection of the draw list (what is submitted to GL), over
-// lists of 1,000 and 10,000 cells of mixed-language rich text. The draw-call
-// count must not depend on the number of cells.
+// visible cells and collection of the draw list, then also its submission to
+// GL, over lists of 1,000 and 10,000 cells of mixed-language rich text. The
+// draw-call count must not depend on the number of cells.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 #include "platform/frame/HeadlessDriver.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/scroll/CellView.h"
 #include "platform/scroll/RecyclingScroller.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/LayoutRebuilder.h"
 #include "platform/widgets/Text.h"
+#include "platform/window/Window.h"
 
 namespace {
 
@@ -69,47 +71,94 @@ private:
     int count_;
 };
 
+// A canvas with the chat list, scrolled at finger speed (23 units a frame,
+// bouncing at the ends) with the glyph cache warm.
+class ChatListFrame {
+public:
+    explicit ChatListFrame(int cells) : source_(cells) {
+        GameObject& canvas = Canvas::CreateRoot(world_, "Canvas");
+        GameObject& list = world_.CreateObject("List", &canvas);
+        list.Transform().SetSizeDelta({1100, 2000});
+        scroller_ = &list.AddComponent<RecyclingScroller>();
+        scroller_->SetSpacing(12);
+        scroller_->SetDataSource(&source_);
+        scroller_->ReloadData();
+        for (int i = 0; i < 200; ++i) {
+            scroller_->SetScrollPosition(scroller_->ScrollPosition() + 53);
+            LayoutRebuilder::RebuildAll(world_);
+            CanvasRenderer::Collect(world_, drawList_);
+        }
+        scroller_->SetScrollPosition(0);
+    }
+
+    // Update, layout and collection of the draw list of one frame.
+    const DrawList& Step() {
+        if (scroller_->ScrollPosition() >= scroller_->ScrollSize() - 1) direction_ = -1;
+        if (scroller_->ScrollPosition() <= 0) direction_ = 1;
+        scroller_->SetScrollPosition(scroller_->ScrollPosition() + 23 * direction_);
+        driver_.Step();
+        LayoutRebuilder::RebuildAll(world_);
+        CanvasRenderer::Collect(world_, drawList_);
+        batches_ = std::max(batches_, drawList_.Batches().size());
+        return drawList_;
+    }
+
+    void Report(benchmark::State& state, std::size_t drawCalls) const {
+        state.counters["draw_calls_max"] = static_cast<double>(drawCalls);
+        state.counters["quads"] = static_cast<double>(drawList_.QuadCount());
+        state.counters["views"] = static_cast<double>(scroller_->ActiveViews().size() + scroller_->RecycledCount());
+    }
+    std::size_t MaxBatches() const { return batches_; }
+
+private:
+    World world_;
+    HeadlessDriver driver_{world_};
+    ChatSource source_;
+    RecyclingScroller* scroller_ = nullptr;
+    DrawList drawList_;
+    float direction_ = 1;
+    std::size_t batches_ = 0;
+};
+
 void BM_ScrollListFrame(benchmark::State& state) {
     if (!PrintFont()) {
         state.SkipWithError("needs fonts-dejavu-core and fonts-wqy-microhei");
         return;
     }
-    World world;
-    HeadlessDriver driver(world);
-    GameObject& canvas = Canvas::CreateRoot(world, "Canvas");
-    GameObject& list = world.CreateObject("List", &canvas);
-    list.Transform().SetSizeDelta({1100, 2000});
-    auto& scroller = list.AddComponent<RecyclingScroller>();
-    scroller.SetSpacing(12);
-    ChatSource source(static_cast<int>(state.range(0)));
-    scroller.SetDataSource(&source);
-    scroller.ReloadData();
-    DrawList drawList;
-    // Warm the glyph cache so that steady frames are measured.
-    for (int i = 0; i < 200; ++i) {
-        scroller.SetScrollPosition(scroller.ScrollPosition() + 53);
-        LayoutRebuilder::RebuildAll(world);
-        CanvasRenderer::Collect(world, drawList);
-    }
-    scroller.SetScrollPosition(0);
-    float direction = 1;
-    std::size_t batches = 0, quads = 0;
-    for (auto _ : state) {
-        // A finger-speed scroll of 23 units a frame, bouncing at the ends.
-        if (scroller.ScrollPosition() >= scroller.ScrollSize() - 1) direction = -1;
-        if (scroller.ScrollPosition() <= 0) direction = 1;
-        scroller.SetScrollPosition(scroller.ScrollPosition() + 23 * direction);
-        driver.Step();
-        LayoutRebuilder::RebuildAll(world);
-        CanvasRenderer::Collect(world, drawList);
-        batches = std::max(batches, drawList.Batches().size());
-        quads = drawList.QuadCount();
-        benchmark::DoNotOptimize(drawList.Vertices().data());
-    }
-    state.counters["draw_calls_max"] = static_cast<double>(batches);
-    state.counters["quads"] = static_cast<double>(quads);
-    state.counters["views"] = static_cast<double>(scroller.ActiveViews().size() + scroller.RecycledCount());
+    ChatListFrame frame(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(frame.Step().Vertices().data());
+    frame.Report(state, frame.MaxBatches());
 }
 BENCHMARK(BM_ScrollListFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same frame handed to OpenGL (an offscreen window; llvmpipe in CI):
+// vertex upload, state and draw calls. CPU time is the main thread's, as the
+// game's frame pays it; a software rasteriser's worker threads are not in it.
+void BM_ScrollListFrameWithGlSubmission(benchmark::State& state) {
+    if (!PrintFont()) {
+        state.SkipWithError("needs fonts-dejavu-core and fonts-wqy-microhei");
+        return;
+    }
+    std::string error;
+    auto window = Window::Open({"bench", 621, 1344, true, false}, &error);
+    if (!window) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    ChatListFrame frame(static_cast<int>(state.range(0)));
+    GlRenderer gl;
+    RenderImage target(621, 1344);
+    const RenderTargetView view{&target, 621, 1344, 0, 0, 621, 1344, 1242, 2688};
+    int calls = 0;
+    for (auto _ : state) {
+        gl.ResetStats();
+        gl.Draw(frame.Step(), view);
+        calls = std::max(calls, gl.DrawCalls());
+    }
+    // Waits for the rasteriser once, so that queued work does not spill into the next benchmark.
+    gl.ReadPixels(target);
+    frame.Report(state, static_cast<std::size_t>(calls));
+}
+BENCHMARK(BM_ScrollListFrameWithGlSubmission)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
