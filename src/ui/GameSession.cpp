@@ -2,8 +2,8 @@
 
 #include "platform/widgets/Canvas.h"
 #include "runtime/core/IPanelHost.h"
+#include "runtime/sound/SoundSetup.h"
 #include "ui/PanelSetup.h"
-
 
 namespace Ossel {
 
@@ -27,8 +27,13 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
     parts.StorageFolder = options.Storage;
     parts.Device = Platform::DeviceInfo::DetectDesktop();
     parts.Language = options.Language;
+    parts.RandomSeed = options.RandomSeed;
     m_Services = std::make_unique<DesktopServices>(parts);
     m_Services->Install();
+    if (options.Audio != nullptr) {
+        InstallSoundManager(*options.Audio, options.TrackDecoding);
+        m_HasSound = true;
+    }
 
     if (world.Find("UI") == nullptr) {
         auto& root = Platform::Canvas::CreateRoot(world, "UI", options.CanvasWidth, options.CanvasHeight);
@@ -48,6 +53,9 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
 GameSession::~GameSession()
 {
     GameMaster::RelaunchManagers();
+    if (m_HasSound) {
+        RemoveSoundManager();
+    }
     IPanelHost::SetProvider({});
     if (m_Component != nullptr && !m_Component->IsDestroyed()) {
         m_World.Destroy(m_Component->Object());

@@ -3,10 +3,11 @@
 // GameSession: the managers and panels of one game run, put on a world. It
 // builds the desktop platform services (storage folder, preferences file,
 // package reader on the content root, bundle loader, panel templates), wires
-// the panel manager, makes the canvas root "UI" when the scene has none, and
+// the panel manager and, given an audio engine, the sound manager, makes the canvas root "UI" when the scene has none, and
 // creates the start-up object "GameMaster" kept across scene loads, whose
 // start-up then runs. Destroying the session ends the managers' lifetime.
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/bundles/BundleLoader.h"
 #include "platform/core/WallClock.h"
 #include "platform/notify/NotificationService.h"
@@ -18,6 +19,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "runtime/core/DesktopServices.h"
 #include "runtime/game/GameMasterComponent.h"
+#include "runtime/sound/RuntimeSoundHost.h"
 #include "ui/PanelSetup.h"
 
 #include <filesystem>
@@ -39,6 +41,11 @@ public:
         float CanvasHeight = 2688.0f;
         // The screens' panel classes.
         PanelCatalogue Panels;
+        // The sound output of the music and effects; none: no sound manager.
+        Platform::AudioEngine* Audio = nullptr;
+        RuntimeSoundHost::TrackDecoding TrackDecoding = RuntimeSoundHost::TrackDecoding::Worker;
+        // Seeds the managers' random draws; none: a different draw each run.
+        std::optional<unsigned> RandomSeed;
     };
 
     // Every reference must outlive the session.
@@ -62,6 +69,7 @@ private:
     Platform::FolderAssets m_Assets;
     Platform::TemplateLibrary m_Templates;
     std::unique_ptr<DesktopServices> m_Services;
+    bool m_HasSound = false;
     GameMasterComponent* m_Component = nullptr;
 };
 

@@ -81,4 +81,38 @@ TEST(RuntimeSoundHost, TrackLoadsCallBackOnceWithAClipOrNull)
     Ossel::PlatformServices::Set(Ossel::PlatformServices{});
 }
 
+// Decoding within the frame: the clip is there in the very step that sees
+// the bundle arrive, however fast the machine is, so scripted play hears the
+// music start on the same frame every run.
+TEST(RuntimeSoundHost, InFrameDecodingCallsBackInTheFrameTheBundleArrives)
+{
+    struct SlowBundles : FakeBundles {
+        std::shared_ptr<Ossel::BundleRequest> Request = std::make_shared<Ossel::BundleRequest>();
+        std::shared_ptr<Ossel::BundleRequest> LoadAsync(const std::string&) override { return Request; }
+    } bundles;
+    const auto wav = AudioTest::Encode(AudioTest::Sine(4800, 48000, 440.0, 0.5f), 2, 48000, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    Ossel::PlatformServices services;
+    services.Bundles = &bundles;
+    Ossel::PlatformServices::Set(services);
+
+    Ossel::RuntimeSoundHost host(Ossel::RuntimeSoundHost::TrackDecoding::InFrame);
+    int calls = 0;
+    std::shared_ptr<const Platform::AudioClip> clip;
+    host.LoadAudioClip("everyday", 48000, [&](std::shared_ptr<const Platform::AudioClip> loaded) {
+        ++calls;
+        clip = std::move(loaded);
+    });
+    for (int frame = 0; frame < 3; ++frame) {
+        Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
+    }
+    EXPECT_EQ(calls, 0);
+    bundles.Request->Bundle = BundleOf(wav);
+    bundles.Request->Done = true;
+    Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.1, 1e-3);
+    Ossel::PlatformServices::Set(Ossel::PlatformServices{});
+}
+
 } // namespace

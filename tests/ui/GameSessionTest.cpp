@@ -1,7 +1,10 @@
+#include "platform/audio/AudioEngine.h"
+#include "platform/bundles/AssetBundle.h"
 #include "platform/core/MonotonicClock.h"
 #include "platform/frame/FrameDriver.h"
 #include "platform/notify/RecordingNotificationService.h"
 #include "runtime/bundles/CGMaster.h"
+#include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "ui/GameSession.h"
@@ -10,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace Ossel {
 namespace {
@@ -62,6 +69,123 @@ TEST(GameSessionTest, FramesFromTheDriverRunTheWholeGame)
         EXPECT_TRUE(std::filesystem::exists(storage / "data.bin"));
         driver.RequestQuit();
     }
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A mono 16-bit WAV file of a 440 Hz tone.
+std::string ToneWav(int rate, double seconds)
+{
+    const auto frames = static_cast<std::uint32_t>(rate * seconds);
+    std::string wav;
+    const auto put = [&wav](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            wav.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+        }
+    };
+    wav += "RIFF";
+    put(36 + frames * 2, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate * 2), 4);
+    put(2, 2);
+    put(16, 2);
+    wav += "data";
+    put(frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const double sample = 0.5 * std::sin(2.0 * 3.14159265358979 * 440.0 * i / rate);
+        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767)), 2);
+    }
+    return wav;
+}
+
+float Loudest(Platform::AudioEngine& engine, std::size_t frames)
+{
+    std::vector<float> mixed(frames * 2);
+    engine.Render(mixed.data(), frames);
+    float loudest = 0.0f;
+    for (float sample : mixed) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    return loudest;
+}
+
+// The game with its sound: the story's first line carries a music cue, which
+// the sound manager of the session plays from the track's audio bundle on the
+// session's engine (offline here, as in scripted play); ending the session
+// ends the music.
+TEST(GameSessionTest, StoryMusicCuePlaysOnTheSessionsAudioEngine)
+{
+    const auto root = std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "session-sound";
+    std::filesystem::remove_all(root);
+    const auto package = root / "package";
+    std::filesystem::create_directories(root);
+    std::filesystem::copy(std::string(OSSEL_FIXTURE_DIR) + "/runtime/package", package,
+                          std::filesystem::copy_options::recursive);
+    const auto chapter = package / "EnglishPlotScripts" / "01.csv";
+    auto lines = ReadFile(chapter);
+    const std::string first = "1,opening,60,2,,Hello,0";
+    ASSERT_EQ(lines.rfind(first, 0), 0u);
+    lines.replace(0, first.size(), "1,opening,60,2,41M11,Hello,0");
+    WriteFile(chapter, lines);
+    WriteFile(package / "Audio" / "Config.csv", "M,Music,1,0,2\n");
+    WriteFile(package / "Audio" / "ControlTree" / "ControlTree.csv", "");
+    auto bundle = Platform::EncodeBundle({{"music", Platform::AssetKind::AudioClip, ToneWav(48000, 2.0)}});
+    ASSERT_TRUE(bundle.ok()) << bundle.error();
+    WriteFile(root / "streaming" / "Android" / "audio" / "music.data", bundle.value());
+
+    Platform::AudioEngine engine;
+    engine.SetFrameDriven(true);
+    GameSession::Options options;
+    options.Content = package;
+    options.Storage = root / "storage";
+    options.StreamingAssets = root / "streaming";
+    options.Language = SystemLanguage::English;
+    options.Audio = &engine;
+    options.TrackDecoding = RuntimeSoundHost::TrackDecoding::InFrame;
+
+    Platform::ManualWallClock wall(std::chrono::system_clock::now());
+    Platform::RecordingNotificationService notifications;
+    Platform::World world;
+    Platform::ManualClock monotonic;
+    Platform::FrameDriver driver(world, monotonic);
+    {
+        GameSession session(world, wall, notifications, options);
+        GameMaster::InitScrollScene();
+        auto* sound = SoundMaster::Existing();
+        ASSERT_NE(sound, nullptr);
+        TimeMaster::Instance()->Timing = true;
+        TimeMaster::Instance()->Tick(Larkspur::TimeSpan::FromSeconds(59));
+        driver.RunFrame(0.02);
+        EXPECT_FALSE(sound->IsPlaying());
+        TimeMaster::Instance()->Tick(Larkspur::TimeSpan::FromSeconds(1));
+        // The bundle arrives in a later frame, the music starts in the next.
+        for (int i = 0; i < 5; ++i) {
+            driver.RunFrame(0.02);
+        }
+        EXPECT_EQ(sound->CurrentClip(), "M11");
+        EXPECT_TRUE(sound->IsPlaying());
+        // The engine mixes at its own rate: read what it plays now.
+        EXPECT_GT(Loudest(engine, 4800), 0.1f);
+        driver.RequestQuit();
+    }
+    EXPECT_EQ(SoundMaster::Existing(), nullptr);
+    EXPECT_EQ(Loudest(engine, 4800), 0.0f);
 }
 
 } // namespace

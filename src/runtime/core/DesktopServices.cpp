@@ -212,7 +212,7 @@ DesktopServices::DesktopServices(const Parts& parts)
     m_Services.Host.Language = parts.Language ? *parts.Language : FromPlatformLanguage(parts.Device.language);
     m_Services.Host.DevelopmentBuild = parts.Device.developmentBuild;
     m_Services.Host.DataPath = parts.Package->Root().string();
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+    auto engine = std::make_shared<std::mt19937>(parts.RandomSeed ? *parts.RandomSeed : std::random_device{}());
     m_Services.Host.Random = [engine](int bound) {
         return bound <= 0 ? 0 : std::uniform_int_distribution<int>(0, bound - 1)(*engine);
     };

@@ -17,6 +17,7 @@
 #include "runtime/core/PlatformServices.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ossel {
 
@@ -39,6 +40,9 @@ public:
         Platform::DeviceInfo Device;
         // Overrides the detected language (the headless script's choice).
         std::optional<SystemLanguage> Language;
+        // Seeds the random draws (scripted play repeats itself); none: a
+        // different sequence each run.
+        std::optional<unsigned> RandomSeed;
     };
 
     // Every part must outlive this object.

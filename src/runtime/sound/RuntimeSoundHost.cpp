@@ -1,7 +1,5 @@
 #include "runtime/sound/RuntimeSoundHost.h"
 
-#include <spdlog/spdlog.h>
-
 #include <chrono>
 #include <cstddef>
 #include <future>
@@ -9,6 +7,7 @@
 #include <utility>
 
 #include "platform/audio/AudioDecoder.h"
+#include "platform/log/Log.h"
 #include "runtime/bundles/ABMaster.h"
 #include "runtime/core/IPanelHost.h"
 #include "runtime/core/PlatformServices.h"
@@ -20,12 +19,19 @@ namespace Ossel {
 
 namespace {
 
-Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, SoundHost::ClipCallback done)
+Platform::DecodeResult Decode(const std::shared_ptr<const std::string>& bytes, const std::string& bundleName, int sampleRate)
+{
+    const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size());
+    return Platform::DecodeAudioClip(data, bundleName, sampleRate);
+}
+
+Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, RuntimeSoundHost::TrackDecoding decoding,
+                  SoundHost::ClipCallback done)
 {
     auto* bundles = PlatformServices::Get().Bundles;
     auto request = bundles != nullptr ? bundles->LoadAsync(path) : nullptr;
     if (!request) {
-        spdlog::error("sound: [audio/{}] no bundle service", bundleName);
+        Platform::Log::Error("sound: [audio/{}] no bundle service", bundleName);
         done(nullptr);
         co_return;
     }
@@ -33,21 +39,25 @@ Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, Soun
         co_await NextFrame{};
     const auto bundle = request->Bundle;
     if (!bundle || bundle->Assets.empty() || !bundle->Assets.front()) {
-        spdlog::error("sound: [audio/{}] Fail to load AudioClip", bundleName);
+        Platform::Log::Error("sound: [audio/{}] Fail to load AudioClip", bundleName);
         done(nullptr);
         co_return;
     }
     // The bytes stay alive in the task; the bundle itself is dropped here.
     std::shared_ptr<const std::string> bytes = bundle->Assets.front();
-    auto decoding = std::async(std::launch::async, [bytes, bundleName, sampleRate] {
-        const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size());
-        return Platform::DecodeAudioClip(data, bundleName, sampleRate);
-    });
-    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        co_await NextFrame{};
-    auto result = decoding.get();
+    Platform::DecodeResult result;
+    if (decoding == RuntimeSoundHost::TrackDecoding::InFrame) {
+        result = Decode(bytes, bundleName, sampleRate);
+    } else {
+        auto worker = std::async(std::launch::async, [bytes, bundleName, sampleRate] {
+            return Decode(bytes, bundleName, sampleRate);
+        });
+        while (worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            co_await NextFrame{};
+        result = worker.get();
+    }
     if (!result)
-        spdlog::error("sound: {}", result.Error);
+        Platform::Log::Error("sound: {}", result.Error);
     done(result.Clip);
 }
 
@@ -59,7 +69,7 @@ void RuntimeSoundHost::LoadAudioClip(const std::string& bundleName, int sampleRa
     const std::string path = loader != nullptr && PlatformServices::Get().Bundles != nullptr
                                  ? loader->BundlePath(bundleName, ResourcesEnum::Audio)
                                  : std::string();
-    m_Loads.Start(LoadTrack(bundleName, path, sampleRate, std::move(done)));
+    m_Loads.Start(LoadTrack(bundleName, path, sampleRate, m_Decoding, std::move(done)));
 }
 
 void RuntimeSoundHost::SetTiming(bool running)

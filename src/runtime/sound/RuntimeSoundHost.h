@@ -17,7 +17,14 @@ namespace Ossel {
 // runtime's ISoundHooks, so the story driver can stop the music.
 class RuntimeSoundHost : public SoundHost, public ISoundHooks {
 public:
-    RuntimeSoundHost() = default;
+    // Where a track's bytes are decoded. A worker thread keeps a long track
+    // from stalling a frame, but the frame in which it is ready depends on
+    // the machine; decoding within the frame in which the bundle arrives
+    // makes scripted play hear the music start on the same frame every run.
+    enum class TrackDecoding { Worker, InFrame };
+
+    explicit RuntimeSoundHost(TrackDecoding decoding = TrackDecoding::Worker) : m_Decoding(decoding) {}
+    void SetDecoding(TrackDecoding decoding) { m_Decoding = decoding; }
 
     // Loads the bundle through the bundle service at ABMaster's path for the
     // "audio" kind. Unlike ABMaster's own loads, a missing or damaged bundle
@@ -30,6 +37,7 @@ public:
     void StopMusic(bool fade, bool delay) override;
 
 private:
+    TrackDecoding m_Decoding;
     Larkspur::ScopedConnection m_BgmChanged;
     Larkspur::ScopedConnection m_Control;
     RoutineRunner m_Loads;

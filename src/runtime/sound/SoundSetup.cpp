@@ -1,7 +1,6 @@
 #include "runtime/sound/SoundSetup.h"
 
-#include <spdlog/spdlog.h>
-
+#include "platform/log/Log.h"
 #include "runtime/core/ManagerHooks.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/sound/RuntimeSoundHost.h"
@@ -40,16 +39,18 @@ SoundMaster::Services MakeServices(Platform::AudioEngine& engine)
 
 } // namespace
 
-void InstallSoundManager(Platform::AudioEngine& engine)
+void InstallSoundManager(Platform::AudioEngine& engine, RuntimeSoundHost::TrackDecoding decoding)
 {
+    Host().SetDecoding(decoding);
     if (auto* sound = SoundMaster::Instance())
         sound->Configure(MakeServices(engine));
     auto& hooks = ManagerHooks::Get();
     hooks.Sound = &Host();
     hooks.InitSound = [&engine] {
         // A relaunch may have ended the first instance: configure the current one.
-        if (!engine.HasDevice()) {
-            spdlog::warn("audio: no sound device; the music clock follows frame time");
+        // An engine left without a device on purpose is frame-driven already.
+        if (!engine.HasDevice() && !engine.FrameDriven()) {
+            Platform::Log::Warning("audio: no sound device; the music clock follows frame time");
             engine.SetFrameDriven(true);
         }
         if (auto* sound = SoundMaster::Instance()) {
@@ -57,6 +58,15 @@ void InstallSoundManager(Platform::AudioEngine& engine)
             sound->Init();
         }
     };
+}
+
+void RemoveSoundManager()
+{
+    SoundMaster::Relaunch();
+    auto& hooks = ManagerHooks::Get();
+    hooks.InitSound = {};
+    if (hooks.Sound == &Host())
+        hooks.Sound = nullptr;
 }
 
 } // namespace Ossel
