@@ -143,7 +143,7 @@ TEST_F(SaveErrorPanelTest, TextsFollowTheDisplayLanguage)
         {SystemLanguage::Japanese, "Could not Save Game.", "Back"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(SystemLanguageName(c.Language));
+        SCOPED_TRACE(static_cast<int>(c.Language));
         LanguageMaster::Instance()->Language = c.Language;
         h.Panels().ShowUI("SaveError");
         EXPECT_EQ(Text("FailureHeading"), c.Heading);

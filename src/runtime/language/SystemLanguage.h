@@ -4,10 +4,9 @@
 // the game. The game runs in six of them (English, French, German, Japanese,
 // ChineseSimplified, ChineseTraditional); every other language counts as
 // English. `Unset` is the zero value held before the language manager starts:
-// none of the six, so every screen falls back to its English texts.
-
-#include <string>
-#include <string_view>
+// none of the six, so every screen falls back to its English texts. The
+// platform detects the language (Platform::DeviceInfo, also by name for
+// scripts); FromPlatformLanguage (DesktopServices) brings it here.
 
 namespace Ossel {
 
@@ -21,12 +20,5 @@ enum class SystemLanguage : int {
     ChineseTraditional,
     Other,
 };
-
-// Parses a platform language name ("English", "ChineseTraditional", "Korean").
-// Names outside the six map to Other.
-SystemLanguage ParseSystemLanguage(std::string_view name);
-
-// The name of a language as ParseSystemLanguage accepts it.
-std::string SystemLanguageName(SystemLanguage language);
 
 } // namespace Ossel
