@@ -195,7 +195,8 @@ void Animator::Advance(float dt) {
             inTransition_ = false;
         }
     }
-    if (!values.empty()) ClipSampler::Apply(Object(), values);
+    // An event may have destroyed the object (a panel that leaves the scene).
+    if (!values.empty() && !Object().IsDestroyed()) ClipSampler::Apply(Object(), values);
 }
 
 void Animator::LateUpdate() { Advance(static_cast<float>(GetWorld().Time().deltaTime)); }
