@@ -1,0 +1,25 @@
+#include "screens/menus/CorvelSplash.h"
+
+#include "platform/routine/Waits.h"
+#include "screens/menus/MenuLanguage.h"
+#include "screens/menus/PrintFont.h"
+
+namespace Ossel {
+
+void CorvelSplash::OnEnable()
+{
+    if (m_Enabled) {
+        return;
+    }
+    m_Enabled = true;
+    GivePrintFontWhereMissing(Object(), MenuLanguage());
+    StartRoutine(HideLater());
+}
+
+Platform::Routine CorvelSplash::HideLater()
+{
+    co_await Platform::WaitSeconds{ShowSeconds};
+    Hide();
+}
+
+} // namespace Ossel

@@ -1,0 +1,99 @@
+#include "screens/menus/EndingUI.h"
+
+#include "platform/routine/Waits.h"
+#include "runtime/events/BusEvents.h"
+#include "screens/menus/ChildText.h"
+#include "screens/menus/GameOverPanel.h"
+#include "screens/menus/MenuLanguage.h"
+#include "screens/menus/PrintFont.h"
+#include "ui/UIMaster.h"
+#include "ui/UINameConfig.h"
+
+namespace Ossel {
+
+const char* EndingUI::TextFor(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::French: return "Tu n'as plus jamais reçu de messages…";
+    case SystemLanguage::German: return "Du hast nie wieder eine Nachricht erhalten...";
+    case SystemLanguage::Japanese: return "永遠にメッセージを\n受け取る事はないだろう…";
+    case SystemLanguage::ChineseSimplified: return "「之后你就再也没收到任何讯息了⋯⋯」";
+    case SystemLanguage::ChineseTraditional: return "「之後你就再也沒收到任何訊息了⋯⋯」";
+    default: return "You never receive a message ever again...";
+    }
+}
+
+void EndingUI::OnAwake()
+{
+    m_Animator = Object().GetComponent<Platform::Animator>();
+    m_Text = FindText(Object(), "Text");
+    RegisterAnimationMethod("OnAnimationComplete", [this] { OnAnimationComplete(); });
+    RegisterAnimationMethod("OnAnimationStart", [] {});
+    if (m_Animator != nullptr && m_Animator->Controller() != nullptr) {
+        for (const auto& clip : m_Animator->Controller()->AnimationClips()) {
+            clip->AddEvent({clip->Length(), "OnAnimationComplete"});
+            clip->AddEvent({0.0f, "OnAnimationStart"});
+        }
+    }
+    GivePrintFontWhereMissing(Object(), MenuLanguage());
+}
+
+void EndingUI::OnShow(const std::any& param)
+{
+    done = false;
+    if (m_Text != nullptr) {
+        m_Text->Object().SetActive(true);
+    }
+    const auto* id = std::any_cast<std::string>(&param);
+    m_EndingID = id != nullptr ? std::optional<std::string>(*id) : std::nullopt;
+    m_IsClicked = false;
+    UIMaster::Instance()->ScreenEffectIntensity = 0;
+    if (m_Text != nullptr) {
+        const SystemLanguage language = MenuLanguage();
+        m_Text->SetText(TextFor(language));
+        if (language == SystemLanguage::Japanese) {
+            GivePrintFont(*m_Text, language);
+        }
+    }
+}
+
+void EndingUI::OnPointerClick(const Platform::PointerEventData&)
+{
+    if (m_IsClicked) {
+        return;
+    }
+    ReachEndingEvent(m_EndingID.value_or("")).Send();
+    m_IsClicked = true;
+    if (m_Animator == nullptr) {
+        // Without the fade-out nothing would lead on to the card.
+        done = true;
+        StartRoutine(CloseSequence());
+        return;
+    }
+    m_Animator->SetTrigger("OnClick");
+}
+
+void EndingUI::OnAnimationComplete()
+{
+    if (m_Animator == nullptr || done || !m_Animator->GetCurrentAnimatorStateInfo(0).IsName("FadeOutAnimation")) {
+        return;
+    }
+    done = true;
+    StartRoutine(CloseSequence());
+}
+
+Platform::Routine EndingUI::CloseSequence()
+{
+    if (m_Text != nullptr) {
+        m_Text->Object().SetActive(false);
+    }
+    co_await Platform::NextFrame{};
+    if (auto* card = UIMaster::Instance()->ShowUI<GameOverPanel>(UINameConfig::GameOverPanel)) {
+        card->Init(m_EndingID.value_or(""));
+    }
+    co_await Platform::NextFrame{};
+    co_await Platform::NextFrame{};
+    Hide();
+}
+
+} // namespace Ossel
