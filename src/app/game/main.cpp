@@ -2,6 +2,7 @@
 // --headless --script FILE.json` plays an automation script offscreen and
 // prints its JSON lines (on the gallery too, with --gallery).
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include <chrono>
 #include <ctime>
@@ -24,6 +25,7 @@
 #include "platform/notify/RecordingNotificationService.h"
 #include "platform/storage/PrivateStorage.h"
 #include "runtime/core/DesktopServices.h"
+#include "runtime/state/StateMaster.h"
 #include "ui/GameScriptHost.h"
 #include "ui/GameSession.h"
 
@@ -139,6 +141,13 @@ int main(int argc, char** argv) {
     Platform::DesktopNotificationService notifications(notificationStorage,
                                                        Platform::DesktopNotificationService::DefaultNotifierPath());
     Ossel::GameSession session(shell->GetWorld(), wallClock, notifications, game);
-    shell->RunInteractive();
+    try {
+        shell->RunInteractive();
+    } catch (const Ossel::StoryLoadError& e) {
+        // Without its story there is nothing to play: say which file failed.
+        Platform::Log::Error("{}", e.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ossel", e.what(), nullptr);
+        return 3;
+    }
     return 0;
 }
