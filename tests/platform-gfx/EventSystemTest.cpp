@@ -90,16 +90,33 @@ TEST_F(EventSystemTest, ClickGoesToTopmostInteractableButton) {
 }
 
 TEST_F(EventSystemTest, AlphaGroupsAndMasksKeepInputOut) {
+    GameObject& behind = Box("Behind", canvas, {0, 0}, {400, 400});
+    int behindClicks = 0;
+    Connection b = behind.AddComponent<Button>().OnClick().Connect([&] { ++behindClicks; });
     GameObject& panel = Box("Panel", canvas, {0, 0}, {400, 400});
     auto& group = panel.AddComponent<AlphaGroup>();
     GameObject& inner = Box("Inner", panel, {0, 0}, {100, 100});
     int clicks = 0;
     Connection c = inner.AddComponent<Button>().OnClick().Connect([&] { ++clicks; });
+    auto click = [&] {
+        Press({621, 1344});
+        Release({621, 1344});
+    };
+    // Hidden: the pointer passes through to what is behind.
     group.SetAlpha(0);
-    Press({621, 1344});
-    Release({621, 1344});
+    click();
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(behindClicks, 1);
+    // Shown but not interactable: the panel still covers what is behind.
     group.SetAlpha(1);
+    group.SetInteractable(false);
+    click();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(behindClicks, 1);
+    EXPECT_EQ(events.Raycast({621, 1344}), &inner);
+    group.SetInteractable(true);
+    click();
+    EXPECT_EQ(clicks, 1);
     group.SetBlocksRaycasts(false);
     EXPECT_NE(events.Raycast({621, 1344}), &inner);
     group.SetBlocksRaycasts(true);

@@ -49,7 +49,7 @@ void Hit(GameObject& object, const UiPlacement& parent, Vector2 point, GameObjec
     bool computed = false;
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->Enabled()) continue;
-        if (auto* group = dynamic_cast<AlphaGroup*>(component.get()); group && !group->LetsInputThrough()) return;
+        if (auto* group = dynamic_cast<AlphaGroup*>(component.get()); group && !group->TakesRaycasts()) return;
         if (dynamic_cast<RectMask*>(component.get())) masked = true;
     }
     if (masked && !Inside(placement, point)) return;

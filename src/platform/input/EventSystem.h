@@ -16,7 +16,7 @@ class World;
 // Turns pointer and key events into calls of the pointer handler interfaces
 // on scene objects. The object hit is the last one drawn under the pointer
 // among active graphics that take raycasts, inside every mask above them and
-// not under an alpha group that keeps input out. Handlers are looked up from
+// not under an alpha group that lets raycasts pass. Handlers are looked up from
 // that object up through its ancestors. A press that moves farther than the
 // drag threshold becomes a drag (and no longer a click). A press selects the
 // nearest selectable (input fields) and deselects the previous one. Escape

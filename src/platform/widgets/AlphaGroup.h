@@ -5,8 +5,10 @@
 namespace Platform {
 
 // Multiplies the alpha of every graphic under its object (panel fades) and
-// gates input: while not interactable, or not blocking raycasts, or fully
-// transparent, nothing under it takes the pointer.
+// gates input: while not blocking raycasts, or fully transparent, the pointer
+// passes through everything under it; while not interactable, its graphics
+// still catch the pointer (nothing behind the panel is pressed) but its
+// buttons and fields do not react.
 class AlphaGroup : public Component {
 public:
     float Alpha() const { return alpha_; }
@@ -15,8 +17,10 @@ public:
     void SetInteractable(bool value) { interactable_ = value; }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
-    // Whether the pointer may reach objects under this group.
-    bool LetsInputThrough() const { return interactable_ && blocksRaycasts_ && alpha_ > 0.0f; }
+    // Whether raycasts may hit objects under this group.
+    bool TakesRaycasts() const { return blocksRaycasts_ && alpha_ > 0.0f; }
+    // Whether objects under this group may react to the pointer.
+    bool LetsInputThrough() const { return interactable_ && TakesRaycasts(); }
 
     // The product of the alphas of the enabled groups on an object and its ancestors.
     static float EffectiveAlpha(const GameObject& object);

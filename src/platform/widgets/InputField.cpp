@@ -3,6 +3,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Unicode.h"
+#include "platform/widgets/AlphaGroup.h"
 #include "platform/widgets/Text.h"
 
 namespace Platform {
@@ -45,7 +46,7 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::OnSelect() {
-    if (!interactable_) return;
+    if (!interactable_ || !AlphaGroup::InputAllowed(Object())) return;
     focused_ = true;
 }
 
