@@ -1,12 +1,14 @@
-// ossel-asset-gen: regenerates the game's music, sound effects, story pictures and
-// sprites into the content folder. Every asset comes from fixed seeds, so a run on
-// an unchanged generator rewrites the committed files byte for byte.
+// ossel-asset-gen: regenerates the game's music, sound effects, story pictures,
+// sprites and rune face into the content folder. Every asset comes from fixed seeds
+// (the rune face from the installed Debian font it is made of), so a run on an
+// unchanged generator rewrites the committed files byte for byte.
 //
-//   ossel-asset-gen CONTENT_DIR [music|effects|pictures|sprites]...
+//   ossel-asset-gen CONTENT_DIR [music|effects|pictures|sprites|fonts]...
 
 #include "audio/AudioFile.h"
 #include "audio/SoundEffects.h"
 #include "audio/Tracks.h"
+#include "font/RuneFont.h"
 #include "image/PngFile.h"
 #include "image/Pictures.h"
 #include "image/Sprites.h"
@@ -15,7 +17,10 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -74,12 +79,36 @@ void MakeSprites(const fs::path& content)
     }
 }
 
+// From the fonts-junicode package (scripts/deps.txt); its licence allows derived fonts
+// under the same licence (content/fonts/LICENSES.md).
+constexpr const char* kRuneSource = "/usr/share/fonts/opentype/junicode/JunicodeTwoBeta-Regular.otf";
+
+void MakeFonts(const fs::path& content)
+{
+    std::ifstream in(kRuneSource, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error(std::string("cannot read ") + kRuneSource + " (is fonts-junicode installed?)");
+    }
+    const AssetGen::Bytes source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const AssetGen::Bytes font = AssetGen::MakeRuneFont(source, {"Larkspur Runes", "LarkspurRunes-Regular"});
+    fs::path dir = content / "bundles" / "font";
+    fs::create_directories(dir);
+    fs::path path = dir / "larkspur2-regular.otf";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+    out.close();
+    Report(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s CONTENT_DIR [music|effects|pictures|sprites]...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CONTENT_DIR [music|effects|pictures|sprites|fonts]...\n", argv[0]);
         return 2;
     }
     fs::path content = argv[1];
@@ -88,7 +117,8 @@ int main(int argc, char** argv)
         wanted.insert(argv[i]);
     }
     const std::pair<const char*, void (*)(const fs::path&)> steps[] = {
-        {"music", MakeMusic}, {"effects", MakeEffects}, {"pictures", MakePictures}, {"sprites", MakeSprites}};
+        {"music", MakeMusic}, {"effects", MakeEffects}, {"pictures", MakePictures}, {"sprites", MakeSprites},
+        {"fonts", MakeFonts}};
     for (const std::string& name : wanted) {
         bool known = false;
         for (const auto& step : steps) {
