@@ -1,5 +1,6 @@
 #include "ui/GameSession.h"
 
+#include "platform/log/Log.h"
 #include "platform/widgets/Canvas.h"
 #include "runtime/core/IPanelHost.h"
 #include "runtime/sound/SoundSetup.h"
@@ -30,9 +31,15 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
     parts.RandomSeed = options.RandomSeed;
     m_Services = std::make_unique<DesktopServices>(parts);
     m_Services->Install();
-    if (options.Audio != nullptr) {
-        InstallSoundManager(*options.Audio, options.TrackDecoding);
-        m_HasSound = true;
+    if (options.Audio != Options::AudioOutput::None) {
+        m_Audio = std::make_unique<Platform::AudioEngine>();
+        if (options.Audio == Options::AudioOutput::Offline) {
+            m_Audio->SetFrameDriven(true);
+        } else if (const auto reason = m_Audio->OpenDevice(); !reason.empty()) {
+            Platform::Log::Warning("audio: no sound device ({}); the game plays silently", reason);
+            m_Audio->SetFrameDriven(true);
+        }
+        InstallSoundManager(*m_Audio, options.TrackDecoding);
     }
 
     if (world.Find("UI") == nullptr) {
@@ -53,7 +60,7 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
 GameSession::~GameSession()
 {
     GameMaster::RelaunchManagers();
-    if (m_HasSound) {
+    if (m_Audio) {
         RemoveSoundManager();
     }
     IPanelHost::SetProvider({});

@@ -3,7 +3,7 @@
 // GameSession: the managers and panels of one game run, put on a world. It
 // builds the desktop platform services (storage folder, preferences file,
 // package reader on the content root, bundle loader, panel templates), wires
-// the panel manager and, given an audio engine, the sound manager, makes the canvas root "UI" when the scene has none, and
+// the panel manager and the sound manager on an audio engine of its own, makes the canvas root "UI" when the scene has none, and
 // creates the start-up object "GameMaster" kept across scene loads, whose
 // start-up then runs. Destroying the session ends the managers' lifetime.
 
@@ -41,8 +41,12 @@ public:
         float CanvasHeight = 2688.0f;
         // The screens' panel classes.
         PanelCatalogue Panels;
-        // The sound output of the music and effects; none: no sound manager.
-        Platform::AudioEngine* Audio = nullptr;
+        // Where music and effects go. Device: the sound card, or silence
+        // (logged) when there is none. Offline: mixed in step with the
+        // frames and heard by nobody, so scripted play repeats itself.
+        // None: no sound manager.
+        enum class AudioOutput { None, Device, Offline };
+        AudioOutput Audio = AudioOutput::None;
         RuntimeSoundHost::TrackDecoding TrackDecoding = RuntimeSoundHost::TrackDecoding::Worker;
         // Seeds the managers' random draws; none: a different draw each run.
         std::optional<unsigned> RandomSeed;
@@ -57,6 +61,8 @@ public:
 
     // The start-up object.
     GameMaster& Game() { return m_Component->Game(); }
+    // The session's audio engine, or null without sound.
+    Platform::AudioEngine* Audio() { return m_Audio.get(); }
     // Every stored preference (for dumps).
     const auto& PreferenceEntries() const { return m_Preferences.Entries(); }
 
@@ -69,7 +75,10 @@ private:
     Platform::FolderAssets m_Assets;
     Platform::TemplateLibrary m_Templates;
     std::unique_ptr<DesktopServices> m_Services;
-    bool m_HasSound = false;
+    // Each session mixes on an engine of its own: the sources of a sound
+    // manager hold their engine's slots for the engine's life, so a process
+    // that relaunches the game (scripted play) would run out of them.
+    std::unique_ptr<Platform::AudioEngine> m_Audio;
     GameMasterComponent* m_Component = nullptr;
 };
 

@@ -128,8 +128,9 @@ float Loudest(Platform::AudioEngine& engine, std::size_t frames)
 // The game with its sound: the story's first line carries a music cue, which
 // the sound manager of the session plays from the track's audio bundle on the
 // session's engine (offline here, as in scripted play); ending the session
-// ends the music.
-TEST(GameSessionTest, StoryMusicCuePlaysOnTheSessionsAudioEngine)
+// ends the music. Scripted play relaunches the game within one process, so
+// every one of many sessions must hear its music.
+TEST(GameSessionTest, StoryMusicCuePlaysInEverySessionOfTheProcess)
 {
     const auto root = std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "session-sound";
     std::filesystem::remove_all(root);
@@ -149,14 +150,11 @@ TEST(GameSessionTest, StoryMusicCuePlaysOnTheSessionsAudioEngine)
     ASSERT_TRUE(bundle.ok()) << bundle.error();
     WriteFile(root / "streaming" / "Android" / "audio" / "music.data", bundle.value());
 
-    Platform::AudioEngine engine;
-    engine.SetFrameDriven(true);
     GameSession::Options options;
     options.Content = package;
-    options.Storage = root / "storage";
     options.StreamingAssets = root / "streaming";
     options.Language = SystemLanguage::English;
-    options.Audio = &engine;
+    options.Audio = GameSession::Options::AudioOutput::Offline;
     options.TrackDecoding = RuntimeSoundHost::TrackDecoding::InFrame;
 
     Platform::ManualWallClock wall(std::chrono::system_clock::now());
@@ -164,11 +162,15 @@ TEST(GameSessionTest, StoryMusicCuePlaysOnTheSessionsAudioEngine)
     Platform::World world;
     Platform::ManualClock monotonic;
     Platform::FrameDriver driver(world, monotonic);
-    {
+    for (int run = 0; run < 8; ++run) {
+        SCOPED_TRACE(run);
+        // A new player each time, so the cue comes from a new story.
+        options.Storage = root / ("storage-" + std::to_string(run));
         GameSession session(world, wall, notifications, options);
         GameMaster::InitScrollScene();
         auto* sound = SoundMaster::Existing();
         ASSERT_NE(sound, nullptr);
+        ASSERT_NE(session.Audio(), nullptr);
         TimeMaster::Instance()->Timing = true;
         TimeMaster::Instance()->Tick(Larkspur::TimeSpan::FromSeconds(59));
         driver.RunFrame(0.02);
@@ -180,12 +182,10 @@ TEST(GameSessionTest, StoryMusicCuePlaysOnTheSessionsAudioEngine)
         }
         EXPECT_EQ(sound->CurrentClip(), "M11");
         EXPECT_TRUE(sound->IsPlaying());
-        // The engine mixes at its own rate: read what it plays now.
-        EXPECT_GT(Loudest(engine, 4800), 0.1f);
-        driver.RequestQuit();
+        // What the engine plays from now on.
+        EXPECT_GT(Loudest(*session.Audio(), 4800), 0.1f);
     }
     EXPECT_EQ(SoundMaster::Existing(), nullptr);
-    EXPECT_EQ(Loudest(engine, 4800), 0.0f);
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "Gallery.h"
 #include "GameShell.h"
 #include "ScreenPanels.h"
-#include "platform/audio/AudioEngine.h"
 #include "platform/bundles/StreamingAssets.h"
 #include "platform/core/WallClock.h"
 #include "platform/device/DeviceInfo.h"
@@ -115,13 +114,10 @@ int main(int argc, char** argv) {
         std::cerr << root.error() << "\n";
         return 3;
     }
-    // Music and effects: a sound card when there is one. Scripted play mixes
-    // offline and decodes tracks within the frame, so a script hears the same
-    // music on the same frames every run.
-    Platform::AudioEngine audio;
-    game.Audio = &audio;
     if (player) {
-        audio.SetFrameDriven(true);
+        // Scripted play mixes offline and decodes tracks within the frame, so
+        // a script hears the same music on the same frames every run.
+        game.Audio = Ossel::GameSession::Options::AudioOutput::Offline;
         game.TrackDecoding = Ossel::RuntimeSoundHost::TrackDecoding::InFrame;
         game.RandomSeed = 1;
         game.Language = Ossel::FromPlatformLanguage(Platform::LanguageFromName(player->Settings().systemLanguage));
@@ -130,10 +126,7 @@ int main(int argc, char** argv) {
         Ossel::GameScriptHost host(*shell, shell->WallClock(), notifications, game);
         return player->Run(host, std::cout);
     }
-    if (const auto reason = audio.OpenDevice(); !reason.empty()) {
-        Platform::Log::Warning("audio: no sound device ({}); the game plays silently", reason);
-        audio.SetFrameDriven(true);
-    }
+    game.Audio = Ossel::GameSession::Options::AudioOutput::Device;
     // Interactive play lives on the real wall clock: the time away and the
     // notifications' times are those of the desktop.
     Platform::SystemWallClock wallClock;
