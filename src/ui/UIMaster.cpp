@@ -169,6 +169,17 @@ bool UIMaster::IsUIOpen(const std::string& uiName) const
     return panel != nullptr && panel->IsShow();
 }
 
+Platform::GameObject* UIMaster::InstantiateTemplate(const std::string& path, Platform::GameObject& parent)
+{
+    Platform::GameObject* object = m_TemplateLoader && m_World != nullptr ? m_TemplateLoader(*m_World, path) : nullptr;
+    if (object == nullptr) {
+        Platform::Log::Warning("panels: no template {}", path);
+        return nullptr;
+    }
+    object->SetParent(&parent);
+    return object;
+}
+
 std::vector<std::string> UIMaster::OpenPanels() const
 {
     std::vector<std::string> names;

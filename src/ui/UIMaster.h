@@ -97,6 +97,9 @@ public:
     bool IsUIOpen(const std::string& uiName) const;
     void DestroyUI(const std::string& uiName);
     void DestroyAllUI();
+    // Builds an element template ("UI/OptionUI") under `parent`, keeping
+    // its local layout; null (logged) when there is no such template.
+    Platform::GameObject* InstantiateTemplate(const std::string& path, Platform::GameObject& parent);
 
     // Creates the panel if needed (a new one gets an alpha group) and brings
     // it in: Fade fades in, the slides slide in from their side. Any other

@@ -1,0 +1,76 @@
+#pragma once
+
+// InputUI: the bottom bar of the classic chat ("InputPanel"): an input box
+// with a send button and the settings, album, bookmark and restart buttons.
+// The player never types here. When a reply is picked in the choice panel,
+// the bar tells the story when the companions' answer is due, types the
+// reply into the box piece by piece with keyboard sounds on the story
+// clock, then sends it into the chat and saves. The silent "Ignore" reply
+// types and sends nothing. Losing focus mid-reply sends it at once.
+//
+// Bus: OnSelectChoice (start a reply; without a pick, close the choice
+// panel), OnShowBottom (slide), OnReachEnding (bookmark and restart
+// buttons), OnReconstructState (hide restart), OnSwitchLanguage (restart
+// text), registered while enabled.
+
+#include "platform/audio/AudioClip.h"
+#include "platform/widgets/InputField.h"
+#include "screens/chat/ChatInputBar.h"
+#include "story/storyboard/Response.h"
+
+#include <string>
+#include <vector>
+
+namespace Ossel {
+
+class InputUI : public ChatInputBar {
+public:
+    static constexpr const char* InputActiveSprite = "InputButton_Active";
+    static constexpr const char* InputInactiveSprite = "InputButton_Inactive";
+
+    InputUI();
+
+    void HandleEvent(const EventData& resp) override;
+
+    // The restart button's text in a display language.
+    static const char* RestartText(SystemLanguage language);
+
+    bool IsTyping() const { return m_IsTyping; }
+    // The reply being typed.
+    const std::string& TypedMessage() const { return m_Message; }
+
+protected:
+    void OnInit() override;
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationFocus(bool focused) override;
+    void AfterSettingsPressed() override;
+    void OnSpriteLoaded(const std::string& name) override;
+
+private:
+    void StartReply(const SelectChoiceEvent& choice);
+    Platform::Routine TypeReply(Larkspur::Storyboard::Response response);
+    // Empties the box and appends the reply to the chat as sent, then saves.
+    void SendMessage();
+    void SelectSettingsButton();
+    void ShowBookmarks(bool shown);
+    void OnReachEnding();
+    void LocaliseRestart();
+    bool BonusMenus() const;
+    void OpenBonusMenus();
+
+    Platform::InputField* m_InputBox = nullptr;
+    Platform::GameObject* m_InputButton = nullptr;
+    Platform::GameObject* m_AlbumButton = nullptr;
+    Platform::GameObject* m_BookmarkButton = nullptr;
+    Platform::GameObject* m_RestartButton = nullptr;
+    Platform::GameObject* m_FakeBookmarkButton = nullptr;
+    bool m_IsTyping = false;
+    std::string m_Message;
+    std::vector<double> m_Delays;
+    std::shared_ptr<const Platform::AudioClip> sendingSound;
+    bool quitting = false;
+};
+
+} // namespace Ossel
