@@ -108,6 +108,9 @@ TEST(DecisionMap, MissingOrShortRepliesRaiseAtLookup)
                           std::make_shared<const ResponseMap>(std::move(narrow)));
     EXPECT_EQ(StoryErrorOf([&] { (void)map["2"]; }), "2");
     EXPECT_THROW((void)map["1"], Larkspur::ArgumentOutOfRangeError);
+    // Built decisions are kept, failed ones are not: the second lookup fails the same way.
+    EXPECT_EQ(StoryErrorOf([&] { (void)map.Shared("2"); }), "2");
+    EXPECT_THROW((void)map.Shared("1"), Larkspur::ArgumentOutOfRangeError);
 }
 
 TEST(KeyedTables, RepeatedKeysFailConstruction)

@@ -70,8 +70,12 @@ TEST(ChapterMap, LinkSplicesTheTargetAndIgnoresTheRest)
     EXPECT_EQ(Texts(lines), (std::vector<std::string>{"a1", "a2", "a3", "b1", "b2"}));
     ASSERT_NE(lines.back().Trigger, nullptr);
     EXPECT_EQ(lines.back().Trigger->As<Larkspur::Storyboard::DecisionTrigger>()->DecisionId, "3");
-    // Not cached: every lookup parses the rows again into equal lines.
+    // The chapter is kept after its first lookup; a caller changing its copy changes
+    // nothing for the next caller.
+    auto copy = map["A"];
+    copy.front().Text = "changed";
     EXPECT_EQ(Texts(map["A"]), Texts(lines));
+    EXPECT_EQ(Texts(*map.Flattened("A")), Texts(lines));
 }
 
 TEST(ChapterMap, LookupErrorsCarryTheExactMessages)

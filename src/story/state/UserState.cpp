@@ -52,13 +52,19 @@ const Storyboard::Branch& BranchAt(const Storyboard::Decision& decision, std::in
     return decision.Branches[static_cast<std::size_t>(answer)];
 }
 
+const std::shared_ptr<const std::vector<Line>>& NoLines()
+{
+    static const auto none = std::make_shared<const std::vector<Line>>();
+    return none;
+}
+
 } // namespace
 
 // --- Construction and restore ---------------------------------------------------------
 
 UserState::UserState(Tables tables, const std::string& entranceChapterId, DateTime now, bool waitTime)
     : _Tables(std::move(tables)), _Performances(std::make_shared<std::vector<Storyboard::Performance>>()),
-      _WaitTime(waitTime)
+      _LinesInLastChap(NoLines()), _WaitTime(waitTime)
 {
     _IntimacyValues[Character::Brannoc] = 0;
     _IntimacyValues[Character::Sillo] = 0;
@@ -72,8 +78,8 @@ UserState::UserState(Tables tables, std::shared_ptr<Progress> anchorProgress,
                      const std::map<std::string, bool>& cgs, const std::map<Character, std::int32_t>& intimacies,
                      const std::map<std::string, bool>& globalVariables, bool waitTime)
     : _Tables(std::move(tables)), _Performances(std::make_shared<std::vector<Storyboard::Performance>>()),
-      _States(states), _CGs(cgs), _Endings(endings), _IntimacyValues(intimacies), _GlobalVariables(globalVariables),
-      _WaitTime(waitTime)
+      _LinesInLastChap(NoLines()), _States(states), _CGs(cgs), _Endings(endings), _IntimacyValues(intimacies),
+      _GlobalVariables(globalVariables), _WaitTime(waitTime)
 {
     if (!anchorProgress) throw std::invalid_argument("A restored story needs its anchor progress.");
     if (progression.empty()) throw std::invalid_argument("A restored story needs at least one progress.");
@@ -108,10 +114,10 @@ void UserState::_BuildProgress(const std::vector<std::shared_ptr<Progress>>& sav
         _ProgressIndex.push_back(_MsgCount);
         _PushLines(progress->InitTime, progress->ChapterId, _WaitTime, true, false);
         const auto* decision =
-            _LinesInLastChap.back().Trigger ? _LinesInLastChap.back().Trigger->As<DecisionTrigger>() : nullptr;
+            _LinesInLastChap->back().Trigger ? _LinesInLastChap->back().Trigger->As<DecisionTrigger>() : nullptr;
         if (decision && progress->ResponseIndex) {
-            const Storyboard::Decision d = (*_Tables.Decisions)[decision->DecisionId];
-            const auto& reply = BranchAt(d, *progress->ResponseIndex, "ResponseIndex", progress->ChapterId).Response;
+            const auto d = _Tables.Decisions->Shared(decision->DecisionId);
+            const auto& reply = BranchAt(*d, *progress->ResponseIndex, "ResponseIndex", progress->ChapterId).Response;
             // The answer keeps the message index and chapter it had when first played.
             const std::int32_t messageIndex = _MsgCount++;
             const DateTime at = saved[k + 1]->InitTime;
@@ -163,7 +169,7 @@ void UserState::_PushProgress(DateTime now, const std::string& chapterId, bool r
 {
     _ProgressIndex.push_back(_MsgCount);
     _ChapDuration = TimeSpan::Zero();
-    _LinesInLastChap.clear();
+    _LinesInLastChap = NoLines();
     _PushLines(now, chapterId, _WaitTime, false, !reentering);
     _PushNextDefault(now);
 
@@ -182,10 +188,10 @@ void UserState::_PushProgress(DateTime now, const std::string& chapterId, bool r
 
 void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait, bool rebuilding, bool applyEffects)
 {
-    std::vector<Line> lines = (*_Tables.Chapters)[chapterId];
+    std::shared_ptr<const std::vector<Line>> lines = _Tables.Chapters->Flattened(chapterId);
     TimeSpan offset = TimeSpan::Zero();
     const auto position = static_cast<std::int32_t>(_Progression.size());
-    for (const Line& line : lines) {
+    for (const Line& line : *lines) {
         offset += wait ? line.WaitBeforeSend : line.WaitTyping;
         const DateTime sendTime = now + offset;
         const DateTime typingTime = wait ? sendTime - line.WaitTyping : now;
@@ -265,11 +271,11 @@ void UserState::_UpdateState(const Line& line)
 
 void UserState::_PushNextDefault(DateTime now)
 {
-    if (_LinesInLastChap.empty() || !_LinesInLastChap.back().Trigger)
+    if (_LinesInLastChap->empty() || !_LinesInLastChap->back().Trigger)
         throw InvalidOperationError("Unexpected non-short-circuiting trigger.");
     const DateTime end = now + _ChapDuration;
     const auto position = static_cast<std::int32_t>(_Progression.size());
-    const Line& last = _LinesInLastChap.back();
+    const Line& last = _LinesInLastChap->back();
     const auto& trigger = *last.Trigger;
 
     if (const auto* decisionTrigger = trigger.As<DecisionTrigger>()) {
@@ -346,8 +352,8 @@ bool UserState::_IsLastPosition(std::int32_t progressIndex) const
 
 std::optional<Storyboard::Decision> UserState::_DecisionAt(std::size_t position) const
 {
-    const std::vector<Line> lines = (*_Tables.Chapters)[_Progression[position]->ChapterId];
-    const auto* decision = lines.back().Trigger ? lines.back().Trigger->As<DecisionTrigger>() : nullptr;
+    const auto lines = _Tables.Chapters->Flattened(_Progression[position]->ChapterId);
+    const auto* decision = lines->back().Trigger ? lines->back().Trigger->As<DecisionTrigger>() : nullptr;
     if (!decision) return std::nullopt;
     return (*_Tables.Decisions)[decision->DecisionId];
 }
@@ -390,9 +396,8 @@ bool UserState::ManualRespond(DateTime time, std::int32_t progressIndex, std::op
 bool UserState::TryVariableCheck(DateTime time, std::int32_t progressIndex)
 {
     if (progressIndex < 0 || static_cast<std::size_t>(progressIndex) >= _Progression.size()) return false;
-    const std::vector<Line> lines =
-        (*_Tables.Chapters)[_Progression[static_cast<std::size_t>(progressIndex)]->ChapterId];
-    const Line& last = lines.back();
+    const auto lines = _Tables.Chapters->Flattened(_Progression[static_cast<std::size_t>(progressIndex)]->ChapterId);
+    const Line& last = lines->back();
     if (!last.Trigger) return false;
     std::string next;
     if (const auto* stateCheck = last.Trigger->As<StateCheckTrigger>()) {

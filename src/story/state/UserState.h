@@ -102,7 +102,7 @@ public:
     const std::shared_ptr<Progress>& AnchorProgress() const { return _AnchorProgress; }
     std::int32_t MsgCount() const { return _MsgCount; }
     TimeSpan ChapDuration() const { return _ChapDuration; }
-    const std::vector<Storyboard::Line>& LinesInLastChap() const { return _LinesInLastChap; }
+    const std::vector<Storyboard::Line>& LinesInLastChap() const { return *_LinesInLastChap; }
     // The pending performances of the current cutscene (the list TryCutscene drains).
     const std::vector<Storyboard::Performance>& Performances() const { return *_Performances; }
     const std::map<std::string, std::int32_t>& States() const { return _States; }
@@ -166,7 +166,8 @@ private:
     std::vector<std::int32_t> _ProgressIndex;
     std::shared_ptr<std::vector<Storyboard::Performance>> _Performances;
     TimeSpan _ChapDuration;
-    std::vector<Storyboard::Line> _LinesInLastChap;
+    // Shared with the chapter table, which keeps every flattened chapter.
+    std::shared_ptr<const std::vector<Storyboard::Line>> _LinesInLastChap;
     std::int32_t _MsgCount = 0;
     Corvel::Utility::ChronoTaskPtr _BGMChangeTask;
     Corvel::Utility::ChronoTaskPtr _DefaultResTask;

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 
 namespace Larkspur {
@@ -39,19 +38,24 @@ std::size_t LowerBound(const std::vector<std::int32_t>& index, std::int32_t valu
 // The prediction's map from send time to line, keeping first-insertion order. Send times
 // usually only grow, so entries stay sorted and a repeated time is found by binary search;
 // only a story with negative waits needs the hash index, built the first time order breaks.
+// Entries point into the chapters they came from, which the map keeps alive, so each line
+// that survives is copied once, into a result of its final size.
 class UnsentLineMap {
 public:
-    void Put(DateTime time, Line&& line)
+    // Lines put from now on may come from `lines`.
+    void Keep(std::shared_ptr<const std::vector<Line>> lines) { m_Chapters.push_back(std::move(lines)); }
+
+    void Put(DateTime time, const Line& line)
     {
         if (m_Sorted) {
             if (m_Lines.empty() || time > m_Lines.back().first) {
-                m_Lines.emplace_back(time, std::move(line));
+                m_Lines.emplace_back(time, &line);
                 return;
             }
             auto found = std::lower_bound(m_Lines.begin(), m_Lines.end(), time,
                                           [](const auto& entry, DateTime t) { return entry.first < t; });
             if (found != m_Lines.end() && found->first == time) {
-                found->second = std::move(line);
+                found->second = &line;
                 return;
             }
             m_Sorted = false;
@@ -59,17 +63,35 @@ public:
         }
         const auto [slot, added] = m_Index.try_emplace(time.Ticks(), m_Lines.size());
         if (added)
-            m_Lines.emplace_back(time, std::move(line));
+            m_Lines.emplace_back(time, &line);
         else
-            m_Lines[slot->second].second = std::move(line);
+            m_Lines[slot->second].second = &line;
     }
 
-    UnsentLines Take() { return std::move(m_Lines); }
+    UnsentLines Take() const
+    {
+        UnsentLines result;
+        result.reserve(m_Lines.size());
+        for (const auto& [time, line] : m_Lines) result.emplace_back(time, *line);
+        return result;
+    }
 
 private:
-    UnsentLines m_Lines;
+    std::vector<std::shared_ptr<const std::vector<Line>>> m_Chapters;
+    std::vector<std::pair<DateTime, const Line*>> m_Lines;
     bool m_Sorted = true;
     std::unordered_map<std::int64_t, std::size_t> m_Index;
+};
+
+// Where a prediction stands when it moves on to a chapter. Only the two companions'
+// scores change during a prediction, so they stand for the whole intimacy map.
+struct PredictionPoint {
+    std::string Chapter;
+    std::vector<std::pair<std::string, std::int32_t>> States;
+    std::int32_t Brannoc = 0;
+    std::int32_t Sillo = 0;
+
+    auto operator<=>(const PredictionPoint&) const = default;
 };
 
 } // namespace
@@ -78,18 +100,19 @@ void UserState::_GetProgressMessages(std::size_t position, std::optional<std::in
                                      std::vector<Message>& messages) const
 {
     const Progress& progress = *_Progression[position];
-    std::vector<Line> lines = (*_Tables.Chapters)[progress.ChapterId];
+    const auto chapter = _Tables.Chapters->Flattened(progress.ChapterId);
+    const std::vector<Line>& lines = *chapter;
     const std::int32_t wanted =
         count ? *count : static_cast<std::int32_t>(lines.size()) + (progress.ResponseIndex ? 1 : 0);
     std::int32_t produced = 0;
     DateTime time = progress.InitTime;
-    for (Line& line : lines) {
+    for (const Line& line : lines) {
         if (produced >= wanted) break;
         time += line.WaitBeforeSend;
         Message message;
         message.Type = line.Type;
         message.Time = time;
-        message.Text = std::move(line.Text);
+        message.Text = line.Text;
         if (line.Trigger)
             if (const auto* cg = line.Trigger->As<CGTrigger>()) message.CGId = cg->CGId;
         messages.push_back(std::move(message));
@@ -98,10 +121,10 @@ void UserState::_GetProgressMessages(std::size_t position, std::optional<std::in
     if (produced < wanted && progress.ResponseIndex) {
         const auto* decision = lines.back().Trigger ? lines.back().Trigger->As<DecisionTrigger>() : nullptr;
         if (!decision) return;
-        const Storyboard::Decision d = (*_Tables.Decisions)[decision->DecisionId];
+        const auto d = _Tables.Decisions->Shared(decision->DecisionId);
         const std::int32_t answer = *progress.ResponseIndex;
-        if (answer < 0 || static_cast<std::size_t>(answer) >= d.Branches.size()) return;
-        const auto& reply = d.Branches[static_cast<std::size_t>(answer)].Response;
+        if (answer < 0 || static_cast<std::size_t>(answer) >= d->Branches.size()) return;
+        const auto& reply = d->Branches[static_cast<std::size_t>(answer)].Response;
         Message message;
         message.Type = MessageType::AutoSent;
         message.Time = progress.InitTime + reply.Delays.WaitBeforeResponse;
@@ -145,9 +168,9 @@ std::int32_t UserState::GetMessageCount(DateTime now) const
     TimeSpan elapsed = now - _Progression.back()->InitTime;
     std::int32_t inChapter = 0;
     if (elapsed > _ChapDuration) {
-        inChapter = static_cast<std::int32_t>(_LinesInLastChap.size());
+        inChapter = static_cast<std::int32_t>(_LinesInLastChap->size());
     } else {
-        for (const Line& line : _LinesInLastChap) {
+        for (const Line& line : *_LinesInLastChap) {
             if (elapsed <= TimeSpan::Zero()) break;
             elapsed -= line.WaitBeforeSend;
             ++inChapter;
@@ -162,30 +185,30 @@ UnsentLines UserState::GetUnsentLines(DateTime now) const
     if (_Progression.empty()) return result.Take();
     std::map<std::string, std::int32_t> states = _States;
     std::map<Character, std::int32_t> intimacy = _IntimacyValues;
-    std::set<std::tuple<std::string, std::map<std::string, std::int32_t>, std::map<Character, std::int32_t>>> seen;
+    std::set<PredictionPoint> seen;
 
     std::string chapter = _Progression.back()->ChapterId;
     const DateTime base = _Progression.back()->InitTime;
     TimeSpan offset = TimeSpan::Zero();
     for (std::size_t continued = 0; continued <= MaxPredictedChapters; ++continued) {
-        std::vector<Line> lines = (*_Tables.Chapters)[chapter];
+        const auto lines = _Tables.Chapters->Flattened(chapter);
+        result.Keep(lines);
         const Character riser = (*_Tables.IntimacyChanges)[chapter];
         std::optional<std::string> next;
-        for (Line& line : lines) {
+        for (const Line& line : *lines) {
             if (riser == Character::Brannoc || riser == Character::Sillo) intimacy[riser] += 1;
             offset += line.WaitBeforeSend;
             const DateTime sendTime = base + offset;
-            // The trigger is shared and outlives the line moved into the result.
-            const Storyboard::TriggerPtr trigger = line.Trigger;
-            if (sendTime > now) result.Put(sendTime, std::move(line));
+            const Storyboard::TriggerPtr& trigger = line.Trigger;
+            if (sendTime > now) result.Put(sendTime, line);
             if (!trigger) continue;
             if (const auto* flag = trigger->As<FlagTrigger>()) {
                 states[flag->FlagId] += flag->State ? 1 : -1;
             } else if (const auto* decisionTrigger = trigger->As<DecisionTrigger>()) {
-                const Storyboard::Decision decision = (*_Tables.Decisions)[decisionTrigger->DecisionId];
-                if (!decision.DefaultChapterId) return result.Take();
-                offset += decision.WaitTilDefault < LongDefaultThreshold ? decision.WaitTilDefault : LongDefaultWait;
-                next = *decision.DefaultChapterId;
+                const auto decision = _Tables.Decisions->Shared(decisionTrigger->DecisionId);
+                if (!decision->DefaultChapterId) return result.Take();
+                offset += decision->WaitTilDefault < LongDefaultThreshold ? decision->WaitTilDefault : LongDefaultWait;
+                next = *decision->DefaultChapterId;
                 break;
             } else if (const auto* stateCheck = trigger->As<StateCheckTrigger>()) {
                 const Storyboard::Flag row = (*_Tables.Flags)[stateCheck->StateCheckId];
@@ -202,7 +225,9 @@ UnsentLines UserState::GetUnsentLines(DateTime now) const
         }
         if (!next) return result.Take();
         // The same chapter from the same flags and scores would repeat for ever.
-        if (!seen.emplace(*next, states, intimacy).second) return result.Take();
+        PredictionPoint point{*next, {states.begin(), states.end()}, intimacy[Character::Brannoc],
+                              intimacy[Character::Sillo]};
+        if (!seen.insert(std::move(point)).second) return result.Take();
         chapter = std::move(*next);
     }
     return result.Take();

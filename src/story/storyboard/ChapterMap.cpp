@@ -26,6 +26,16 @@ ChapterMap::ChapterMap(std::vector<Corvel::Utility::CsvSlice> csvs)
 
 std::vector<Line> ChapterMap::operator[](const std::string& chapterId) const
 {
+    return *Flattened(chapterId);
+}
+
+std::shared_ptr<const std::vector<Line>> ChapterMap::Flattened(const std::string& chapterId) const
+{
+    return m_Flattened.Get(chapterId, [&] { return Flatten(chapterId); });
+}
+
+std::vector<Line> ChapterMap::Flatten(const std::string& chapterId) const
+{
     const auto found = _ChapterMap.find(chapterId);
     if (found == _ChapterMap.end()) {
         throw ArgumentError(chapterId);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "story/storyboard/Line.h"
+#include "story/storyboard/LookupMemo.h"
 #include "story/utility/CsvSlice.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,7 +13,11 @@ namespace Larkspur::Storyboard {
 
 // The chapter table: where each chapter's rows are in the chapter files, and the lookup
 // that flattens a chapter (following its chapter links) into the lines up to its branch
-// point. Only positions are stored; lines are parsed again on every lookup.
+// point.
+//
+// A chapter is flattened the first time it is looked up and kept (LookupMemo): the
+// history and prediction queries walk thousands of chapters per call, and re-parsing
+// them each time cost more than the few milliseconds those queries may take.
 class ChapterMap {
 public:
     static constexpr int EXPECTED_NCOL = 7;
@@ -40,6 +46,8 @@ public:
     // target, "Chapter #<id> is not short-circuiting."), InvalidOperationError ("Unable to
     // parse trigger.", "Ring reference between chapters.") and InvalidCastError.
     std::vector<Line> operator[](const std::string& chapterId) const;
+    // The same lines without a copy: the kept list, shared and never changed. Same errors.
+    std::shared_ptr<const std::vector<Line>> Flattened(const std::string& chapterId) const;
 
     // True when the id names a chapter.
     bool Contains(const std::string& chapterId) const;
@@ -51,9 +59,12 @@ public:
     Corvel::Utility::CsvSlice ChapterRows(const std::string& chapterId) const;
 
 private:
+    std::vector<Line> Flatten(const std::string& chapterId) const;
+
     std::vector<Corvel::Utility::CsvSlice> _Csvs;
     std::unordered_map<std::string, Mapping> _ChapterMap;
     std::vector<std::string> m_ChapterOrder;
+    LookupMemo<std::vector<Line>> m_Flattened;
 };
 
 } // namespace Larkspur::Storyboard

@@ -36,6 +36,16 @@ DecisionMap::DecisionMap(Corvel::Utility::CsvSlice csv, std::shared_ptr<const Re
 
 Decision DecisionMap::operator[](const std::string& decisionId) const
 {
+    return *Shared(decisionId);
+}
+
+std::shared_ptr<const Decision> DecisionMap::Shared(const std::string& decisionId) const
+{
+    return m_Built.Get(decisionId, [&] { return Build(decisionId); });
+}
+
+Decision DecisionMap::Build(const std::string& decisionId) const
+{
     const int row = RowOf(decisionId);
     Decision decision;
     const std::string& chapter0 = _Csv.Get(row, COL_BRANCH_CHAPTER_ID_0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "story/storyboard/Decision.h"
+#include "story/storyboard/LookupMemo.h"
 #include "story/storyboard/ResponseMap.h"
 #include "story/utility/CsvSlice.h"
 
@@ -13,7 +14,8 @@ namespace Larkspur::Storyboard {
 
 // The decision table ("DecisionTree/TestTree.csv", 8 columns): one row per decision id,
 // with the branches' chapters and texts, the default chapter and the waits. Lookups
-// combine a row with the decision's replies from the ResponseMap.
+// combine a row with the decision's replies from the ResponseMap; each decision is built
+// once and kept (LookupMemo), as the history queries look up one per answered chapter.
 class DecisionMap {
 public:
     static constexpr int COL_DECISION_ID = 0;
@@ -34,6 +36,8 @@ public:
     // Throws KeyNotFoundError for an unknown id, the ResponseMap's errors for missing
     // replies and InvalidCastError for bad waits.
     Decision operator[](const std::string& decisionId) const;
+    // The same decision without a copy: the kept one, shared and never changed.
+    std::shared_ptr<const Decision> Shared(const std::string& decisionId) const;
 
     bool Contains(const std::string& decisionId) const;
     // Every decision id, in row order.
@@ -44,10 +48,13 @@ public:
     const Corvel::Utility::CsvSlice& Csv() const { return _Csv; }
 
 private:
+    Decision Build(const std::string& decisionId) const;
+
     std::unordered_map<std::string, int> _DecisionIdMap;
     Corvel::Utility::CsvSlice _Csv;
     std::shared_ptr<const ResponseMap> _ResponseMap;
     std::vector<std::string> m_IdOrder;
+    LookupMemo<Decision> m_Built;
 };
 
 } // namespace Larkspur::Storyboard
