@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,54 @@ TEST(SaveInterruptionTest, KillingTheProcessMidSaveNeverLeavesAnUnreadableFile)
         if (auto unlock = storage.Read("/unlock.bin", error)) {
             EXPECT_NO_THROW(Larkspur::DecodeUnlockList(*unlock)) << "round " << round;
         }
+    }
+    services.Storage = &h.Platform.Storage;
+    PlatformServices::Set(services);
+}
+
+// A disk that fills up: a child process may write no file larger than the
+// saves already on disk (the kernel refuses the rest, as a full disk does),
+// then plays on and saves. The panel must say the save failed, and the story
+// file saved before must still be there, whole, with no temporary file left.
+TEST(SaveInterruptionTest, FullDiskShowsThePanelAndKeepsTheLastSave)
+{
+    const auto folder = FreshFolder("full");
+    OsselTest::ManagerHarness h;
+    FolderStorage storage(folder);
+    auto services = PlatformServices::Get();
+    services.Storage = &storage;
+    PlatformServices::Set(services);
+    h.Launch();
+    h.Skip(TimeSpan::FromMinutes(2));
+    ASSERT_TRUE(SaveLoadGame::SaveState());
+    ASSERT_TRUE(SaveLoadGame::SaveUnlockedChapter());
+    std::string error;
+    const auto before = storage.Read("/data.bin", error);
+    ASSERT_TRUE(before.has_value()) << error;
+    h.Skip(TimeSpan::FromHours(3));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limit = before->size() - 1;
+        const rlimit full{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &full);
+        h.Game->saveGameManager()->SaveGameState();
+        const bool shown = h.Panels.IsPanelOpen("SaveError");
+        h.Frames(5);
+        _exit(shown && h.Panels.SaveError.Reason == SaveLoadGame::BothFailedText ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the panel did not report the failed save";
+    const auto after = storage.Read("/data.bin", error);
+    ASSERT_TRUE(after.has_value()) << error;
+    EXPECT_EQ(*after, *before);
+    EXPECT_NO_THROW(Larkspur::DecodeUserStateData(*after));
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     }
     services.Storage = &h.Platform.Storage;
     PlatformServices::Set(services);
