@@ -5,7 +5,9 @@
 // - RestoreAndReplay/N: rebuild a state from a snapshot of N entered chapters and deliver
 //   every replayed message on the next tick (goal: < 50 ms for 2,000, linear in N). The
 //   counters report the heap held by the restored state and the peak during the replay
-//   (goal: < 64 MB), measured by counting every allocation of the process.
+//   (goal: < 64 MB), measured by counting every allocation of the process; cold_ms and
+//   cold_peak_MB are the first restore after loading, read from the save-file bytes,
+//   while the tables still parse and keep every chapter.
 // - MessageRangeWholeHistory/N: GetMessageRange over all messages of N chapters (goal:
 //   < 5 ms).
 // - UnsentLinesDefaultChain/N: GetUnsentLines at the start of a chain of N default
@@ -13,6 +15,7 @@
 // - ChapterLookupsBaseline: flattening all 2,000 chapters once, the share of both queries
 //   that the tables spend re-parsing rows (chapters are never cached).
 
+#include "story/state/SaveFormat.h"
 #include "story/state/UserState.h"
 #include "story/storyboard/PlotScriptLoader.h"
 #include "story/storyboard/PlotScriptSource.h"
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -114,17 +118,28 @@ std::filesystem::path WriteStory()
     return root;
 }
 
+Larkspur::Storyboard::PlotScriptTables LoadStory(const std::filesystem::path& root)
+{
+    Larkspur::Storyboard::DirectoryPlotScriptSource source(root);
+    auto loaded = Larkspur::Storyboard::PlotScriptLoader::Load(source);
+    if (!loaded.Ok()) {
+        std::fprintf(stderr, "bench story failed to load: %s\n", loaded.Problems.front().Message.c_str());
+        std::abort();
+    }
+    return loaded.Tables;
+}
+
+const std::filesystem::path& StoryFolder()
+{
+    static const std::filesystem::path root = WriteStory();
+    return root;
+}
+
+// The tables every benchmark shares: after the first pass they hold every chapter and
+// decision flattened.
 const Larkspur::Storyboard::PlotScriptTables& Tables()
 {
-    static const Larkspur::Storyboard::PlotScriptTables tables = [] {
-        Larkspur::Storyboard::DirectoryPlotScriptSource source(WriteStory());
-        auto loaded = Larkspur::Storyboard::PlotScriptLoader::Load(source);
-        if (!loaded.Ok()) {
-            std::fprintf(stderr, "bench story failed to load: %s\n", loaded.Problems.front().Message.c_str());
-            std::abort();
-        }
-        return loaded.Tables;
-    }();
+    static const Larkspur::Storyboard::PlotScriptTables tables = LoadStory(StoryFolder());
     return tables;
 }
 
@@ -149,9 +164,37 @@ DateTime EndOf(int chapters)
     return DateTime::GameEpoch() + TimeSpan::FromTicks(ChapterSpan.Ticks() * chapters);
 }
 
+// The first restore after loading, from the save-file bytes: every chapter and decision is
+// parsed once and kept by the tables, so its peak counts that memory too.
+struct ColdRestore {
+    double Milliseconds = 0;
+    std::int64_t PeakBytes = 0;
+};
+
+ColdRestore RestoreColdFromBytes(int chapters)
+{
+    const auto bytes = Larkspur::EncodeUserStateData(Snapshot(chapters));
+    auto& executor = Corvel::Utility::ChronoTaskExecutor::Instance();
+    executor.Clear();
+    const auto tables = LoadStory(StoryFolder());
+    const std::int64_t base = g_HeapBytes.load();
+    g_HeapPeak.store(base);
+    const auto started = std::chrono::steady_clock::now();
+    {
+        UserState state(tables, Larkspur::DecodeUserStateData(bytes), true);
+        executor.Tick(EndOf(chapters));
+    }
+    ColdRestore cold;
+    cold.Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    cold.PeakBytes = g_HeapPeak.load() - base;
+    executor.Clear();
+    return cold;
+}
+
 void RestoreAndReplay(benchmark::State& bench)
 {
     const int chapters = static_cast<int>(bench.range(0));
+    const ColdRestore cold = RestoreColdFromBytes(chapters);
     const auto& tables = Tables();
     const auto data = Snapshot(chapters);
     auto& executor = Corvel::Utility::ChronoTaskExecutor::Instance();
@@ -175,6 +218,8 @@ void RestoreAndReplay(benchmark::State& bench)
     bench.counters["messages"] = static_cast<double>(delivered);
     bench.counters["held_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
     bench.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    bench.counters["cold_ms"] = cold.Milliseconds;
+    bench.counters["cold_peak_MB"] = static_cast<double>(cold.PeakBytes) / (1024.0 * 1024.0);
     bench.SetComplexityN(chapters);
 }
 BENCHMARK(RestoreAndReplay)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
