@@ -1,5 +1,7 @@
 #include "StoryStateFixture.h"
 
+#include <limits>
+
 using namespace Larkspur;
 using namespace StoryStateTest;
 
@@ -56,6 +58,18 @@ TEST_F(ThreeChapterHistory, RangeEndingAtAChapterStartTakesNothingOfIt)
     EXPECT_EQ(count, 2);
     ASSERT_EQ(messages.size(), 3U); // r1's two lines and its answer
     EXPECT_EQ(messages.back().Text, "No 70");
+}
+
+TEST_F(ThreeChapterHistory, RangeAskingForEverythingGetsTheWholeHistory)
+{
+    std::int32_t start = 3;
+    std::int32_t count = std::numeric_limits<std::int32_t>::max();
+    const auto messages = m_State->GetMessageRange(start, count);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(count, std::numeric_limits<std::int32_t>::max());
+    ASSERT_EQ(messages.size(), 5U); // r2b's two lines and answer, r3's two lines
+    EXPECT_EQ(messages.front().Text, "r2b line");
+    EXPECT_EQ(messages.back().Time, At(204));
 }
 
 TEST_F(ThreeChapterHistory, MessageCountFollowsTheRunningChapter)

@@ -10,6 +10,7 @@
 #include "story/storyboard/IntimacyMap.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <unordered_map>
 
@@ -83,6 +84,13 @@ private:
     std::unordered_map<std::int64_t, std::size_t> m_Index;
 };
 
+// a + b for non-negative values, held at the largest 32-bit value instead of wrapping.
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<std::int32_t>::max()));
+}
+
 // Where a prediction stands when it moves on to a chapter. Only the two companions'
 // scores change during a prediction, so they stand for the whole intimacy map.
 struct PredictionPoint {
@@ -145,10 +153,10 @@ std::vector<Message> UserState::GetMessageRange(std::int32_t& start, std::int32_
         first = first == 0 ? 0 : first - 1;
         const std::int32_t moved = start - _ProgressIndex[first];
         start -= moved;
-        count += moved;
+        count = SaturatingAdd(count, moved);
     }
 
-    const std::int32_t end = start + count;
+    const std::int32_t end = SaturatingAdd(start, count);
     std::size_t last = LowerBound(_ProgressIndex, end);
     std::int32_t inLast = 0;
     if (last == _ProgressIndex.size() || _ProgressIndex[last] != end) {
@@ -156,7 +164,9 @@ std::vector<Message> UserState::GetMessageRange(std::int32_t& start, std::int32_
         inLast = end - _ProgressIndex[last];
     }
 
-    messages.reserve(static_cast<std::size_t>(count));
+    // A caller asking for "everything" passes a huge count; room beyond the history's
+    // messages would only be an allocation that can fail.
+    messages.reserve(static_cast<std::size_t>(std::min(count, _MsgCount)));
     for (std::size_t position = first; position < last; ++position)
         _GetProgressMessages(position, std::nullopt, messages);
     if (last < _Progression.size()) _GetProgressMessages(last, inLast, messages);
