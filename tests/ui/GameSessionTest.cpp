@@ -4,6 +4,8 @@
 #include "platform/frame/FrameDriver.h"
 #include "platform/notify/RecordingNotificationService.h"
 #include "runtime/bundles/CGMaster.h"
+#include "runtime/events/BusEvents.h"
+#include "runtime/events/EventHandler.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
@@ -125,11 +127,22 @@ float Loudest(Platform::AudioEngine& engine, std::size_t frames)
     return loudest;
 }
 
+struct EndPerformanceRecorder : IEventObserver {
+    std::vector<bool> Shows;
+    void HandleEvent(const EventData& resp) override
+    {
+        if (const auto* show = dynamic_cast<const ShowEndPerformanceEvent*>(&resp)) {
+            Shows.push_back(show->Show);
+        }
+    }
+};
+
 // The game with its sound: the story's first line carries a music cue, which
 // the sound manager of the session plays from the track's audio bundle on the
-// session's engine (offline here, as in scripted play); ending the session
-// ends the music. Scripted play relaunches the game within one process, so
-// every one of many sessions must hear its music.
+// session's engine (offline here, as in scripted play); the second line a
+// control cue, whose special event reaches the panel manager at its playback
+// position while the game clock is held. Scripted play relaunches the game
+// within one process, so every one of many sessions must hear its music.
 TEST(GameSessionTest, StoryMusicCuePlaysInEverySessionOfTheProcess)
 {
     const auto root = std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "session-sound";
@@ -143,9 +156,14 @@ TEST(GameSessionTest, StoryMusicCuePlaysInEverySessionOfTheProcess)
     const std::string first = "1,opening,60,2,,Hello,0";
     ASSERT_EQ(lines.rfind(first, 0), 0u);
     lines.replace(0, first.size(), "1,opening,60,2,41M11,Hello,0");
+    const std::string second = ",,1800,3,,Still there?,0";
+    const auto at = lines.find(second);
+    ASSERT_NE(at, std::string::npos);
+    lines.replace(at, second.size(), ",,1800,3,B1,Still there?,0");
     WriteFile(chapter, lines);
     WriteFile(package / "Audio" / "Config.csv", "M,Music,1,0,2\n");
-    WriteFile(package / "Audio" / "ControlTree" / "ControlTree.csv", "");
+    // At 1.5 s into the section: special event 1003, the end performance.
+    WriteFile(package / "Audio" / "ControlTree" / "ControlTree.csv", "1,cue,M11,1.5,31003\n");
     auto bundle = Platform::EncodeBundle({{"music", Platform::AssetKind::AudioClip, ToneWav(48000, 2.0)}});
     ASSERT_TRUE(bundle.ok()) << bundle.error();
     WriteFile(root / "streaming" / "Android" / "audio" / "music.data", bundle.value());
@@ -184,6 +202,21 @@ TEST(GameSessionTest, StoryMusicCuePlaysInEverySessionOfTheProcess)
         EXPECT_TRUE(sound->IsPlaying());
         // What the engine plays from now on.
         EXPECT_GT(Loudest(*session.Audio(), 4800), 0.1f);
+
+        EndPerformanceRecorder panels;
+        EventHandler::Register(&panels, EventID::OnShowEndPerformance);
+        TimeMaster::Instance()->Tick(Larkspur::TimeSpan::FromSeconds(1800));
+        EXPECT_FALSE(TimeMaster::Instance()->Timing);
+        for (int i = 0; i < 100 && panels.Shows.empty(); ++i) {
+            driver.RunFrame(0.02);
+        }
+        EXPECT_EQ(panels.Shows, std::vector<bool>{true});
+        EXPECT_EQ(UIMaster::Instance()->ScreenEffectIntensity, 1);
+        for (int i = 0; i < 210; ++i) {
+            driver.RunFrame(0.02);
+        }
+        EXPECT_TRUE(TimeMaster::Instance()->Timing);
+        EventHandler::Remove(&panels);
     }
     EXPECT_EQ(SoundMaster::Existing(), nullptr);
 }
