@@ -279,8 +279,8 @@ S 6 | and he said "don't die". very touching
 -> 1202
 
 == 1202 the night before the road
-X 1 #bgm3B01
-B 2h | We leave at dawn.
+X 2h #bgm3B01
+B 2 | We leave at dawn.
 S 6 | i'm scared. is that ok to say
 B 7 | It is. I am too. I am also a little bit excited, which I am ashamed of.
 S 6 | he's been waiting his whole life for a quest. i just want my bike back

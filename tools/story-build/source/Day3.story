@@ -28,8 +28,8 @@ S 6 | so it's a fruit with a built in warning light. that's good design honestly
 -> 1304
 
 == 1304 the grey farms
-X 1 #bgm3B01
-S 2h | ossel. the farms here are grey
+X 2h #bgm3B01
+S 2 | ossel. the farms here are grey
 B 9 | Not burnt. Not dead. Only grey, as if someone has wiped the colour off with a cloth.
 S 6 | there's no sound. no birds. the wind is blowing and it doesn't make a noise
 ?
@@ -254,8 +254,8 @@ S 6 | five stars. would ruin again. we made a fire inside
 -> 1436
 
 == 1436 supper
-X 1 #bgm3A01
-S 1h | dinner is dried sky-hen and the last of the bread
+X 1h #bgm3A01
+S 2 | dinner is dried sky-hen and the last of the bread
 B 8 | It is almost peaceful. The fire is the only colour for miles.
 S 6 | ossel, ask us something. anything. i don't want to think about tomorrow
 ?
@@ -275,8 +275,8 @@ S 6 | and my dad. he'll be worried. he worries about everything
 -> 1439
 
 == 1439 the hush comes
-X 1 #bgm3B03
-S 2h | ossel
+X 2h #bgm3B03
+S 2 | ossel
 S 4 | it's here
 B 6 | The stars are going out. One by one. To the north.
 S 5 | the fire is getting quieter

@@ -69,8 +69,8 @@ S 6 | the colour comes back if you hold it. ossel. that's hope. that's an apple 
 -> 1818
 
 == 1818 the hollows
-X 1 #bgm1B03
-S 3h | ossel
+X 3h #bgm1B03
+S 2 | ossel
 S 4 | something's following us
 B 6 | Grey shapes. Like dogs made of fog. Three. No, five.
 S 4 | they're fast
@@ -93,8 +93,8 @@ S 20 | ok they're going. we're walking in a circle of light like idiots. it's wo
 -> 1827
 
 == 1827 the tower
-X 1 #bgm3C01
-S 2h | ossel
+X 2h #bgm3C01
+S 2 | ossel
 S 3 | look
 X 4 #pic7
 B 9 | The Sleeping Tower. It is taller than anything I have ever seen. It goes up into the grey and keeps going.
@@ -164,8 +164,8 @@ S 6 | and we have someone to answer us. we have you
 -> 1840
 
 == 1840 night at the foot of the tower
-X 1 #bgm3A01
-S 2h | we made a fire in the round room
+X 2h #bgm3A01
+S 2 | we made a fire in the round room
 S 7 | the stairs go up and up. we climb at dawn
 love 1841 1842
 

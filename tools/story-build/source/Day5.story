@@ -1,8 +1,8 @@
 // The turning point: the climb of the Sleeping Tower and the lighting of the circle.
 
 == 1901 the climb begins
-X 1 #bgm3C02
-S 10h | ossel. we're starting
+X 10h #bgm3C02
+S 2 | ossel. we're starting
 B 8 | There are two ways up. A stair inside, broken in places. And a ledge that winds around the outside.
 S 6 | i vote inside. brannoc votes outside because it's "more heroic"
 ?
@@ -53,8 +53,8 @@ B 5 | I did. I will remember it.
 -> 1911
 
 == 1911 the hush below
-X 1 #bgm3B23
-S 20m | ossel the stairs are shaking
+X 20m #bgm3B23
+S 2 | ossel the stairs are shaking
 X 1 #fx3000
 B 6 | It is coming up behind us. The hush. Filling the tower from the bottom, like water.
 S 4 | what do we do

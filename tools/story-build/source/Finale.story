@@ -183,7 +183,7 @@ end 2
 S 6 | ossel??
 S 6 | you didn't say anything
 B 8 | The hush is in the room. The circle is breaking. The floor is going, and under it there is water, black water.
-S 5 | it's flooding up the tower from the bottom. we can see down. it goes all the way to the sea
+S 7 | it's flooding up the tower from the bottom. we can see down. it goes all the way to the sea
 ?
  a 2203 | Dive in! | dive! ~ it's a way out
  b 2206 | Climb up on the lantern! | climb up ~ onto the lantern!
