@@ -15,8 +15,11 @@ import unittest
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILD = os.path.join(REPO, "tools", "story-build", "build.py")
 TEXT = os.path.join(REPO, "tools", "story-build", "text")
-FOLDERS = ["EnglishPlotScripts", "FrenchPlotScripts", "GermanPlotScripts",
-           "JapanesePlotScripts", "ChineseSimplifiedPlotScripts", "PlotScripts"]
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(BUILD))
+import build  # noqa: E402  (found through the path set just above)
+
+FOLDERS = [folder for _, folder in build.LANGUAGES]
 
 
 def edit(path, change):
