@@ -147,6 +147,32 @@ TEST_F(RestoreTest, OnlyTheLastMusicChangeOfTheHistoryIsReplayed)
     EXPECT_EQ(music[0].Time, At(11));
 }
 
+TEST_F(RestoreTest, ReplayedChaptersOnlyDeliverTheirMessages)
+{
+    // An intimacy chapter and a cutscene chapter ending the story, then a pending decision.
+    UserStateData saved;
+    saved.Progression = {std::make_shared<Progress>(Progress{At(0), "brannoc-up", std::nullopt}),
+                         std::make_shared<Progress>(Progress{At(10), "cut", std::nullopt}),
+                         std::make_shared<Progress>(Progress{At(20), "dec54", std::nullopt})};
+    saved.AnchorProgress = saved.Progression.front();
+    saved.Intimacies = {{Character::Brannoc, 0}, {Character::Sillo, 0}};
+    UserState state(Units(), saved, true);
+    Recorder recorder(state);
+    Tick(At(30)); // dec54 offers its choice at 23 s and takes its default at 77.9 s
+    std::vector<std::string> texts;
+    for (const auto& message : recorder.Of("MessageReceived")) texts.push_back(message.Detail);
+    EXPECT_EQ(texts, (std::vector<std::string>{"one", "two"}));
+    // No check, ending, cutscene or intimacy rise of a replayed chapter happens again.
+    EXPECT_TRUE(recorder.Of("IntimacyCheck").empty());
+    EXPECT_TRUE(recorder.Of("Cutscene").empty());
+    EXPECT_TRUE(recorder.Of("EndingReached").empty());
+    EXPECT_TRUE(state.Performances().empty());
+    EXPECT_TRUE(state.Endings().empty());
+    EXPECT_EQ(state.IntimacyValues().at(Character::Brannoc), 0);
+    EXPECT_EQ(recorder.Of("Decision").size(), 1U);
+    EXPECT_EQ(state.Progression().back()->ChapterId, "dec54");
+}
+
 TEST_F(RestoreTest, SnapshotIsLiveAndTheAnchorIsTheFirstProgress)
 {
     UserState state(Units(), "dec54", At(0), true);
