@@ -55,6 +55,13 @@ TEST(RichText, PlainModeKeepsTags) {
     EXPECT_EQ(Utf8(runs[0].text), "<b>x</b>");
 }
 
+TEST(RichText, SourceIndicesSkipRecognisedTagsOnly) {
+    using V = std::vector<std::size_t>;
+    EXPECT_EQ(RichText::SourceIndices("a<b>c</b>d"), (V{0, 4, 9}));
+    EXPECT_EQ(RichText::SourceIndices("<x>é"), (V{0, 1, 2, 3}));
+    EXPECT_EQ(RichText::SourceIndices("<b>c</b>", false), (V{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST(Unicode, ClassesAndBrokenUtf8) {
     EXPECT_TRUE(Unicode::IsPunctuation(U'。'));
     EXPECT_TRUE(Unicode::IsPunctuation(U','));

@@ -65,6 +65,7 @@ TEST_F(TextLayoutTest, LongWordBreaksBetweenCharacters) {
     const float a = Advance(U'a');
     auto result = TextLayout::Build("aaaaaaaaaa", Settings(a * 4 + 1));
     EXPECT_EQ(result.lineCount, 3);
+    EXPECT_EQ(result.lineStarts, (std::vector<std::size_t>{0, 4, 8}));
 }
 
 TEST_F(TextLayoutTest, CjkWrapsBetweenAnyCharacters) {

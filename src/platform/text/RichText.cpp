@@ -61,8 +61,8 @@ std::optional<Tag> ReadTag(std::string_view body) {
     return std::nullopt;
 }
 
-// Walks the text, calling `onText` for shown characters and `onTag` for
-// recognised tags; returns nothing, the callbacks keep the state.
+// Walks the text, calling `onText` for shown characters (with their index)
+// and `onTag` for recognised tags; the callbacks keep the state.
 template <typename OnText, typename OnTag>
 void Walk(const std::u32string& text, OnText onText, OnTag onTag) {
     std::size_t i = 0;
@@ -77,7 +77,7 @@ void Walk(const std::u32string& text, OnText onText, OnTag onTag) {
                 }
             }
         }
-        onText(text[i]);
+        onText(text[i], i);
         ++i;
     }
 }
@@ -128,7 +128,7 @@ std::vector<TextRun> RichText::Parse(std::string_view utf8, float baseSize, bool
     const Style base{baseSize, baseBold, baseItalic, std::nullopt};
     TagStack stack;
     Style current = base;
-    auto emit = [&](char32_t c) {
+    auto emit = [&](char32_t c, std::size_t) {
         if (runs.empty() || runs.back().size != current.size || runs.back().bold != current.bold ||
             runs.back().italic != current.italic || runs.back().color != current.color)
             runs.push_back({{}, current.size, current.bold, current.italic, current.color});
@@ -146,9 +146,22 @@ std::vector<TextRun> RichText::Parse(std::string_view utf8, float baseSize, bool
 std::string RichText::StripTags(std::string_view utf8) {
     std::u32string shown;
     TagStack stack;
-    Walk(Unicode::Decode(utf8), [&](char32_t c) { shown.push_back(c); },
+    Walk(Unicode::Decode(utf8), [&](char32_t c, std::size_t) { shown.push_back(c); },
          [&](const Tag& tag) { return stack.Apply(tag); });
     return Unicode::Encode(shown);
+}
+
+std::vector<std::size_t> RichText::SourceIndices(std::string_view utf8, bool richText) {
+    const std::u32string text = Unicode::Decode(utf8);
+    std::vector<std::size_t> indices;
+    indices.reserve(text.size());
+    if (!richText) {
+        for (std::size_t i = 0; i < text.size(); ++i) indices.push_back(i);
+        return indices;
+    }
+    TagStack stack;
+    Walk(text, [&](char32_t, std::size_t i) { indices.push_back(i); }, [&](const Tag& tag) { return stack.Apply(tag); });
+    return indices;
 }
 
 }  // namespace Platform

@@ -31,6 +31,9 @@ public:
                                       bool baseItalic, bool richText = true);
     // The text without its recognised tags (what a reader sees).
     static std::string StripTags(std::string_view utf8);
+    // For each shown character, its code point index in the decoded text
+    // (the identity when `richText` is false).
+    static std::vector<std::size_t> SourceIndices(std::string_view utf8, bool richText = true);
 };
 
 }  // namespace Platform

@@ -149,6 +149,7 @@ TextLayoutResult TextLayout::Build(std::string_view utf8, const TextSettings& s)
         total = used;
     }
     result.lineCount = static_cast<int>(lines.size());
+    for (const Line& line : lines) result.lineStarts.push_back(line.begin);
 
     const int row = static_cast<int>(s.alignment) / 3;
     const int column = static_cast<int>(s.alignment) % 3;

@@ -52,6 +52,9 @@ struct PlacedGlyph {
 struct TextLayoutResult {
     std::vector<PlacedGlyph> glyphs;
     int lineCount = 0;
+    // Index of each line's first character among the shown characters (tags
+    // removed, line breaks counted), in line order.
+    std::vector<std::size_t> lineStarts;
     float preferredWidth = 0;   // widest line when nothing wraps
     float preferredHeight = 0;  // height of all lines at the given width
 };
