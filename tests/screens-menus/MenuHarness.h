@@ -1,9 +1,11 @@
 #pragma once
 
 // The managers and the real panel manager with the menu panels built from
-// their shipped templates (content/UI); other panels are empty. Records the
+// their shipped templates (content/UI) and the pictures they name, as the
+// game builds them; other panels are empty. Records the
 // endings announced on the bus and the first achievement.
 
+#include "platform/templates/FolderAssets.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/widgets/Text.h"
 #include "runtime/core/ManagerHooks.h"
@@ -40,7 +42,8 @@ struct EndingRecorder : Ossel::IEventObserver {
 
 class MenuHarness : public PanelHarness {
 public:
-    MenuHarness() : Library(std::string(OSSEL_SOURCE_DIR) + "/content", nullptr)
+    MenuHarness()
+        : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"), Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
     {
         // The game's canvas root outlives scene loads; the panels live on it.
         World.Find("UI")->KeepAcrossSceneLoads();
@@ -109,6 +112,7 @@ public:
         return names;
     }
 
+    Platform::FolderAssets Assets;
     Platform::TemplateLibrary Library;
     RecordingAchievements Achievements;
 };
