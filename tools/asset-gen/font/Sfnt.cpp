@@ -88,6 +88,10 @@ Sfnt ReadSfnt(const Bytes& file)
 
 Bytes WriteSfnt(const Sfnt& font)
 {
+    const auto head = font.Tables.find("head");
+    if (head == font.Tables.end() || head->second.size() < kHeadAdjustment + 4) {
+        throw std::runtime_error("font without a head table");
+    }
     const auto count = static_cast<std::uint16_t>(font.Tables.size());
     Bytes file;
     PutU32(file, font.Version);
