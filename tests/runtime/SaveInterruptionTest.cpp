@@ -24,18 +24,35 @@ std::filesystem::path FreshFolder(const std::string& name)
     return folder;
 }
 
+// The managers saving to a real folder instead of the in-memory storage.
+struct FolderGame {
+    explicit FolderGame(const std::string& name) : Folder(FreshFolder(name)), Storage(Folder)
+    {
+        auto services = PlatformServices::Get();
+        services.Storage = &Storage;
+        PlatformServices::Set(services);
+        h.Launch();
+    }
+    ~FolderGame()
+    {
+        auto services = PlatformServices::Get();
+        services.Storage = &h.Platform.Storage;
+        PlatformServices::Set(services);
+    }
+
+    OsselTest::ManagerHarness h;
+    std::filesystem::path Folder;
+    FolderStorage Storage;
+};
+
 // A child saves the story over and over while the parent kills it at
 // varying moments; whatever moment the kill lands on, the file on disk must
 // read back as a whole snapshot.
 TEST(SaveInterruptionTest, KillingTheProcessMidSaveNeverLeavesAnUnreadableFile)
 {
-    const auto folder = FreshFolder("kill");
-    OsselTest::ManagerHarness h;
-    FolderStorage storage(folder);
-    auto services = PlatformServices::Get();
-    services.Storage = &storage;
-    PlatformServices::Set(services);
-    h.Launch();
+    FolderGame game("kill");
+    auto& h = game.h;
+    auto& storage = game.Storage;
     // A longer history makes each save take longer, so kills land inside it.
     h.Skip(TimeSpan::FromHours(3));
     ASSERT_TRUE(SaveLoadGame::SaveState());
@@ -61,8 +78,6 @@ TEST(SaveInterruptionTest, KillingTheProcessMidSaveNeverLeavesAnUnreadableFile)
             EXPECT_NO_THROW(Larkspur::DecodeUnlockList(*unlock)) << "round " << round;
         }
     }
-    services.Storage = &h.Platform.Storage;
-    PlatformServices::Set(services);
 }
 
 // A disk that fills up: a child process may write no file larger than the
@@ -71,13 +86,9 @@ TEST(SaveInterruptionTest, KillingTheProcessMidSaveNeverLeavesAnUnreadableFile)
 // file saved before must still be there, whole, with no temporary file left.
 TEST(SaveInterruptionTest, FullDiskShowsThePanelAndKeepsTheLastSave)
 {
-    const auto folder = FreshFolder("full");
-    OsselTest::ManagerHarness h;
-    FolderStorage storage(folder);
-    auto services = PlatformServices::Get();
-    services.Storage = &storage;
-    PlatformServices::Set(services);
-    h.Launch();
+    FolderGame game("full");
+    auto& h = game.h;
+    auto& storage = game.Storage;
     h.Skip(TimeSpan::FromMinutes(2));
     ASSERT_TRUE(SaveLoadGame::SaveState());
     ASSERT_TRUE(SaveLoadGame::SaveUnlockedChapter());
@@ -106,11 +117,9 @@ TEST(SaveInterruptionTest, FullDiskShowsThePanelAndKeepsTheLastSave)
     ASSERT_TRUE(after.has_value()) << error;
     EXPECT_EQ(*after, *before);
     EXPECT_NO_THROW(Larkspur::DecodeUserStateData(*after));
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(game.Folder)) {
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     }
-    services.Storage = &h.Platform.Storage;
-    PlatformServices::Set(services);
 }
 
 TEST(SaveInterruptionTest, FolderStorageRefusesNamesOutsideTheFolder)
