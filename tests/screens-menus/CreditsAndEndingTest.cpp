@@ -47,7 +47,9 @@ protected:
 TEST_F(InTheChat, CreditsReturnToTheTitleAfterSixtyOneSecondsAndTheNextStartIsClassic)
 {
     StateMaster::Instance()->State()->Data().GlobalVariables["1"] = true;
+    h.Panels().ShowUI(UINameConfig::SearchPanel);
     StartCredits();
+    EXPECT_EQ(h.PanelOrder().back(), UINameConfig::TransitionPanel);
     h.Seconds(60.5f);
     EXPECT_TRUE(h.Open(UINameConfig::TransitionPanel));
     EXPECT_TRUE(h.Child(UINameConfig::TransitionPanel, "Credits")->ActiveInHierarchy());

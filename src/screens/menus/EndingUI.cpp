@@ -44,8 +44,12 @@ void EndingUI::OnShow(const std::any& param)
     if (m_Text != nullptr) {
         m_Text->Object().SetActive(true);
     }
-    const auto* id = std::any_cast<std::string>(&param);
-    m_EndingID = id != nullptr ? std::optional<std::string>(*id) : std::nullopt;
+    m_EndingID.reset();
+    if (const auto* id = std::any_cast<std::string>(&param)) {
+        m_EndingID = *id;
+    } else if (const auto* literal = std::any_cast<const char*>(&param); literal != nullptr && *literal != nullptr) {
+        m_EndingID = std::string(*literal);
+    }
     m_IsClicked = false;
     UIMaster::Instance()->ScreenEffectIntensity = 0;
     if (m_Text != nullptr) {

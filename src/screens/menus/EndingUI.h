@@ -28,7 +28,7 @@ public:
 
 protected:
     void OnAwake() override;
-    // `param`: the ending id as a std::string.
+    // `param`: the ending id as a text (std::string or const char*).
     void OnShow(const std::any& param) override;
 
 private:

@@ -57,6 +57,8 @@ void TransitionPanel::Play(const char* clip)
 
 void TransitionPanel::PlaybackCredits()
 {
+    // Panels opened since the chat loaded would otherwise cover the credits.
+    Object().SetAsLastSibling();
     Play("PlaybackCredits");
     credits = true;
     animationPlaying = true;
