@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""build.py --check catches a translation or a built folder that no longer fits the source.
+"""build.py --check catches a translation or a built folder that no longer fits the source,
+and a translation made from an English text that has changed since.
 
 Each case copies the real translations and plot-script folders, spoils one thing the way
 an edit would, and expects the check to fail with a message that points at it."""
@@ -15,6 +16,7 @@ import unittest
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILD = os.path.join(REPO, "tools", "story-build", "build.py")
 TEXT = os.path.join(REPO, "tools", "story-build", "text")
+SOURCE = os.path.join(REPO, "tools", "story-build", "source")
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(BUILD))
 import build  # noqa: E402  (found through the path set just above)
@@ -52,6 +54,10 @@ CASES = [
      r"zhs/Day1\.txt:\d+: option a has 1 reply pieces, the English 2"),
     ("a language whose text folder is gone", "text/zht", None,
      r"zht: no text folder, PlotScripts not built"),
+    ("an English line rewritten after the translations were made", "source/Day1.story",
+     lambda t: t.replace("S 4 | sillo. my name's sillo", "S 4 | sillo. i'm sillo", 1),
+     r"fr: 1 chapters changed in English since they were translated: 100 .*"
+     r"zht: 1 chapters changed in English since they were translated: 100 "),
     ("a built folder edited by hand", "content/GermanPlotScripts/Day2.csv",
      lambda t: t.replace(",", ",x", 1),
      r"content/GermanPlotScripts/Day2\.csv differs from what the source builds"),
@@ -61,12 +67,16 @@ CASES = [
 
 
 class TranslationCheck(unittest.TestCase):
-    def run_check(self, root):
-        return subprocess.run([sys.executable, BUILD, "--check", "--text", os.path.join(root, "text"),
-                               "--content", os.path.join(root, "content")],
+    def run_build(self, root, *args):
+        return subprocess.run([sys.executable, BUILD, *args, "--source", os.path.join(root, "source"),
+                               "--text", os.path.join(root, "text"), "--content", os.path.join(root, "content")],
                               capture_output=True, text=True, check=False)
 
+    def run_check(self, root):
+        return self.run_build(root, "--check")
+
     def copy(self, root):
+        shutil.copytree(SOURCE, os.path.join(root, "source"))
         shutil.copytree(TEXT, os.path.join(root, "text"))
         for folder in FOLDERS:
             shutil.copytree(os.path.join(REPO, "content", folder), os.path.join(root, "content", folder))
@@ -76,6 +86,18 @@ class TranslationCheck(unittest.TestCase):
             self.copy(root)
             result = self.run_check(root)
             self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_translations_stamped_again_after_an_english_edit_pass_once_rebuilt(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.copy(root)
+            edit(os.path.join(root, "source", "Day1.story"),
+                 lambda t: t.replace("S 4 | sillo. my name's sillo", "S 4 | sillo. i'm sillo", 1))
+            stamped = self.run_build(root, "--stamp", "fr", "de", "ja", "zhs", "zht")
+            self.assertEqual(stamped.returncode, 0, stamped.stdout + stamped.stderr)
+            result = self.run_check(root)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            with open(os.path.join(root, "content", "EnglishPlotScripts", "Day1.csv"), encoding="utf-8") as handle:
+                self.assertIn("sillo. i'm sillo", handle.read())
 
     def test_every_spoiled_copy_fails_and_names_the_fault(self):
         for what, relative, change, expected in CASES:

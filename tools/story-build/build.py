@@ -14,12 +14,18 @@ Usage:
   build.py --check         write nothing; report every problem of the source and of each
                            translation (missing, extra, repeated or misfitting blocks) and
                            every committed CSV that differs from what the sources build
-  --text DIR, --content DIR   read translations from DIR/<lang>, write or compare the
-                           folders under DIR (defaults: text/ and the repository's content/)
+  build.py --stamp LANG... after bringing those translations up to date with the English:
+                           record which English each chapter was translated from
+                           (text/<lang>/english.stamp); a chapter whose English changes
+                           later is reported until its translation is stamped again
+  --source DIR, --text DIR, --content DIR   read the story from DIR, translations from
+                           DIR/<lang>, write or compare the folders under DIR (defaults:
+                           source/, text/ and the repository's content/)
 Exit status 0 when nothing is wrong, 1 with problems, 2 when the source does not parse.
 """
 
 import csv
+import hashlib
 import io
 import os
 import re
@@ -201,11 +207,11 @@ def parse_line(body, where):
     return Line(speaker, wait, typing, trigger, text, where)
 
 
-def parse_sources():
+def parse_sources(source_dir):
     story = Story()
-    files = sorted(f for f in os.listdir(SOURCE_DIR) if f.endswith(".story"))
+    files = sorted(f for f in os.listdir(source_dir) if f.endswith(".story"))
     for name in files:
-        path = os.path.join(SOURCE_DIR, name)
+        path = os.path.join(source_dir, name)
         chapter = None
         decision = None
         with open(path, encoding="utf-8") as handle:
@@ -500,6 +506,49 @@ def untranslated(story, keys, texts):
     return missing
 
 
+STAMP = "english.stamp"
+
+
+def english_fingerprints(story, keys):
+    """Per chapter, a short hash of its English texts: what a translation was made from."""
+    texts = {}
+    for key, text in keys:
+        texts.setdefault(key[1:].split(".")[0], []).append(text)
+    return {cid: hashlib.sha1("\x1f".join(parts).encode("utf-8")).hexdigest()[:12]
+            for cid, parts in texts.items()}
+
+
+def read_stamp(text_dir, lang):
+    path = os.path.join(text_dir, lang, STAMP)
+    stamp = {}
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as handle:
+            for raw in handle:
+                fields = raw.split()
+                if len(fields) == 2 and not raw.startswith("#"):
+                    stamp[fields[0]] = fields[1]
+    return stamp
+
+
+def write_stamp(text_dir, lang, story, fingerprints):
+    with open(os.path.join(text_dir, lang, STAMP), "w", encoding="utf-8") as handle:
+        handle.write("# chapter and a hash of its English texts when this translation was last brought\n"
+                     "# up to date; written by build.py --stamp %s\n" % lang)
+        for cid in story.order:
+            if cid in fingerprints:
+                handle.write("%s %s\n" % (cid, fingerprints[cid]))
+
+
+def outdated(story, fingerprints, stamp, lang):
+    """Chapters whose English text changed since the translation was stamped."""
+    changed = [cid for cid in story.order if cid in fingerprints and stamp.get(cid) != fingerprints[cid]]
+    if not changed:
+        return []
+    return ["%s: %d chapters changed in English since they were translated: %s "
+            "(update the translation, then run build.py --stamp %s)"
+            % (lang, len(changed), ", ".join(changed), lang)]
+
+
 def csv_text(rows):
     buffer = io.StringIO()
     writer = csv.writer(buffer, lineterminator="\n", quoting=csv.QUOTE_MINIMAL)
@@ -624,7 +673,7 @@ def main(argv):
     try:
         text_dir = option(argv, "--text", TEXT_DIR)
         content_dir = option(argv, "--content", os.path.join(REPO, "content"))
-        story = parse_sources()
+        story = parse_sources(option(argv, "--source", SOURCE_DIR))
         finish(story)
     except SourceError as error:
         print("error: %s" % error, file=sys.stderr)
@@ -637,6 +686,19 @@ def main(argv):
           % (len(story.order), len(story.decisions), words, len(problems)))
     check = "--check" in argv
     keys = text_keys(story)
+    fingerprints = english_fingerprints(story, keys)
+    stamping = set()
+    if "--stamp" in argv:
+        for arg in argv[argv.index("--stamp") + 1:]:
+            if arg.startswith("--"):
+                break
+            stamping.add(arg)
+        unknown = stamping - {lang for lang, _ in LANGUAGES[1:]}
+        if not stamping or unknown:
+            print("error: --stamp needs translation codes (%s), got %s"
+                  % (", ".join(lang for lang, _ in LANGUAGES[1:]), ", ".join(sorted(unknown)) or "none"),
+                  file=sys.stderr)
+            return 2
     if "--export-keys" in argv and not check:
         os.makedirs(text_dir, exist_ok=True)
         with open(os.path.join(text_dir, "en.tsv"), "w", encoding="utf-8") as handle:
@@ -656,10 +718,15 @@ def main(argv):
             if missing:
                 text_problems.append("%s: %d chapters without a complete translation: %s"
                                      % (lang, len(missing), ", ".join(missing)))
+            if lang in stamping and not text_problems and not check:
+                write_stamp(text_dir, lang, story, fingerprints)
+                print("%s: stamped as translated from the current English" % lang)
+            text_problems += outdated(story, fingerprints, read_stamp(text_dir, lang), lang)
             if text_problems:
                 for problem in text_problems:
                     print("problem: %s" % problem, file=sys.stderr)
-                print("%s: %d translation problems, %s not built" % (lang, len(text_problems), folder))
+                print("%s: %d translation problems, %s %s"
+                      % (lang, len(text_problems), folder, "not compared" if check else "not written"))
                 status = 1
                 continue
         files = render(story, texts)
