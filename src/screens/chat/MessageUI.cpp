@@ -1,0 +1,225 @@
+#include "screens/chat/MessageUI.h"
+
+#include "platform/log/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutElement.h"
+#include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/RawImage.h"
+#include "platform/widgets/Text.h"
+#include "screens/chat/ChatFonts.h"
+#include "screens/chat/ChatLineCount.h"
+#include "screens/chat/LSText.h"
+#include "ui/DisplayConfig.h"
+#include "ui/UIAnimation.h"
+#include "ui/UIMaster.h"
+#include "ui/UINameConfig.h"
+
+#include <cmath>
+#include <memory>
+#include <span>
+
+namespace Ossel {
+
+namespace {
+template <class T>
+T* ChildComponent(const Platform::GameObject& root, const char* path)
+{
+    auto* child = root.Find(path);
+    auto* component = child != nullptr ? child->GetComponent<T>() : nullptr;
+    if (component == nullptr) {
+        Platform::Log::Warning("chat: message cell {} has no {}", root.Name(), path);
+    }
+    return component;
+}
+} // namespace
+
+float BubblePadding(SystemLanguage language) { return WrapsAtWords(language) ? 12.0f : 32.0f; }
+
+float ExtraLineHeight(SystemLanguage language) { return WrapsAtWords(language) ? 0.0f : 15.25f; }
+
+std::string ShortTime(Larkspur::DateTime time)
+{
+    // "YYYY-MM-DDTHH:MM:SS": the hour and minute.
+    return time.ToIsoString().substr(11, 5);
+}
+
+void MessageUI::Awake()
+{
+    auto& root = Object();
+    if (auto* plain = ChildComponent<Platform::Text>(root, "Bubble/Text")) {
+        m_ContentText = &LSText::Replace(*plain);
+    }
+    m_ContentImage = ChildComponent<Platform::RawImage>(root, "Bubble/RawImage");
+    m_BubbleImage = ChildComponent<Platform::Image>(root, "Bubble");
+    m_Time = ChildComponent<Platform::Text>(root, "TimePadding/Time");
+    m_MessageLayoutGroup = root.GetComponent<Platform::HorizontalLayoutGroup>();
+    m_BubbleLayoutGroup = ChildComponent<Platform::VerticalLayoutGroup>(root, "Bubble");
+    m_ImageLayout = ChildComponent<Platform::LayoutElement>(root, "Bubble/RawImage");
+}
+
+void MessageUI::SetData(const Larkspur::Message& message, float canvasWidth, SystemLanguage language)
+{
+    SetCellIdentifier(Identifier);
+    const float p = BubblePadding(language);
+    const float farMargin = std::floor(canvasWidth - DisplayConfig::MaxBubbleWidthRange * canvasWidth) - 181.0f;
+    const bool words = WrapsAtWords(language);
+    auto font = ChatPrintFont();
+
+    if (m_ImageLayout != nullptr) {
+        m_ImageLayout->SetPreferredWidth(0.0f);
+        m_ImageLayout->SetPreferredHeight(0.0f);
+    }
+    if (m_ContentImage != nullptr) {
+        m_ContentImage->SetTexture(nullptr);
+        m_ContentImage->SetEnabled(false);
+    }
+    if (m_ContentText != nullptr) {
+        if (font != nullptr) {
+            m_ContentText->SetFont(font);
+        }
+        m_ContentText->SetLineSpacing(words ? 1.0f : 1.25f);
+        m_ContentText->SetText(message.Text);
+        m_ContentText->SetEnabled(!message.Text.empty());
+    }
+    if (m_Time != nullptr) {
+        if (font != nullptr) {
+            m_Time->SetFont(font);
+        }
+        m_Time->SetText(ShortTime(message.Time));
+    }
+    Platform::Padding bubble = m_BubbleLayoutGroup != nullptr ? m_BubbleLayoutGroup->GetPadding() : Platform::Padding{};
+    bubble.top = p;
+    bubble.bottom = p;
+    Platform::Padding row = m_MessageLayoutGroup != nullptr ? m_MessageLayoutGroup->GetPadding() : Platform::Padding{};
+    auto* bubbleObject = m_BubbleLayoutGroup != nullptr ? &m_BubbleLayoutGroup->Object() : nullptr;
+
+    const bool hasPicture = message.CGId.has_value() && !message.CGId->empty();
+    switch (message.Type) {
+    case Larkspur::MessageType::Received:
+        if (hasPicture) {
+            m_CGID = *message.CGId;
+            if (m_ContentImage != nullptr) {
+                m_ContentImage->SetEnabled(true);
+            }
+            if (auto* pictures = CGMaster::Existing()) {
+                Platform::Ref<MessageUI> self(this);
+                const std::string wanted = m_CGID;
+                pictures->GetCG(wanted, [self, wanted](const CGData& data) {
+                    // The view may have been reused for another message meanwhile.
+                    if (auto* view = self.Get(); view != nullptr && view->m_CGID == wanted) {
+                        view->ShowCG(data);
+                    }
+                });
+            }
+            if (m_BubbleImage != nullptr) {
+                m_BubbleImage->SetEnabled(false);
+            }
+            bubble.left = 25.0f;
+            bubble.right = 0.0f;
+        } else {
+            m_CGID.clear();
+            if (m_BubbleImage != nullptr) {
+                m_BubbleImage->SetEnabled(true);
+            }
+            bubble.left = 50.0f;
+            bubble.right = 40.0f;
+        }
+        if (m_MessageLayoutGroup != nullptr) {
+            m_MessageLayoutGroup->SetChildAlignment(Platform::TextAnchor::LowerLeft);
+        }
+        row.right = farMargin;
+        row.left = 61.0f;
+        if (bubbleObject != nullptr) {
+            bubbleObject->SetAsFirstSibling();
+        }
+        break;
+    case Larkspur::MessageType::Sent:
+    case Larkspur::MessageType::AutoSent:
+        m_CGID.clear();
+        if (m_MessageLayoutGroup != nullptr) {
+            m_MessageLayoutGroup->SetChildAlignment(Platform::TextAnchor::LowerRight);
+        }
+        row.right = 61.0f;
+        row.left = farMargin;
+        bubble.left = 30.0f;
+        bubble.right = 60.0f;
+        if (bubbleObject != nullptr) {
+            bubbleObject->SetAsLastSibling();
+        }
+        if (m_BubbleImage != nullptr) {
+            m_BubbleImage->SetEnabled(true);
+        }
+        break;
+    case Larkspur::MessageType::Notification:
+        m_CGID.clear();
+        break;
+    }
+    if (m_BubbleLayoutGroup != nullptr) {
+        m_BubbleLayoutGroup->SetPadding(bubble);
+    }
+    if (m_MessageLayoutGroup != nullptr) {
+        m_MessageLayoutGroup->SetPadding(row);
+    }
+}
+
+void MessageUI::ShowCG(const CGData& data)
+{
+    // Decoded once per view and picture: a reused view often shows the same one.
+    if (data.Texture != m_PictureBytes) {
+        m_PictureBytes = data.Texture;
+        m_PictureTexture.reset();
+        if (data.Texture != nullptr) {
+            std::string error;
+            const auto& bytes = *data.Texture;
+            m_PictureTexture = Platform::Texture::FromEncoded(
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error);
+            if (m_PictureTexture == nullptr) {
+                Platform::Log::Warning("chat: picture {} does not decode: {}", data.CGID, error);
+            }
+        }
+    }
+    if (m_ContentImage != nullptr) {
+        m_ContentImage->SetTexture(m_PictureTexture);
+        m_ContentImage->SetEnabled(true);
+    }
+    if (m_ImageLayout != nullptr) {
+        m_ImageLayout->SetPreferredHeight(PictureHeight);
+        m_ImageLayout->SetPreferredWidth(PictureWidth);
+    }
+}
+
+void MessageUI::EnlargeCG(const CGData& data)
+{
+    auto* panels = UIMaster::Instance();
+    if (panels == nullptr) {
+        return;
+    }
+    // The viewer's class is the one registered for its name; a first show
+    // creates it with that class before it slides in.
+    if (panels->GetUI(UINameConfig::EnlargeCGUI) == nullptr) {
+        panels->ShowUI(UINameConfig::EnlargeCGUI, std::any(data.CGID));
+        panels->HideUI(UINameConfig::EnlargeCGUI);
+    }
+    panels->FadeInUI<BaseUI>(UINameConfig::EnlargeCGUI, UIAnimation::SlideRight, 0.25f, std::any(data.CGID));
+    if (auto* viewer = panels->GetUI(UINameConfig::EnlargeCGUI)) {
+        viewer->Object().SetAsLastSibling();
+    }
+}
+
+void MessageUI::OnPointerClick(const Platform::PointerEventData& /*data*/)
+{
+    auto* pictures = CGMaster::Existing();
+    if (m_CGID.empty() || pictures == nullptr) {
+        return;
+    }
+    Platform::Ref<MessageUI> self(this);
+    pictures->GetCG(m_CGID, [self](const CGData& data) {
+        if (auto* view = self.Get()) {
+            view->EnlargeCG(data);
+        }
+    });
+}
+
+} // namespace Ossel

@@ -1,0 +1,93 @@
+#pragma once
+
+// ScrollerUI: the classic chat's message list ("ScrollerPanel"). Shows the
+// story driver's messages in a recycling scroll list, one MessageUI per
+// message, and keeps it in step with the story: while the newest message is
+// in view, arriving messages are appended and the list glides to the bottom;
+// while the player has scrolled back they wait, counted on the floating
+// unread button ("UnreadMessage"), and a tap on it brings them in. The list
+// shrinks from below while a bottom panel is open (OnShowBottom), jumps to a
+// search result (OnSelectResult) and reloads on OnReloadUI.
+//
+// While messages wait, the cell at the driver's read count is the unread
+// line and the cells after it show the message before their index.
+
+#include "platform/core/Signal.h"
+#include "platform/core/Vector2.h"
+#include "platform/routine/Routine.h"
+#include "platform/scroll/ScrollListDataSource.h"
+#include "runtime/events/IEventObserver.h"
+#include "story/state/Message.h"
+#include "ui/BaseUI.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+class AudioClip;
+class GameObject;
+class Image;
+class RecyclingScroller;
+class Text;
+} // namespace Platform
+
+namespace Ossel {
+
+class ScrollerUI : public BaseUI, public IEventObserver, public Platform::ScrollListDataSource {
+public:
+    static constexpr Platform::Vector2 ExpandRect{0.0f, -50.75f};
+    // Raised by half of the 800 units the bottom panels take, so that the
+    // top edge stays where it is.
+    static constexpr Platform::Vector2 ShrinkRect{0.0f, -50.75f + 400.0f};
+    static constexpr float UnreadLineHeight = 80.0f;
+    static constexpr float BottomDelay = 0.4f;
+
+    void HandleEvent(const EventData& resp) override;
+
+    int GetNumberOfCells(Platform::RecyclingScroller& scroller) override;
+    float GetCellViewSize(Platform::RecyclingScroller& scroller, int dataIndex) override;
+    Platform::CellView* GetCellView(Platform::RecyclingScroller& scroller, int dataIndex, int cellIndex) override;
+
+    // The height of the cell of one message (for a canvas `canvasWidth` wide).
+    static float MessageHeight(const Larkspur::Message& message, float canvasWidth);
+
+    // Glides to the newest message.
+    void JumpToEnd();
+    // The tap on the unread button.
+    void OnUnreadButton();
+
+    Platform::RecyclingScroller* Scroller() const { return m_Scrollder; }
+    Platform::GameObject* UnreadButton() const { return m_UnreadMessageButton; }
+    const std::vector<std::string>& BottomPanels() const { return m_BottomUIList; }
+
+protected:
+    void OnAwake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void OnShowBottom(bool show, const std::string& uiName, bool jumpToEnd);
+    void OnReloadUI(bool jumpToEnd);
+    void SetPlace(Platform::Vector2 position, Platform::Vector2 size);
+    void FirstReturnStep(bool scrolledToRead);
+    Platform::Routine AnimateBottom();
+
+    std::vector<std::string> m_BottomUIList;
+    Platform::Vector2 m_ExpandRect = ExpandRect;
+    Platform::Vector2 m_ExpandSize{0.0f, 0.0f};
+    Platform::Vector2 m_ShrinkRect = ShrinkRect;
+    Platform::Vector2 m_ShrinkSize{0.0f, 0.0f};
+    Platform::RecyclingScroller* m_Scrollder = nullptr;
+    Platform::Image* m_BG = nullptr;
+    Platform::GameObject* m_UnreadMessageButton = nullptr;
+    Platform::Text* m_UnreadMessageCountText = nullptr;
+    std::shared_ptr<const Platform::AudioClip> messageRecieved;
+    std::vector<Platform::RoutineHandle> m_AnimateBottom;
+    Platform::Connection m_UnreadTap;
+    Platform::Connection m_FirstReturn;
+};
+
+} // namespace Ossel
