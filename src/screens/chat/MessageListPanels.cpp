@@ -1,5 +1,6 @@
 #include "screens/chat/MessageListPanels.h"
 
+#include "screens/chat/HeaderUI.h"
 #include "screens/chat/ScrollerUI.h"
 #include "ui/UINameConfig.h"
 
@@ -8,6 +9,7 @@ namespace Ossel {
 void RegisterMessageListPanels(UIMaster& panels)
 {
     panels.RegisterPanel<ScrollerUI>(UINameConfig::ScrollerPanel);
+    panels.RegisterPanel<HeaderUI>(UINameConfig::HeaderPanel);
 }
 
 } // namespace Ossel

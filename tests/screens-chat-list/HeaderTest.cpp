@@ -1,0 +1,113 @@
+#include "screens-chat-list/ListHarness.h"
+
+#include "platform/widgets/Text.h"
+#include "runtime/events/BusEvents.h"
+#include "runtime/language/LanguageMaster.h"
+#include "runtime/time/TimeMaster.h"
+
+#include <gtest/gtest.h>
+
+namespace Ossel {
+namespace {
+
+using OsselTest::ListHarness;
+
+class HeaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { h.Open(); }
+
+    std::string StateLine() const { return Text("State"); }
+    std::string NameTag() const { return Text("Name"); }
+    std::string Text(const char* child) const
+    {
+        return h.Header->Object().Find(child)->GetComponent<Platform::Text>()->GetText();
+    }
+    void Typing()
+    {
+        auto& state = *h.Driver().State();
+        state.TypingStarted.Raise(state, Larkspur::TypingStartedEventArgs{});
+    }
+
+    ListHarness h;
+};
+
+TEST_F(HeaderTest, StateLineFollowsOnlineOfflineAndTypingInTheDisplayLanguage)
+{
+    struct Case {
+        SystemLanguage Language;
+        const char* Online;
+        const char* Offline;
+        const char* Typing;
+        const char* Unknown;
+    };
+    const Case cases[] = {
+        {SystemLanguage::English, "Online", "Offline", "Is Typing...", "U N K N O W N"},
+        {SystemLanguage::French, "En ligne", "Hors-ligne", "Entrez texte\u2026", "I N C O N N U"},
+        {SystemLanguage::German, "Online", "Offline", "Schreibt...", "U N B E K A N N T"},
+        {SystemLanguage::Japanese, "\u30aa\u30f3\u30e9\u30a4\u30f3", "\u30aa\u30d5\u30e9\u30a4\u30f3",
+         "\u5165\u529b\u4e2d\u2026", "U N K N O W N"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Language));
+        OnlineEvent().Send();
+        Typing();
+        // Switching while typing shows the online state in the new language,
+        // and the rebuilt story's typing still reaches the header.
+        LanguageMaster::Instance()->SwitchLanguage(c.Language);
+        EXPECT_EQ(StateLine(), c.Online);
+        EXPECT_EQ(NameTag(), c.Unknown);
+        Typing();
+        EXPECT_EQ(StateLine(), c.Typing);
+        OfflineEvent().Send();
+        EXPECT_EQ(StateLine(), c.Offline);
+        EXPECT_FALSE(h.Header->IsOnline());
+    }
+}
+
+TEST_F(HeaderTest, AMessageShowsTheClockOnlineStateAndTheNameTagFollowsTheStory)
+{
+    h.Skip(Larkspur::TimeSpan::FromSeconds(60));
+    EXPECT_EQ(StateLine(), TimeMaster::Instance()->Online ? "Online" : "Offline");
+    EXPECT_EQ(h.Header->IsOnline(), TimeMaster::Instance()->Online);
+
+    EXPECT_EQ(NameTag(), "U N K N O W N");
+    h.Platform.Prefs.SetInt("OsselName", 1);
+    UpdateNameEvent().Send();
+    EXPECT_EQ(NameTag(), "O S S E L");
+}
+
+TEST_F(HeaderTest, ReanchoringEmptiesTheStateLineAndFollowsTheNewStory)
+{
+    OnlineEvent().Send();
+    const auto* before = h.Driver().State();
+    h.Header->Reanchor("no such chapter");
+    EXPECT_EQ(h.Driver().State(), before);
+    EXPECT_EQ(StateLine(), "Online");
+
+    h.Header->Reanchor("2");
+    EXPECT_NE(h.Driver().State(), before);
+    EXPECT_EQ(h.Driver().State()->Progression().back()->ChapterId, "2");
+    EXPECT_EQ(StateLine(), "");
+    Typing();
+    EXPECT_EQ(StateLine(), "Is Typing...");
+}
+
+TEST_F(HeaderTest, APlaceholderLeftOverThreeSecondsFastForwardsOnlyWhileTheClockRuns)
+{
+    // A story that never reported typing, a message or a state change.
+    TimeMaster::Instance()->Timing = false;
+    h.Header->Object().Find("State")->GetComponent<Platform::Text>()->SetText("State");
+    const auto stopped = TimeMaster::Instance()->GameTime();
+    h.RunSeconds(5.0);
+    EXPECT_EQ(TimeMaster::Instance()->GameTime(), stopped);
+    EXPECT_EQ(StateLine(), "State");
+
+    // The wait kept growing while the clock stood: the repair follows at once.
+    TimeMaster::Instance()->Timing = true;
+    h.WorldFrames(2);
+    EXPECT_GT(TimeMaster::Instance()->GameTime() - stopped, Larkspur::TimeSpan::FromSeconds(30));
+    EXPECT_NE(StateLine(), "State");
+}
+
+} // namespace
+} // namespace Ossel
