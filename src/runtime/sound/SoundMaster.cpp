@@ -554,7 +554,7 @@ std::shared_ptr<const Platform::AudioClip> SoundMaster::EffectClip(const std::st
             std::string error;
             const auto bytes = m_Services.ReadPackageFile(resourcePath + extension, error);
             if (!bytes) {
-                reasons += " " + std::string(extension) + ": " + error;
+                reasons.append(" ").append(extension).append(": ").append(error);
                 continue;
             }
             const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size());
