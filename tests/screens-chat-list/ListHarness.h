@@ -1,7 +1,7 @@
 #pragma once
 
 // The managers, the real panel manager and the shipped templates of the
-// message list, its cells and the header, with the print fonts
+// message list, its cells, the header and the banners, with the print fonts
 // of English and Japanese from their font references, on the fixture story
 // (its first message "Hello" arrives 60 s after the start). More messages
 // are delivered through the story state's own event, as its tasks would.
@@ -12,6 +12,7 @@
 #include "platform/widgets/Button.h"
 #include "screens/chat/HeaderUI.h"
 #include "screens/chat/MessageListPanels.h"
+#include "screens/chat/NotificationUI.h"
 #include "screens/chat/ScrollerUI.h"
 #include "ui/PanelHarness.h"
 #include "ui/UINameConfig.h"
@@ -35,8 +36,8 @@ class ListHarness : public PanelHarness {
 public:
     ListHarness() : Content(std::string(OSSEL_SOURCE_DIR) + "/content"), Assets(Content), Library(Content, &Assets)
     {
-        for (const char* name : {"ScrollerPanel", "HeaderPanel", "ReceiveMessageUI", "SentMessageUI",
-                                 "UnreadLineUI"}) {
+        for (const char* name : {"ScrollerPanel", "HeaderPanel", "NotificationPanel", "ReceiveMessageUI",
+                                 "SentMessageUI", "UnreadLineUI", "PushMessageUI"}) {
             const std::string path = std::string("UI/") + name;
             Templates[path] = [this, path](Platform::World& world) -> Platform::GameObject* {
                 auto made = Library.Instantiate(path, world, nullptr);
@@ -49,13 +50,14 @@ public:
         Platform.Bundles.AutoComplete = true;
     }
 
-    // Starts the game and opens the list and the header in the chat scene's order.
+    // Starts the game and opens the three panels in the chat scene's order.
     void Open()
     {
         Launch();
         Ossel::RegisterMessageListPanels(Panels());
         Scroller = Panels().ShowUI<Ossel::ScrollerUI>(Ossel::UINameConfig::ScrollerPanel);
         Header = Panels().ShowUI<Ossel::HeaderUI>(Ossel::UINameConfig::HeaderPanel);
+        Banners = Panels().ShowUI<Ossel::NotificationUI>(Ossel::UINameConfig::NotificationPanel);
         WorldFrames(3);
     }
 
@@ -88,6 +90,7 @@ public:
     Platform::TemplateLibrary Library;
     Ossel::ScrollerUI* Scroller = nullptr;
     Ossel::HeaderUI* Header = nullptr;
+    Ossel::NotificationUI* Banners = nullptr;
 
 private:
     // A font bundle holds the font file its reference names.

@@ -1,6 +1,7 @@
 #include "screens/chat/MessageListPanels.h"
 
 #include "screens/chat/HeaderUI.h"
+#include "screens/chat/NotificationUI.h"
 #include "screens/chat/ScrollerUI.h"
 #include "ui/UINameConfig.h"
 
@@ -10,6 +11,7 @@ void RegisterMessageListPanels(UIMaster& panels)
 {
     panels.RegisterPanel<ScrollerUI>(UINameConfig::ScrollerPanel);
     panels.RegisterPanel<HeaderUI>(UINameConfig::HeaderPanel);
+    panels.RegisterPanel<NotificationUI>(UINameConfig::NotificationPanel);
 }
 
 } // namespace Ossel
