@@ -7,10 +7,12 @@
 namespace Ossel {
 
 namespace {
+// Never destroyed: a manager still alive at exit (owned by a static of its
+// one-instance base) unregisters its runner after other statics are gone.
 std::vector<RoutineRunner*>& Runners()
 {
-    static std::vector<RoutineRunner*> runners;
-    return runners;
+    static auto* runners = new std::vector<RoutineRunner*>;
+    return *runners;
 }
 } // namespace
 
