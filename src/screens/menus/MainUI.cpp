@@ -65,6 +65,7 @@ void MainUI::OnAwake()
             child->SetActive(logo == name);
         }
     }
+    // Logs a template that lacks the language's logo.
     FindChild(Object(), logo);
     GivePrintFontWhereMissing(Object(), language);
     m_Animator = Object().GetComponent<Platform::Animator>();
