@@ -1,0 +1,153 @@
+// The real game on a script: from the first start through the title to the
+// first decision of the shipped story, a tap on a reply, the reply typed and
+// sent, and the story going on in the chosen branch.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::vector<json> RunGame(const fs::path& script)
+{
+    const std::string command = std::string("'") + OSSEL_GAME_BINARY + "' --headless --script '" + script.string() +
+                                "' 2>/dev/null";
+    std::vector<json> lines;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return lines;
+    }
+    std::string line;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        line += buffer;
+        if (!line.empty() && line.back() == '\n') {
+            auto parsed = json::parse(line, nullptr, false);
+            if (!parsed.is_discarded()) {
+                lines.push_back(std::move(parsed));
+            }
+            line.clear();
+        }
+    }
+    pclose(pipe);
+    return lines;
+}
+
+const json* Step(const std::vector<json>& lines, int step)
+{
+    for (const auto& line : lines) {
+        if (line.contains("step") && line["step"] == step) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+// The chapter the second option of the story's first decision leads to.
+std::string SecondBranchOfFirstDecision()
+{
+    std::ifstream tree(std::string(OSSEL_SOURCE_DIR) + "/content/EnglishPlotScripts/DecisionTree/TestTree.csv");
+    std::string row;
+    std::getline(tree, row);
+    std::stringstream cells(row);
+    std::string cell;
+    std::vector<std::string> columns;
+    while (std::getline(cells, cell, ',')) {
+        columns.push_back(cell);
+    }
+    return columns.size() > 2 ? columns[2] : "";
+}
+
+TEST(ReplyPlayTest, TappedReplyIsTypedSentAndTheStoryGoesOnInItsBranch)
+{
+    const fs::path dir = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "reply-play";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const json script = {
+        {"storage", (dir / "storage").string()},
+        {"system_language", "English"},
+        {"wall_start", "2026-01-01T09:00:00"},
+        {"window", {270, 584}},
+        {"steps",
+         {
+             {{"frames", 5}},
+             {{"tap", "NotificationConfirmation/YesButton"}},
+             {{"run_s", 14}},
+             {{"tap", "MainPanel"}},
+             {{"run_s", 95}},
+             {{"dump", {"ChoicePanel/OptionUI/Button/Text", "ChoicePanel/OptionUI#1/Button/Text"}}},
+             {{"screenshot", (dir / "choice.png").string()}},
+             {{"tap", "ChoicePanel/OptionUI#1/Button"}},
+             {{"frames", 40}},
+             {{"dump", {"InputPanel/InputField/Text"}}},
+             {{"screenshot", (dir / "typing.png").string()}},
+             {{"run_s", 6}},
+             {{"dump", {"InputPanel/InputField/Text"}}},
+             {{"run_s", 60}},
+             {{"dump", json::array()}},
+         }},
+    };
+    std::ofstream(dir / "script.json") << script.dump();
+
+    const auto lines = RunGame(dir / "script.json");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().contains("end")) << lines.back().dump();
+    for (int tap : {1, 3, 7}) {
+        const json* result = Step(lines, tap);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ((*result)["ok"], true) << result->dump();
+    }
+
+    const json* offered = Step(lines, 5);
+    ASSERT_NE(offered, nullptr);
+    ASSERT_EQ((*offered)["choices"].size(), 2u);
+    EXPECT_EQ((*offered)["objects"]["ChoicePanel/OptionUI/Button/Text"]["text"], (*offered)["choices"][0]);
+    EXPECT_EQ((*offered)["objects"]["ChoicePanel/OptionUI#1/Button/Text"]["text"], (*offered)["choices"][1]);
+
+    const json* typing = Step(lines, 9);
+    const json* sent = Step(lines, 12);
+    const json* later = Step(lines, 14);
+    ASSERT_TRUE(typing != nullptr && sent != nullptr && later != nullptr);
+    EXPECT_TRUE((*typing)["choices"].empty());
+    const std::string typed = (*typing)["objects"]["InputPanel/InputField/Text"]["text"];
+    EXPECT_FALSE(typed.empty());
+    EXPECT_EQ((*sent)["objects"]["InputPanel/InputField/Text"]["text"], "");
+
+    std::vector<json> replies;
+    for (const auto& message : (*sent)["messages"]) {
+        if (message["type"] == 3) {
+            replies.push_back(message);
+        }
+    }
+    ASSERT_EQ(replies.size(), 1u);
+    const std::string reply = replies[0]["text"];
+    EXPECT_EQ(reply.rfind(typed, 0), 0u) << typed << " / " << reply;
+    EXPECT_GE(replies[0]["t"].get<std::string>(), (*offered)["game_time"].get<std::string>());
+
+    // The chosen branch's chapter was entered and its messages keep coming.
+    const std::string chapter = SecondBranchOfFirstDecision();
+    ASSERT_FALSE(chapter.empty());
+    bool entered = false;
+    for (int step = 7; step <= 14; ++step) {
+        if (const json* line = Step(lines, step); line != nullptr && line->contains("log")) {
+            for (const auto& entry : (*line)["log"]) {
+                entered = entered || entry == "unlock chapter: " + chapter;
+            }
+        }
+    }
+    EXPECT_TRUE(entered);
+    const auto arrived = [](const json& dump) { return dump["messages"].size() + dump["unread"].get<std::size_t>(); };
+    EXPECT_GT(arrived(*later), arrived(*sent));
+    EXPECT_GT(fs::file_size(dir / "typing.png"), 0u);
+}
+
+} // namespace
