@@ -57,6 +57,18 @@ std::shared_ptr<Texture> StepNoise() {
     return t;
 }
 
+// Mesa frees the global state of its GL driver only when the driver is
+// unloaded, and a leak checker at exit reports what the unloaded driver held.
+// One window kept for the life of the test process keeps the video subsystem,
+// and with it the driver, loaded. False when no GL context can be made.
+bool KeepGlDriverLoaded() {
+    static Window* keeper = [] {
+        std::string error;
+        return Window::Open({"keeper", 16, 16, true, false}, &error).release();
+    }();
+    return keeper != nullptr;
+}
+
 class MessageSource : public ScrollListDataSource {
 public:
     explicit MessageSource(TemplateLibrary& library) : library_(library) {}
@@ -82,7 +94,7 @@ class OffscreenRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        window = Window::Open({"test", kWidth, kHeight, true, false}, &error);
+        if (KeepGlDriverLoaded()) window = Window::Open({"test", kWidth, kHeight, true, false}, &error);
         if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
         auto latin = Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &error);
         auto cjk = Font::FromFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", &error);
