@@ -117,25 +117,7 @@ void ChoiceUI::CreateChoice(const Larkspur::DecisionEventArgs& args)
     progress = args.ProgressIndex;
     defaultChapter = args.Decision.DefaultChapterId;
 
-    auto* panels = UIMaster::Instance();
-    const auto& branches = m_Args->Decision.Branches;
-    const int count = static_cast<int>(branches.size());
-    for (int k = 0; k < count; ++k) {
-        auto* made = panels != nullptr ? panels->InstantiateTemplate(std::string("UI/") + UINameConfig::OptionUI, Object())
-                                       : nullptr;
-        if (made == nullptr) {
-            break;
-        }
-        auto* option = made->GetComponent<OptionUI>();
-        if (option == nullptr) {
-            option = &made->AddComponent<OptionUI>();
-        }
-        PlaceAt(made->Transform(), {0.0f, OptionCentreY(k, count, OptionTop)});
-        option->SetTextString(branches[static_cast<std::size_t>(k)].Text);
-        option->SetOptionID(k);
-        option->SetDecisionArgs(m_Args);
-        m_OptionsList.push_back(option);
-    }
+    m_OptionsList = BuildOptions<OptionUI>(Object(), UINameConfig::OptionUI, m_Args, OptionTop);
     if (!defaultChapter) {
         ShowCountdown(false);
         return;
@@ -144,15 +126,7 @@ void ChoiceUI::CreateChoice(const Larkspur::DecisionEventArgs& args)
     currentWait = StartRoutine(Countdown());
 }
 
-void ChoiceUI::RemoveOptions()
-{
-    for (auto* option : m_OptionsList) {
-        if (option != nullptr && !option->IsDestroyed()) {
-            GetWorld().Destroy(option->Object());
-        }
-    }
-    m_OptionsList.clear();
-}
+void ChoiceUI::RemoveOptions() { DestroyOptions(m_OptionsList); }
 
 bool ChoiceUI::CountingDown() const { return currentWait.IsRunning(); }
 

@@ -1,11 +1,8 @@
 #include "screens/chat/FancyChoiceUI.h"
 
-#include "platform/scene/World.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/chat/OptionLayout.h"
-#include "screens/chat/SmoothSlide.h"
-#include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 
 namespace Ossel {
@@ -33,37 +30,10 @@ void FancyChoiceUI::HandleEvent(const EventData& resp)
 void FancyChoiceUI::CreateChoice(const Larkspur::DecisionEventArgs& args)
 {
     RemoveOptions();
-    const auto shared = std::make_shared<const Larkspur::DecisionEventArgs>(args);
-    auto* panels = UIMaster::Instance();
-    const auto& branches = shared->Decision.Branches;
-    const int count = static_cast<int>(branches.size());
-    for (int k = 0; k < count; ++k) {
-        auto* made = panels != nullptr
-                         ? panels->InstantiateTemplate(std::string("UI/") + UINameConfig::FancyOptionUI, Object())
-                         : nullptr;
-        if (made == nullptr) {
-            break;
-        }
-        auto* bubble = made->GetComponent<FancyOptionUI>();
-        if (bubble == nullptr) {
-            bubble = &made->AddComponent<FancyOptionUI>();
-        }
-        PlaceAt(made->Transform(), {0.0f, OptionCentreY(k, count, OptionTop)});
-        bubble->SetTextString(branches[static_cast<std::size_t>(k)].Text);
-        bubble->SetOptionID(k);
-        bubble->SetDecisionArgs(shared);
-        m_OptionsList.push_back(bubble);
-    }
+    m_OptionsList = BuildOptions<FancyOptionUI>(Object(), UINameConfig::FancyOptionUI,
+                                                std::make_shared<const Larkspur::DecisionEventArgs>(args), OptionTop);
 }
 
-void FancyChoiceUI::RemoveOptions()
-{
-    for (auto* bubble : m_OptionsList) {
-        if (bubble != nullptr && !bubble->IsDestroyed()) {
-            GetWorld().Destroy(bubble->Object());
-        }
-    }
-    m_OptionsList.clear();
-}
+void FancyChoiceUI::RemoveOptions() { DestroyOptions(m_OptionsList); }
 
 } // namespace Ossel
