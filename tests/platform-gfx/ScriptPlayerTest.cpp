@@ -203,11 +203,12 @@ TEST(ScriptPlayer, TimeHoldsWheelAndDragsReachTheGame) {
         {"drag": {"from": "List/Nope", "to": "ChoicePanel"}},
         {"drag": {"from": "List"}},
         {"scroll": "List"},
-        {"run_s": -1}
+        {"run_s": -1},
+        {"dump": ["List", 3]}
     ]})");
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0]["error"], "not found: List/Nope");
-    for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(lines[i].contains("error")) << i;
+    for (std::size_t i = 1; i < 5; ++i) EXPECT_TRUE(lines[i].contains("error")) << i;
 }
 
 TEST(ScriptPlayer, DumpsCarryTheWarningsSinceTheLastDump) {

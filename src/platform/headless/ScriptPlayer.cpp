@@ -1,5 +1,6 @@
 #include "platform/headless/ScriptPlayer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -187,12 +188,13 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
             std::string error;
             if (!host.Screenshot(step["screenshot"].get<std::string>(), error)) return fail(error);
         } else if (step.contains("dump")) {
-            if (!step["dump"].is_array()) return fail("dump needs a list of paths");
+            const json& paths = step["dump"];
+            if (!paths.is_array() || std::any_of(paths.begin(), paths.end(), [](const json& p) { return !p.is_string(); }))
+                return fail("dump needs a list of paths");
             line["scene"] = host.GetWorld().Scenes().ActiveScene();
             host.AddDumpFields(line);
             nlohmann::ordered_json objects = nlohmann::ordered_json::object();
-            for (const json& path : step["dump"]) {
-                if (!path.is_string()) continue;
+            for (const json& path : paths) {
                 Target t = Locate(host, path, false);
                 if (!t.object) objects[path.get<std::string>()] = nullptr;
                 else {
