@@ -62,7 +62,8 @@ public:
 
     ReplyHarness() : Content(std::string(OSSEL_SOURCE_DIR) + "/content"), Assets(Content), Library(Content, &Assets)
     {
-        for (const char* name : {"InputPanel", "ChoicePanel", "OptionUI"}) {
+        for (const char* name : {"InputPanel", "ChoicePanel", "OptionUI", "FancyInputPanel", "FancyChoicePanel",
+                                 "FancyOptionUI"}) {
             const std::string path = std::string("UI/") + name;
             Templates[path] = [this, path](Platform::World& world) -> Platform::GameObject* {
                 auto made = Library.Instantiate(path, world, nullptr);
@@ -70,7 +71,7 @@ public:
             };
         }
         for (const char* sprite : {"inputbutton_active", "inputbutton_inactive", "settingsbutton_active",
-                                   "settingsbutton_inactive"}) {
+                                   "settingsbutton_inactive", "fancysettings"}) {
             std::ifstream file(std::string(OSSEL_SOURCE_DIR) + "/content/bundles/sprite/" + sprite + ".png",
                                std::ios::binary);
             Platform.Bundles.Add(std::string("SA/Android/sprite/") + sprite + ".data", sprite,
@@ -79,12 +80,18 @@ public:
         Platform.Bundles.AutoComplete = true;
     }
 
+    // Starts the game with the reply panels known to the panel manager.
+    void Start()
+    {
+        Launch();
+        Ossel::RegisterReplyPanels(Panels());
+    }
+
     // Starts the game and opens the classic chat's reply panels in the
     // chat scene's order.
     void Open()
     {
-        Launch();
-        Ossel::RegisterReplyPanels(Panels());
+        Start();
         Choice = Panels().ShowUI<Ossel::ChoiceUI>(Ossel::UINameConfig::ChoicePanel);
         Input = Panels().ShowUI<Ossel::InputUI>(Ossel::UINameConfig::InputPanel);
         WorldFrames(2);

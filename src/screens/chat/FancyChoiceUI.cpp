@@ -1,5 +1,6 @@
 #include "screens/chat/FancyChoiceUI.h"
 
+#include "platform/routine/Waits.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/chat/OptionLayout.h"
@@ -24,6 +25,15 @@ void FancyChoiceUI::HandleEvent(const EventData& resp)
         return;
     }
     RemoveOptions();
+    // Hiding leaves the bus at once, which would skip the observer after
+    // this one in the dispatch under way (the message list that appends the
+    // pick): the panel hides a frame later.
+    StartRoutine(HideNextFrame());
+}
+
+Platform::Routine FancyChoiceUI::HideNextFrame()
+{
+    co_await Platform::NextFrame{};
     Hide();
 }
 

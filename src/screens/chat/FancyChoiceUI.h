@@ -28,6 +28,7 @@ protected:
 private:
     void CreateChoice(const Larkspur::DecisionEventArgs& args);
     void RemoveOptions();
+    Platform::Routine HideNextFrame();
 
     std::vector<FancyOptionUI*> m_OptionsList;
 };
