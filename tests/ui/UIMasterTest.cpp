@@ -99,6 +99,22 @@ TEST_F(UIMasterTest, PanelDestroyedBySceneChangeCountsAsAbsent)
     EXPECT_NE(h.Panels().ShowUI<HookPanel>("HookPanel"), nullptr);
 }
 
+TEST_F(UIMasterTest, ElementTemplatesAreBuiltUnderTheirParentOrNotAtAll)
+{
+    h.Templates["UI/Cell"] = [](Platform::World& world) {
+        auto& cell = world.CreateObject("Cell");
+        cell.Transform().SetAnchoredPosition({12.0f, 34.0f});
+        return &cell;
+    };
+    auto& parent = h.World.CreateObject("List");
+    auto* cell = h.Panels().InstantiateTemplate("UI/Cell", parent);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Parent(), &parent);
+    EXPECT_FLOAT_EQ(cell->Transform().AnchoredPosition().y, 34.0f);
+    EXPECT_EQ(h.Panels().InstantiateTemplate("UI/Missing", parent), nullptr);
+    EXPECT_EQ(parent.ChildCount(), 1u);
+}
+
 TEST_F(UIMasterTest, FadeInWithAnUnknownAnimationCreatesButDoesNotShow)
 {
     h.Panels().FadeInUI<HookPanel>("HookPanel", static_cast<UIAnimation>(9), 0.25f);
