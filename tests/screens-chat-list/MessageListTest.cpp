@@ -1,5 +1,6 @@
 #include "screens-chat-list/ListHarness.h"
 
+#include "platform/render/ColorMath.h"
 #include "platform/widgets/LayoutElement.h"
 #include "platform/widgets/RawImage.h"
 #include "platform/widgets/Image.h"
@@ -12,6 +13,7 @@
 #include "screens/chat/UnreadLineUI.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Ossel {
 namespace {
@@ -207,6 +209,15 @@ TEST_F(MessageListTest, PictureBubbleShowsThePictureAndAReusedViewShowsTextAgain
     EXPECT_FLOAT_EQ(row->GetPadding().left, 186.0f);
     EXPECT_FLOAT_EQ(row->GetPadding().right, 61.0f);
     EXPECT_EQ(cell->Object().Children().back()->Name(), "Bubble");
+    // The view came from the received template and now looks like a fresh
+    // view of the sent one.
+    auto sentTemplate = nlohmann::json::parse(OsselTest::ReadFile(h.Content + "/UI/SentMessageUI.json"));
+    const auto& bubble = sentTemplate["children"][0];
+    ASSERT_EQ(bubble["name"], "Bubble");
+    EXPECT_EQ(cell->Object().Find("Bubble")->GetComponent<Platform::Image>()->GetColor(),
+              *Platform::ParseHexColor(bubble["components"][0]["color"].get<std::string>()));
+    EXPECT_EQ(cell->Object().Find("Bubble/Text")->GetComponent<Platform::Text>()->GetColor(),
+              *Platform::ParseHexColor(bubble["children"][1]["components"][0]["color"].get<std::string>()));
 }
 
 TEST_F(MessageListTest, CellHeightsFollowTheLanguageAndTheEstimatedLines)

@@ -23,6 +23,21 @@
 namespace Ossel {
 
 namespace {
+// Views are shared by both sides, so the side's colours are set on every
+// fill rather than taken from the template the view was made from.
+struct SideLook {
+    Platform::Color Bubble;
+    Platform::Color Ink;
+    Platform::TextAnchor TimeAlignment;
+};
+constexpr Platform::Color Rgb(int r, int g, int b)
+{
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+}
+// The colours of the two cell templates.
+constexpr SideLook kReceivedLook{Rgb(0xFF, 0xFF, 0xFF), Rgb(0x1C, 0x1E, 0x21), Platform::TextAnchor::LowerLeft};
+constexpr SideLook kSentLook{Rgb(0x2F, 0x80, 0xED), Rgb(0xFF, 0xFF, 0xFF), Platform::TextAnchor::LowerRight};
+
 template <class T>
 T* ChildComponent(const Platform::GameObject& root, const char* path)
 {
@@ -155,6 +170,19 @@ void MessageUI::SetData(const Larkspur::Message& message, float canvasWidth, Sys
     case Larkspur::MessageType::Notification:
         m_CGID.clear();
         break;
+    }
+    const SideLook& look = message.Type == Larkspur::MessageType::Sent ||
+                                   message.Type == Larkspur::MessageType::AutoSent
+                               ? kSentLook
+                               : kReceivedLook;
+    if (m_BubbleImage != nullptr) {
+        m_BubbleImage->SetColor(look.Bubble);
+    }
+    if (m_ContentText != nullptr) {
+        m_ContentText->SetColor(look.Ink);
+    }
+    if (m_Time != nullptr) {
+        m_Time->SetAlignment(look.TimeAlignment);
     }
     if (m_BubbleLayoutGroup != nullptr) {
         m_BubbleLayoutGroup->SetPadding(bubble);

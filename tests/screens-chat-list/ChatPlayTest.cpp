@@ -1,0 +1,140 @@
+// The game itself, played from a script from its first launch into the
+// classic chat: the first messages and the system notice's banner, two
+// replies (the second asks for the photo that arrives as a picture bubble),
+// scrolling back while messages arrive, and the unread button's tap.
+// Screenshots land in the build folder (test-storage/chat-list-play).
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::vector<json> RunGame(const fs::path& script)
+{
+    const std::string command =
+        std::string("'") + OSSEL_GAME_BINARY + "' --headless --script '" + script.string() + "' 2>/dev/null";
+    std::vector<json> lines;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return lines;
+    }
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = output.find('\n', start);
+        lines.push_back(json::parse(output.substr(start, end - start), nullptr, false));
+        start = end == std::string::npos ? output.size() : end + 1;
+    }
+    return lines;
+}
+
+const json& Step(const std::vector<json>& lines, int step)
+{
+    static const json none;
+    for (const auto& line : lines) {
+        if (line.value("step", -1) == step) {
+            return line;
+        }
+    }
+    ADD_FAILURE() << "no output for step " << step;
+    return none;
+}
+
+TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)
+{
+    const fs::path dir = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-list-play";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto shot = [&dir](const char* name) { return json{{"screenshot", (dir / name).string()}}; };
+    const json steps = json::array({
+        {{"frames", 5}},
+        {{"tap", "NotificationConfirmation/YesButton"}},
+        {{"run_s", 14}},
+        {{"tap", "MainPanel"}},
+        {{"run_s", 24.6}},
+        shot("1-banner.png"),
+        {{"dump", {"NotificationPanel/PushMessageUI/Text", "NotificationPanel/PushMessageUI/Time", "HeaderPanel/Name"}}},
+        {{"run_s", 70}},
+        {{"tap", "ChoicePanel/OptionUI#0/Button"}},
+        {{"run_s", 90}},
+        {{"tap", "ChoicePanel/OptionUI#0/Button"}},
+        {{"run_s", 6}},
+        {{"dump", json::array()}},
+        {{"scroll", "ScrollerPanel/List"}, {"by", -600}},
+        {{"run_s", 25}},
+        shot("2-scrolled-back.png"),
+        {{"dump", {"ScrollerPanel/UnreadMessage/Text"}}},
+        {{"tap", "ScrollerPanel/UnreadMessage"}},
+        {{"frames", 30}},
+        {{"dump", {"ScrollerPanel/UnreadMessage"}}},
+        {{"scroll", "ScrollerPanel/List"}, {"by", 3000}},
+        {{"frames", 60}},
+        shot("3-picture.png"),
+        {{"dump", {"HeaderPanel/State"}}},
+    });
+    json script = {{"storage", (dir / "storage").string()},
+                   {"system_language", "English"},
+                   {"wall_start", "2026-01-01T09:00:00"},
+                   {"window", {540, 1168}},
+                   {"steps", steps}};
+    std::ofstream(dir / "script.json") << script.dump(1);
+
+    const auto lines = RunGame(dir / "script.json");
+    ASSERT_EQ(lines.size(), steps.size() + 1);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_FALSE(lines[i].contains("error")) << lines[i].dump();
+    }
+    for (const char* name : {"1-banner.png", "2-scrolled-back.png", "3-picture.png"}) {
+        EXPECT_GT(fs::file_size(dir / name), 0u) << name;
+    }
+
+    const json& banner = Step(lines, 6);
+    EXPECT_EQ(banner["objects"]["NotificationPanel/PushMessageUI/Text"]["text"], "A new contact has found you.");
+    EXPECT_EQ(banner["objects"]["NotificationPanel/PushMessageUI/Time"]["text"], "now");
+    EXPECT_EQ(banner["objects"]["HeaderPanel/Name"]["text"], "U N K N O W N");
+    for (const auto& message : banner["messages"]) {
+        EXPECT_NE(message["type"], 2) << "a notice entered the chat";
+    }
+
+    const json& before = Step(lines, 12);
+    const json& waiting = Step(lines, 16);
+    const json& tapped = Step(lines, 19);
+    ASSERT_EQ(before["unread"], 0);
+    const int unread = waiting["unread"];
+    ASSERT_GT(unread, 0);
+    EXPECT_EQ(waiting["messages"].size(), before["messages"].size());
+    EXPECT_EQ(waiting["objects"]["ScrollerPanel/UnreadMessage/Text"]["text"], std::to_string(unread));
+    EXPECT_EQ(waiting["objects"]["ScrollerPanel/UnreadMessage/Text"]["active"], true);
+    EXPECT_EQ(tapped["unread"], 0);
+    EXPECT_EQ(tapped["messages"].size(), before["messages"].size() + static_cast<std::size_t>(unread));
+    EXPECT_EQ(tapped["objects"]["ScrollerPanel/UnreadMessage"]["active"], false);
+
+    bool picture = false;
+    for (const auto& message : Step(lines, 23)["messages"]) {
+        picture = picture || !message["cg"].is_null();
+    }
+    EXPECT_TRUE(picture);
+    const std::string state = Step(lines, 23)["objects"]["HeaderPanel/State"]["text"];
+    EXPECT_TRUE(state == "Online" || state == "Offline" || state == "Is Typing...") << state;
+}
+
+} // namespace
