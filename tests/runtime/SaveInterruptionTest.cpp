@@ -45,6 +45,31 @@ struct FolderGame {
     FolderStorage Storage;
 };
 
+// The save files go through the atomic write, and a file larger than any
+// save is refused before it is read.
+TEST(FolderStorageTest, ReplacesWholeFilesAndRefusesOversizedOnes)
+{
+    const auto folder = FreshFolder("folder-storage");
+    FolderStorage storage(folder);
+    const std::vector<std::uint8_t> first = {1, 2, 3};
+    const std::vector<std::uint8_t> second = {9};
+    ASSERT_TRUE(storage.Write("/data.bin", first).Ok());
+    ASSERT_TRUE(storage.Write("/data.bin", second).Ok());
+    std::string error;
+    const auto read = storage.Read("/data.bin", error);
+    ASSERT_TRUE(read.has_value()) << error;
+    EXPECT_EQ(*read, second);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+
+    EXPECT_FALSE(storage.Read("/missing.bin", error).has_value());
+    EXPECT_FALSE(error.empty());
+
+    std::filesystem::resize_file(folder / "data.bin", Larkspur::MaxSaveFileBytes + 1);
+    error.clear();
+    EXPECT_FALSE(storage.Read("/data.bin", error).has_value());
+    EXPECT_NE(error.find("larger than any save"), std::string::npos) << error;
+}
+
 // A child saves the story over and over while the parent kills it at
 // varying moments; whatever moment the kill lands on, the file on disk must
 // read back as a whole snapshot.

@@ -1,4 +1,3 @@
-#include "story/state/AtomicFile.h"
 #include "story/state/Crc32.h"
 #include "story/state/SaveFileError.h"
 #include "story/state/SaveFormat.h"
@@ -170,25 +169,4 @@ TEST(SaveFormat, UnlockListRoundTripsAndRejectsSnapshotBytes)
     auto bytes = EncodeUnlockList(ids);
     for (std::size_t n = 0; n < bytes.size(); ++n)
         EXPECT_THROW(DecodeUnlockList(std::span(bytes).first(n)), SaveFileError);
-}
-
-TEST(SaveFormat, AtomicWriteReplacesFileAndLeavesNoTemporary)
-{
-    const auto dir = std::filesystem::path(OSSEL_BINARY_DIR) / "story-state-atomic";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const auto path = dir / "data.bin";
-    const std::vector<std::uint8_t> first = {1, 2, 3};
-    const std::vector<std::uint8_t> second = {9};
-    ASSERT_TRUE(WriteFileAtomically(path, first).Ok);
-    ASSERT_TRUE(WriteFileAtomically(path, second).Ok);
-    const auto read = ReadWholeFile(path, 16);
-    ASSERT_TRUE(read.Ok) << read.Reason;
-    EXPECT_EQ(read.Bytes, second);
-    EXPECT_FALSE(std::filesystem::exists(dir / "data.bin.tmp"));
-    EXPECT_FALSE(ReadWholeFile(path, 0).Ok);
-    EXPECT_FALSE(ReadWholeFile(dir / "missing.bin", 16).Ok);
-    const auto failed = WriteFileAtomically(dir / "no-such-folder" / "data.bin", first);
-    EXPECT_FALSE(failed.Ok);
-    EXPECT_FALSE(failed.Reason.empty());
 }

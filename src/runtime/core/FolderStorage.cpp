@@ -1,85 +1,86 @@
 #include "runtime/core/FolderStorage.h"
 
-#include "story/state/AtomicFile.h"
 #include "story/state/SaveFormat.h"
 
+#include <string_view>
 #include <system_error>
 
 namespace Ossel {
 
-FolderStorage::FolderStorage(std::filesystem::path folder) : m_Folder(std::move(folder))
+namespace {
+// "/data.bin" or "data.bin"; the platform's storage refuses the names that
+// leave the folder, this refuses the ones that go into a sub-folder.
+bool IsFlatName(const std::string& name)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(m_Folder, ec);
+    const auto first = name.find_first_not_of('/');
+    return first != std::string::npos && name.find('/', first) == std::string::npos;
 }
 
-std::filesystem::path FolderStorage::PathOf(const std::string& name) const
+StorageResult Refused(const std::string& name)
 {
-    std::string relative = name;
-    while (!relative.empty() && relative.front() == '/') {
-        relative.erase(relative.begin());
-    }
-    const std::filesystem::path path(relative);
-    if (relative.empty() || relative.find('/') != std::string::npos || path.filename() != path ||
-        relative == "." || relative == "..") {
-        return {};
-    }
-    return m_Folder / path;
+    return {"invalid file name " + name};
 }
+} // namespace
+
+FolderStorage::FolderStorage(std::filesystem::path folder) : m_Storage(std::move(folder)) {}
 
 bool FolderStorage::Exists(const std::string& name) const
 {
-    const auto path = PathOf(name);
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+    return IsFlatName(name) && m_Storage.Exists(name);
 }
 
 std::optional<std::vector<std::uint8_t>> FolderStorage::Read(const std::string& name, std::string& error) const
 {
-    const auto path = PathOf(name);
-    if (path.empty()) {
-        error = "invalid file name " + name;
+    if (!IsFlatName(name)) {
+        error = Refused(name).Error;
         return std::nullopt;
     }
-    auto result = Larkspur::ReadWholeFile(path, Larkspur::MaxSaveFileBytes);
-    if (!result.Ok) {
-        error = result.Reason;
+    const auto path = m_Storage.PathOf(name);
+    if (!path) {
+        error = path.error();
         return std::nullopt;
     }
-    return std::move(result.Bytes);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path.value(), ec);
+    if (!ec && size > Larkspur::MaxSaveFileBytes) {
+        error = path.value().string() + " is larger than any save (" + std::to_string(size) + " bytes)";
+        return std::nullopt;
+    }
+    auto bytes = m_Storage.Read(name);
+    if (!bytes) {
+        error = bytes.error();
+        return std::nullopt;
+    }
+    const std::string& text = bytes.value();
+    return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 StorageResult FolderStorage::Write(const std::string& name, std::span<const std::uint8_t> bytes)
 {
-    const auto path = PathOf(name);
-    if (path.empty()) {
-        return {"invalid file name " + name};
+    if (!IsFlatName(name)) {
+        return Refused(name);
     }
-    auto result = Larkspur::WriteFileAtomically(path, bytes);
-    return {result.Ok ? std::string() : result.Reason};
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const auto status = m_Storage.Write(name, view);
+    return {status ? std::string() : status.error()};
 }
 
 StorageResult FolderStorage::Delete(const std::string& name)
 {
-    const auto path = PathOf(name);
-    if (path.empty()) {
-        return {"invalid file name " + name};
+    if (!IsFlatName(name)) {
+        return Refused(name);
     }
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    return {ec ? ec.message() : std::string()};
+    const auto status = m_Storage.Delete(name);
+    return {status ? std::string() : status.error()};
 }
 
 StorageResult FolderStorage::Rename(const std::string& from, const std::string& to)
 {
-    const auto source = PathOf(from);
-    const auto target = PathOf(to);
-    if (source.empty() || target.empty()) {
-        return {"invalid file name " + from + " or " + to};
+    if (!IsFlatName(from) || !IsFlatName(to)) {
+        return Refused(IsFlatName(from) ? to : from);
     }
-    std::error_code ec;
-    std::filesystem::rename(source, target, ec);
-    return {ec ? ec.message() : std::string()};
+    const auto status = m_Storage.Rename(from, to);
+    return {status ? std::string() : status.error()};
 }
 
 } // namespace Ossel

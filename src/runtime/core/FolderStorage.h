@@ -1,9 +1,14 @@
 #pragma once
 
-// FolderStorage: the private storage folder on the desktop. Writes go to a
-// temporary file that is flushed and renamed over the old one, so a crash or
-// a full disk at any moment leaves either the old or the new file.
+// FolderStorage: the save files in the private storage folder on the
+// desktop, as the runtime's storage seam. Writes are atomic (the platform's
+// storage writes a temporary file, flushes it and renames it over the old
+// one), so a crash or a full disk at any moment leaves either the old or the
+// new file. Reads refuse files larger than any save can be, so a damaged or
+// forged file is never loaded whole. The save files lie directly in the
+// folder, so names with sub-folders are refused like names that leave it.
 
+#include "platform/storage/PrivateStorage.h"
 #include "runtime/core/PlatformServices.h"
 
 #include <filesystem>
@@ -21,14 +26,8 @@ public:
     StorageResult Delete(const std::string& name) override;
     StorageResult Rename(const std::string& from, const std::string& to) override;
 
-    const std::filesystem::path& Folder() const { return m_Folder; }
-
 private:
-    // "/data.bin" -> <folder>/data.bin; names that would leave the folder
-    // yield an empty path.
-    std::filesystem::path PathOf(const std::string& name) const;
-
-    std::filesystem::path m_Folder;
+    Platform::PrivateStorage m_Storage;
 };
 
 } // namespace Ossel
