@@ -30,6 +30,18 @@ public:
     std::vector<bool> Reloads;
 };
 
+// The picture viewer as the message cells see it: a panel with its own class.
+class RecordingViewer : public BaseUI {
+public:
+    std::vector<std::string> Shown;
+
+protected:
+    void OnShow(const std::any& param) override
+    {
+        Shown.push_back(param.has_value() ? std::any_cast<std::string>(param) : "<none>");
+    }
+};
+
 class MessageListTest : public ::testing::Test {
 protected:
     void SetUp() override { h.Open(); }
@@ -218,6 +230,29 @@ TEST_F(MessageListTest, PictureBubbleShowsThePictureAndAReusedViewShowsTextAgain
               *Platform::ParseHexColor(bubble["components"][0]["color"].get<std::string>()));
     EXPECT_EQ(cell->Object().Find("Bubble/Text")->GetComponent<Platform::Text>()->GetColor(),
               *Platform::ParseHexColor(bubble["children"][1]["components"][0]["color"].get<std::string>()));
+}
+
+TEST_F(MessageListTest, TappingAPictureSlidesTheViewerInFromTheRightOnTop)
+{
+    h.Panels().RegisterPanel<RecordingViewer>(UINameConfig::EnlargeCGUI);
+    h.Deliver("no picture here");
+    h.Deliver("", Larkspur::MessageType::Received, "3");
+    h.WorldFrames(4);
+    VisibleCell<MessageUI>(0)->OnPointerClick({});
+    h.WorldFrames(2);
+    EXPECT_EQ(h.Panels().GetUI(UINameConfig::EnlargeCGUI), nullptr);
+
+    VisibleCell<MessageUI>(1)->OnPointerClick({});
+    auto* viewer = dynamic_cast<RecordingViewer*>(h.Panels().GetUI(UINameConfig::EnlargeCGUI));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(&viewer->Object(), h.Panels().UIRoot()->Children().back());
+    h.WorldFrames(1);
+    EXPECT_GT(viewer->Transform().LocalPosition().x, 0.0f);
+    h.RunSeconds(0.3);
+    EXPECT_TRUE(viewer->IsShow());
+    EXPECT_FLOAT_EQ(viewer->Transform().LocalPosition().x, 0.0f);
+    ASSERT_FALSE(viewer->Shown.empty());
+    EXPECT_EQ(viewer->Shown.back(), "3");
 }
 
 TEST_F(MessageListTest, CellHeightsFollowTheLanguageAndTheEstimatedLines)
