@@ -1,8 +1,14 @@
 #include "ScreenPanels.h"
 
+#include "achievements/AchievementPanels.h"
+#include "effects/EffectPanels.h"
+#include "screens/chat/FancyChatPanels.h"
 #include "screens/chat/MessageListPanels.h"
 #include "screens/chat/ReplyPanels.h"
+#include "screens/menus/AlbumPanels.h"
+#include "screens/menus/CutscenePanels.h"
 #include "screens/menus/MenuPanels.h"
+#include "screens/menus/SettingsPanels.h"
 
 namespace Ossel {
 
@@ -11,6 +17,12 @@ void RegisterScreenPanels(UIMaster& panels)
     RegisterMenuPanels(panels);
     RegisterMessageListPanels(panels);
     RegisterReplyPanels(panels);
+    RegisterFancyChatPanels(panels);
+    RegisterSettingsPanels(panels);
+    RegisterCutscenePanels(panels);
+    RegisterAlbumPanels(panels);
+    RegisterAchievementPanels(panels);
+    RegisterEffectPanels(panels);
 }
 
 } // namespace Ossel

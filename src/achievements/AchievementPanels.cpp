@@ -1,0 +1,9 @@
+#include "achievements/AchievementPanels.h"
+
+namespace Ossel {
+
+void RegisterAchievementPanels(UIMaster& /*panels*/)
+{
+}
+
+} // namespace Ossel

@@ -1,0 +1,11 @@
+#pragma once
+
+// The achievement list, the unlock pop-up and the sign-in notice, registered with the panel manager under their names; also starts the achievement rules.
+
+#include "ui/UIMaster.h"
+
+namespace Ossel {
+
+void RegisterAchievementPanels(UIMaster& panels);
+
+} // namespace Ossel

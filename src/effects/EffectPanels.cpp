@@ -1,0 +1,9 @@
+#include "effects/EffectPanels.h"
+
+namespace Ossel {
+
+void RegisterEffectPanels(UIMaster& /*panels*/)
+{
+}
+
+} // namespace Ossel

@@ -1,0 +1,9 @@
+#include "screens/chat/FancyChatPanels.h"
+
+namespace Ossel {
+
+void RegisterFancyChatPanels(UIMaster& /*panels*/)
+{
+}
+
+} // namespace Ossel

@@ -1,0 +1,9 @@
+#include "screens/menus/AlbumPanels.h"
+
+namespace Ossel {
+
+void RegisterAlbumPanels(UIMaster& /*panels*/)
+{
+}
+
+} // namespace Ossel

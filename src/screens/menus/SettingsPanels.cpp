@@ -1,0 +1,9 @@
+#include "screens/menus/SettingsPanels.h"
+
+namespace Ossel {
+
+void RegisterSettingsPanels(UIMaster& /*panels*/)
+{
+}
+
+} // namespace Ossel
