@@ -8,6 +8,8 @@
 
 namespace Ossel {
 
+void FancyChoiceUI::OnInit() { FancyOptionUI::RegisterShader(); }
+
 void FancyChoiceUI::OnEnable()
 {
     EventHandler::Register(this, {EventID::OnCreateChoice, EventID::OnSelectChoice, EventID::OnReconstructState,

@@ -22,6 +22,7 @@ public:
     const std::vector<FancyOptionUI*>& Options() const { return m_OptionsList; }
 
 protected:
+    void OnInit() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -58,7 +58,9 @@ void main() {
 }
 )";
 
-void RegisterDissolveShader()
+} // namespace
+
+void FancyOptionUI::RegisterShader()
 {
     auto& shaders = Platform::ShaderLibrary::Instance();
     if (shaders.Find(FancyOptionUI::DissolveShader) != nullptr) {
@@ -71,7 +73,6 @@ void RegisterDissolveShader()
                        {"_MinBorderX", -360.0f}, {"_MaxBorderX", 360.0f}},
                       {{"_NoiseTex_ST", {1, 1, 0, 0}}}});
 }
-} // namespace
 
 void FancyOptionUI::FindParts()
 {
@@ -86,7 +87,7 @@ void FancyOptionUI::FindParts()
             m_Bubble = button->GetComponent<Platform::Image>();
         }
     }
-    RegisterDissolveShader();
+    RegisterShader();
     if (m_Bubble != nullptr && m_Bubble->GetMaterial() == nullptr && !sent) {
         m_Bubble->SetMaterial(std::make_shared<Platform::Material>(DissolveShader));
     }
@@ -131,10 +132,16 @@ Platform::Routine FancyOptionUI::Appear()
     }
     float elapsed = 0.0f;
     auto material = DissolveMaterial();
+    // The words come with the parchment rather than floating over the dark.
+    const Platform::Color ink = m_Text != nullptr ? m_Text->GetColor() : Platform::Color{};
     while (elapsed < AppearSeconds) {
         elapsed += static_cast<float>(GetWorld().Time().deltaTime);
+        const float shown = std::clamp(elapsed / AppearSeconds, 0.0f, 1.0f);
         if (material != nullptr) {
-            material->SetFloat("_Threshold", 1.0f - std::clamp(elapsed / AppearSeconds, 0.0f, 1.0f));
+            material->SetFloat("_Threshold", 1.0f - shown);
+        }
+        if (m_Text != nullptr) {
+            m_Text->SetColor({ink.r, ink.g, ink.b, ink.a * shown});
         }
         co_await Platform::NextFrame{};
     }

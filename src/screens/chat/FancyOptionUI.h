@@ -32,6 +32,9 @@ public:
     // The shader of the appearing bubble, registered on first use.
     static constexpr const char* DissolveShader = "Custom/OptionDissolve";
     static constexpr float AppearSeconds = 1.0f;
+    // Makes the dissolve shader known; before the bubble template is built,
+    // so that the template's material finds it.
+    static void RegisterShader();
 
     void SetTextString(const std::string& text);
     std::string TextString() const;
