@@ -2,7 +2,7 @@
 
 #include "platform/routine/Waits.h"
 #include "screens/menus/MenuLanguage.h"
-#include "screens/menus/PrintFont.h"
+#include "ui/PanelFonts.h"
 
 namespace Ossel {
 

@@ -3,7 +3,7 @@
 #include "platform/widgets/Button.h"
 #include "screens/menus/ChildText.h"
 #include "screens/menus/MenuLanguage.h"
-#include "screens/menus/PrintFont.h"
+#include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 

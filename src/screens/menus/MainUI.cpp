@@ -6,7 +6,7 @@
 #include "screens/menus/ChatScenes.h"
 #include "screens/menus/ChildText.h"
 #include "screens/menus/MenuLanguage.h"
-#include "screens/menus/PrintFont.h"
+#include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 
 #include <string>

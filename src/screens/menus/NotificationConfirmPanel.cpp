@@ -5,7 +5,7 @@
 #include "screens/menus/ChildText.h"
 #include "screens/menus/CorvelSplash.h"
 #include "screens/menus/MenuLanguage.h"
-#include "screens/menus/PrintFont.h"
+#include "ui/PanelFonts.h"
 #include "screens/menus/SplashScreenUI.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"

@@ -10,7 +10,7 @@
 #include "screens/menus/ChildText.h"
 #include "screens/menus/MainUI.h"
 #include "screens/menus/MenuLanguage.h"
-#include "screens/menus/PrintFont.h"
+#include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 

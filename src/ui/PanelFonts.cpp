@@ -1,4 +1,4 @@
-#include "screens/menus/PrintFont.h"
+#include "ui/PanelFonts.h"
 
 #include "platform/log/Log.h"
 #include "runtime/bundles/ABMaster.h"
@@ -66,7 +66,7 @@ std::shared_ptr<Platform::Font> PrintFont(SystemLanguage language)
     if (bytes == nullptr) {
         static std::set<FontType> reported;
         if (reported.insert(type).second) {
-            Platform::Log::Warning("menus: no print font {} yet; texts keep their own font",
+            Platform::Log::Warning("fonts: no print font {} yet; texts keep their own font",
                                    LanguageMaster::FontBundle(type));
         }
         return nullptr;
@@ -75,7 +75,7 @@ std::shared_ptr<Platform::Font> PrintFont(SystemLanguage language)
     auto font = Platform::Font::FromBytes(std::vector<std::uint8_t>(bytes->begin(), bytes->end()),
                                           LanguageMaster::FontBundle(type), &error);
     if (font == nullptr) {
-        Platform::Log::Error("menus: print font {} does not load: {}", LanguageMaster::FontBundle(type), error);
+        Platform::Log::Error("fonts: print font {} does not load: {}", LanguageMaster::FontBundle(type), error);
         return nullptr;
     }
     made = {bytes, font};

@@ -1,6 +1,6 @@
 #pragma once
 
-// The print font of a language as text widgets draw it. The language
+// The print font of a language as the panels' text widgets draw it. The language
 // manager's font is used once its bundle arrived; before that (the notice and
 // the splashes appear before the managers start) the font bundle is read
 // directly. Fonts are made once per loaded font file and shared.
