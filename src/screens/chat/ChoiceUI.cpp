@@ -194,6 +194,8 @@ Platform::Routine ChoiceUI::Countdown()
 void ChoiceUI::OnShowBottom(bool show)
 {
     if (show) {
+        // The font bundles may have arrived after the panel was built.
+        GivePrintFontWhereMissing(Object());
         StopRoutine(current);
         current = StartRoutine(AnimateBottom());
         return;

@@ -196,6 +196,8 @@ void InputUI::StartReply(const SelectChoiceEvent& choice)
         return;
     }
     m_IsTyping = true;
+    // The font bundles may have arrived after the bar was built.
+    GivePrintFontWhereMissing(Object());
     if (auto* driver = StateMaster::Existing(); driver != nullptr && driver->State() != nullptr) {
         driver->State()->TryRespond(GameNow() + ReplyDuration(branch.Response), choice.Args->ProgressIndex,
                                     *choice.OptionID);
