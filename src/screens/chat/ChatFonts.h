@@ -1,9 +1,8 @@
 #pragma once
 
-// The fonts of the chat's texts: the language manager's print and
-// handwriting fonts, made into text-widget fonts once per font file. The
-// font bundles arrive a few frames after start-up, so a text may be shown
-// before its font exists; it gets one the next time it is written.
+// The fonts of the chat's texts in the display language (the panels' shared
+// fonts). The font bundles arrive a few frames after start-up, so a text may
+// be shown before its font exists; it gets one the next time it is written.
 
 #include "platform/scene/GameObject.h"
 #include "platform/text/Font.h"
@@ -21,6 +20,6 @@ std::shared_ptr<Platform::Font> ChatHandwritingFont();
 // Writes the text, giving the widget the print font when it has none.
 void SetChatText(Platform::Text& text, const std::string& value);
 // Gives the print font to every text under the object that has none.
-void GivePrintFontWhereMissing(const Platform::GameObject& root);
+void GivePrintFontWhereMissing(Platform::GameObject& root);
 
 } // namespace Ossel
