@@ -1,5 +1,6 @@
 #include "screens-chat-list/ListHarness.h"
 
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/language/LanguageMaster.h"
@@ -90,6 +91,27 @@ TEST_F(HeaderTest, ReanchoringEmptiesTheStateLineAndFollowsTheNewStory)
     EXPECT_EQ(StateLine(), "");
     Typing();
     EXPECT_EQ(StateLine(), "Is Typing...");
+}
+
+TEST_F(HeaderTest, TappingTheNameTagHidesAndShowsTheDebugTools)
+{
+    auto* name = h.Header->Object().Find("Name")->GetComponent<Platform::Button>();
+    ASSERT_NE(name, nullptr);
+    auto visible = [&](const char* tool) { return h.Header->Object().Find(tool)->ActiveSelf(); };
+    for (const char* tool : {"Button", "InputField", "Reanchor"}) {
+        EXPECT_TRUE(visible(tool)) << tool;
+    }
+    name->OnClick().Emit();
+    for (const char* tool : {"Button", "InputField", "Reanchor"}) {
+        EXPECT_FALSE(visible(tool)) << tool;
+    }
+    name->OnClick().Emit();
+    EXPECT_TRUE(visible("Reanchor"));
+
+    // The force button fires the next story task at once.
+    const auto before = TimeMaster::Instance()->GameTime();
+    h.Header->Object().Find("Button")->GetComponent<Platform::Button>()->OnClick().Emit();
+    EXPECT_GT(TimeMaster::Instance()->GameTime() - before, Larkspur::TimeSpan::FromSeconds(30));
 }
 
 TEST_F(HeaderTest, APlaceholderLeftOverThreeSecondsFastForwardsOnlyWhileTheClockRuns)

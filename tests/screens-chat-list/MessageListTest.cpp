@@ -271,3 +271,20 @@ TEST_F(MessageListTest, CellHeightsFollowTheLanguageAndTheEstimatedLines)
 
 } // namespace
 } // namespace Ossel
+
+namespace Ossel {
+namespace {
+
+TEST(MessageListSkipTest, TheListSetsTheStoryWaitingFromTheSkipPreference)
+{
+    for (const int skip : {0, 1}) {
+        SCOPED_TRACE(skip);
+        OsselTest::ListHarness h;
+        h.Platform.Prefs.SetInt("skip", skip);
+        h.Open();
+        EXPECT_EQ(h.Driver().State()->WaitTime(), skip == 0);
+    }
+}
+
+} // namespace
+} // namespace Ossel
