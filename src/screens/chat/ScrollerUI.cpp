@@ -5,7 +5,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scroll/RecyclingScroller.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/events/BusEvents.h"
@@ -98,9 +97,6 @@ void ScrollerUI::OnAwake()
     m_BottomUIList.clear();
 
     m_Scrollder = Object().GetComponentInChildren<Platform::RecyclingScroller>(true);
-    if (auto* background = Object().Find("BackGround")) {
-        m_BG = background->GetComponent<Platform::Image>();
-    }
     m_UnreadMessageButton = Object().Find("UnreadMessage");
     if (m_UnreadMessageButton != nullptr) {
         m_UnreadMessageCountText = m_UnreadMessageButton->GetComponentInChildren<Platform::Text>(true);

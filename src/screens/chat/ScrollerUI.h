@@ -27,7 +27,6 @@
 namespace Platform {
 class AudioClip;
 class GameObject;
-class Image;
 class RecyclingScroller;
 class Text;
 } // namespace Platform
@@ -81,7 +80,6 @@ private:
     Platform::Vector2 m_ShrinkRect = ShrinkRect;
     Platform::Vector2 m_ShrinkSize{0.0f, 0.0f};
     Platform::RecyclingScroller* m_Scrollder = nullptr;
-    Platform::Image* m_BG = nullptr;
     Platform::GameObject* m_UnreadMessageButton = nullptr;
     Platform::Text* m_UnreadMessageCountText = nullptr;
     std::shared_ptr<const Platform::AudioClip> messageRecieved;
