@@ -15,11 +15,11 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PrivateStorage.h"
-#include "platform/templates/FolderAssets.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "runtime/core/DesktopServices.h"
 #include "runtime/game/GameMasterComponent.h"
 #include "runtime/sound/RuntimeSoundHost.h"
+#include "ui/PanelAssets.h"
 #include "ui/PanelSetup.h"
 
 #include <filesystem>
@@ -72,7 +72,7 @@ private:
     Platform::Preferences m_Preferences;
     Platform::PackageReader m_Package;
     Platform::BundleLoader m_Bundles;
-    Platform::FolderAssets m_Assets;
+    PanelAssets m_Assets;
     Platform::TemplateLibrary m_Templates;
     std::unique_ptr<DesktopServices> m_Services;
     // Each session mixes on an engine of its own: the sources of a sound

@@ -25,13 +25,28 @@ std::map<FontType, MadeFont>& Made()
     return made;
 }
 
-FontAsset ManagerFont(SystemLanguage language)
+FontType TypeOf(FontRole role, SystemLanguage language)
+{
+    switch (role) {
+    case FontRole::Print: return LanguageMaster::PrintFont(language);
+    case FontRole::Handwriting: return LanguageMaster::HandwritingFont(language);
+    case FontRole::Rune: return FontType::Rune;
+    }
+    return LanguageMaster::PrintFont(language);
+}
+
+FontAsset ManagerFont(FontRole role, SystemLanguage language)
 {
     auto* languages = LanguageMaster::Existing();
     if (languages == nullptr || LanguageMaster::Normalize(languages->Language) != LanguageMaster::Normalize(language)) {
         return nullptr;
     }
-    return languages->Print();
+    switch (role) {
+    case FontRole::Print: return languages->Print();
+    case FontRole::Handwriting: return languages->HandWriting();
+    case FontRole::Rune: return languages->Rune();
+    }
+    return nullptr;
 }
 
 FontAsset BundleFont(FontType type)
@@ -49,11 +64,11 @@ FontAsset BundleFont(FontType type)
 }
 } // namespace
 
-std::shared_ptr<Platform::Font> PrintFont(SystemLanguage language)
+std::shared_ptr<Platform::Font> PanelFont(FontRole role, SystemLanguage language)
 {
-    const FontType type = LanguageMaster::PrintFont(language);
+    const FontType type = TypeOf(role, language);
     auto& made = Made()[type];
-    FontAsset bytes = ManagerFont(language);
+    FontAsset bytes = ManagerFont(role, language);
     if (bytes != nullptr && bytes == made.Bytes) {
         return made.Font;
     }
@@ -66,7 +81,7 @@ std::shared_ptr<Platform::Font> PrintFont(SystemLanguage language)
     if (bytes == nullptr) {
         static std::set<FontType> reported;
         if (reported.insert(type).second) {
-            Platform::Log::Warning("fonts: no print font {} yet; texts keep their own font",
+            Platform::Log::Warning("fonts: no font {} yet; texts keep their own font",
                                    LanguageMaster::FontBundle(type));
         }
         return nullptr;
@@ -75,11 +90,28 @@ std::shared_ptr<Platform::Font> PrintFont(SystemLanguage language)
     auto font = Platform::Font::FromBytes(std::vector<std::uint8_t>(bytes->begin(), bytes->end()),
                                           LanguageMaster::FontBundle(type), &error);
     if (font == nullptr) {
-        Platform::Log::Error("fonts: print font {} does not load: {}", LanguageMaster::FontBundle(type), error);
+        Platform::Log::Error("fonts: font {} does not load: {}", LanguageMaster::FontBundle(type), error);
         return nullptr;
     }
     made = {bytes, font};
     return font;
+}
+
+std::shared_ptr<Platform::Font> PrintFont(SystemLanguage language)
+{
+    return PanelFont(FontRole::Print, language);
+}
+
+bool FontRoleNamed(const std::string& name, FontRole& role)
+{
+    static const std::map<std::string, FontRole> roles = {
+        {"Print", FontRole::Print}, {"Handwriting", FontRole::Handwriting}, {"Rune", FontRole::Rune}};
+    const auto found = roles.find(name);
+    if (found == roles.end()) {
+        return false;
+    }
+    role = found->second;
+    return true;
 }
 
 void GivePrintFont(Platform::Text& text, SystemLanguage language)

@@ -1,7 +1,7 @@
 #include "screens/menus/CorvelSplash.h"
 
 #include "platform/routine/Waits.h"
-#include "screens/menus/MenuLanguage.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
 
 namespace Ossel {
@@ -12,7 +12,7 @@ void CorvelSplash::OnEnable()
         return;
     }
     m_Enabled = true;
-    GivePrintFontWhereMissing(Object(), MenuLanguage());
+    GivePrintFontWhereMissing(Object(), DisplayLanguage());
     StartRoutine(HideLater());
 }
 

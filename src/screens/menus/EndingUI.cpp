@@ -4,7 +4,7 @@
 #include "runtime/events/BusEvents.h"
 #include "screens/menus/ChildText.h"
 #include "screens/menus/GameOverPanel.h"
-#include "screens/menus/MenuLanguage.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
@@ -35,7 +35,7 @@ void EndingUI::OnAwake()
             clip->AddEvent({0.0f, "OnAnimationStart"});
         }
     }
-    GivePrintFontWhereMissing(Object(), MenuLanguage());
+    GivePrintFontWhereMissing(Object(), DisplayLanguage());
 }
 
 void EndingUI::OnShow(const std::any& param)
@@ -53,7 +53,7 @@ void EndingUI::OnShow(const std::any& param)
     m_IsClicked = false;
     UIMaster::Instance()->ScreenEffectIntensity = 0;
     if (m_Text != nullptr) {
-        const SystemLanguage language = MenuLanguage();
+        const SystemLanguage language = DisplayLanguage();
         m_Text->SetText(TextFor(language));
         if (language == SystemLanguage::Japanese) {
             GivePrintFont(*m_Text, language);

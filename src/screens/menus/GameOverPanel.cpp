@@ -2,7 +2,7 @@
 
 #include "platform/widgets/Button.h"
 #include "screens/menus/ChildText.h"
-#include "screens/menus/MenuLanguage.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
@@ -63,7 +63,7 @@ void GameOverPanel::Init(const std::string& endingID)
             back->SetActive(endingID == "2");
         }
     }
-    const SystemLanguage language = MenuLanguage();
+    const SystemLanguage language = DisplayLanguage();
     const Texts texts = TextsFor(language);
     SetChildText(Object(), "Group/Title", texts.Title);
     SetChildText(Object(), "Group/Body", texts.Body);

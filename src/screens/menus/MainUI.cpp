@@ -5,7 +5,7 @@
 #include "runtime/time/TimeMaster.h"
 #include "screens/menus/ChatScenes.h"
 #include "screens/menus/ChildText.h"
-#include "screens/menus/MenuLanguage.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 
@@ -52,7 +52,7 @@ Platform::Vector2 MainUI::BackgroundSize(float aspect, float canvasWidth, float 
 void MainUI::OnAwake()
 {
     m_IsClicked = false;
-    const SystemLanguage language = MenuLanguage();
+    const SystemLanguage language = DisplayLanguage();
     m_Text = FindText(Object(), "Text");
     if (m_Text != nullptr) {
         m_Text->Object().SetActive(false);
@@ -87,7 +87,7 @@ void MainUI::OnShow(const std::any&)
         clock->Timing = false;
     }
     if (m_Text != nullptr) {
-        const SystemLanguage language = MenuLanguage();
+        const SystemLanguage language = DisplayLanguage();
         GivePrintFont(*m_Text, language);
         m_Text->SetText(TapTextFor(language));
     }

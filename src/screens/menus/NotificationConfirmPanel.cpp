@@ -4,7 +4,7 @@
 #include "runtime/game/GameMaster.h"
 #include "screens/menus/ChildText.h"
 #include "screens/menus/CorvelSplash.h"
-#include "screens/menus/MenuLanguage.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
 #include "screens/menus/SplashScreenUI.h"
 #include "ui/UIMaster.h"

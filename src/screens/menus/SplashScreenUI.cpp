@@ -2,7 +2,7 @@
 
 #include "screens/menus/ChildText.h"
 #include "screens/menus/MainUI.h"
-#include "screens/menus/MenuLanguage.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
@@ -25,7 +25,7 @@ const char* SplashScreenUI::TextFor(SystemLanguage language)
 
 void SplashScreenUI::OnAwake()
 {
-    const SystemLanguage language = MenuLanguage();
+    const SystemLanguage language = DisplayLanguage();
     if (auto* text = FindText(Object(), "Text")) {
         text->SetText(TextFor(language));
         if (language == SystemLanguage::Japanese) {

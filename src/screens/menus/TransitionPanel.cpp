@@ -9,7 +9,7 @@
 #include "screens/menus/ChatScenes.h"
 #include "screens/menus/ChildText.h"
 #include "screens/menus/MainUI.h"
-#include "screens/menus/MenuLanguage.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
@@ -19,7 +19,7 @@ namespace Ossel {
 void TransitionPanel::OnAwake()
 {
     m_Animation = Object().GetComponent<Platform::Animation>();
-    GivePrintFontWhereMissing(Object(), MenuLanguage());
+    GivePrintFontWhereMissing(Object(), DisplayLanguage());
     if (ChatScenes::PastCutscene()) {
         if (auto* sound = SoundMaster::Existing()) {
             sound->PlayEffect(sound->EffectClip("Effects/fire"));

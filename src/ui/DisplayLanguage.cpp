@@ -1,11 +1,11 @@
-#include "screens/menus/MenuLanguage.h"
+#include "ui/DisplayLanguage.h"
 
 #include "runtime/core/PlatformServices.h"
 #include "runtime/language/LanguageMaster.h"
 
 namespace Ossel {
 
-SystemLanguage MenuLanguage()
+SystemLanguage DisplayLanguage()
 {
     if (auto* languages = LanguageMaster::Existing(); languages != nullptr && languages->Language != SystemLanguage::Unset) {
         return LanguageMaster::Normalize(languages->Language);
