@@ -410,6 +410,9 @@ Platform::GameObject* UIMaster::SpecialEffectCamera()
         if (camera == nullptr) {
             camera = &m_World->CreateObject("SpecialEffectCamera");
         }
+        if (m_SpecialEffectCameraSetup) {
+            m_SpecialEffectCameraSetup(*camera);
+        }
         if (camera->GetComponent<VolumetricLight>() == nullptr) {
             camera->AddComponent<VolumetricLight>();
         }

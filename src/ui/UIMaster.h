@@ -66,6 +66,12 @@ public:
     // Starts the camera effects of the main camera (shaking, interference,
     // flashing); set by the camera effects.
     void SetCameraEffects(std::function<void(ScreenEffect)> effects) { m_CameraEffects = std::move(effects); }
+    // Completes a newly made special-effect camera (its camera and the
+    // renderer of its light); set by the camera effects.
+    void SetSpecialEffectCameraSetup(std::function<void(Platform::GameObject&)> setup)
+    {
+        m_SpecialEffectCameraSetup = std::move(setup);
+    }
 
     // Subscribes to the story's and the sound manager's special events,
     // registers for OnJumpProgress, reads the theme. Once.
@@ -158,6 +164,7 @@ private:
     std::map<std::string, PanelFactory> m_Factories;
     TemplateLoader m_TemplateLoader;
     std::function<void(ScreenEffect)> m_CameraEffects;
+    std::function<void(Platform::GameObject&)> m_SpecialEffectCameraSetup;
     bool m_IsInit = false;
     Theme m_Theme = Theme::Classic;
     std::pair<float, float> m_CanvasResolution{0.0f, 0.0f};
