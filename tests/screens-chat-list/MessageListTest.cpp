@@ -263,8 +263,13 @@ TEST_F(MessageListTest, CellHeightsFollowTheLanguageAndTheEstimatedLines)
     picture.CGId = "3";
     EXPECT_FLOAT_EQ(ScrollerUI::MessageHeight(one, 1080.0f), 2 * 12 + 56 + 61);
     EXPECT_FLOAT_EQ(ScrollerUI::MessageHeight(picture, 1080.0f), 420.0f);
+    h.Deliver("Hi");
+    h.WorldFrames(1);
+    EXPECT_FLOAT_EQ(h.Scroller->GetCellViewSize(h.List(), 0), 2 * 12 + 56 + 61);
     LanguageMaster::Instance()->Language = SystemLanguage::Japanese;
     h.WorldFrames(3);
+    // Heights measured in another language are not reused.
+    EXPECT_FLOAT_EQ(h.Scroller->GetCellViewSize(h.List(), 0), 2 * 32 + 56 + 61);
     EXPECT_FLOAT_EQ(ScrollerUI::MessageHeight(picture, 1080.0f), 460.0f);
     EXPECT_FLOAT_EQ(ScrollerUI::MessageHeight(one, 1080.0f), 2 * 32 + 56 + 61);
 }

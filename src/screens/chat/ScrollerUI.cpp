@@ -176,7 +176,24 @@ float ScrollerUI::GetCellViewSize(Platform::RecyclingScroller& /*scroller*/, int
         return UnreadLineHeight;
     }
     const auto* message = MessageOfCell(*driver, dataIndex);
-    return message != nullptr ? MessageHeight(*message, CanvasWidth()) : 0.0f;
+    if (message == nullptr) {
+        return 0.0f;
+    }
+    const float width = CanvasWidth();
+    if (message->CGId.has_value()) {
+        return MessageHeight(*message, width);
+    }
+    const auto font = ChatPrintFont();
+    const auto key = std::make_tuple(CurrentLanguage(), font.get(), width);
+    if (key != m_TextHeightsFor) {
+        m_TextHeights.clear();
+        m_TextHeightsFor = key;
+    }
+    auto [entry, added] = m_TextHeights.try_emplace(message->Text, 0.0f);
+    if (added) {
+        entry->second = MessageHeight(*message, width);
+    }
+    return entry->second;
 }
 
 Platform::CellView* ScrollerUI::GetCellView(Platform::RecyclingScroller& scroller, int dataIndex, int /*cellIndex*/)

@@ -17,15 +17,19 @@
 #include "platform/routine/Routine.h"
 #include "platform/scroll/ScrollListDataSource.h"
 #include "runtime/events/IEventObserver.h"
+#include "runtime/language/SystemLanguage.h"
 #include "story/state/Message.h"
 #include "ui/BaseUI.h"
 
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 namespace Platform {
 class AudioClip;
+class Font;
 class GameObject;
 class RecyclingScroller;
 class Text;
@@ -83,6 +87,11 @@ private:
     Platform::GameObject* m_UnreadMessageButton = nullptr;
     Platform::Text* m_UnreadMessageCountText = nullptr;
     std::shared_ptr<const Platform::AudioClip> messageRecieved;
+    // Heights of text cells by text: every arrival reloads the whole list, and
+    // measuring each text again would grow with the history. Valid for one
+    // language, font and canvas width.
+    std::unordered_map<std::string, float> m_TextHeights;
+    std::tuple<SystemLanguage, const Platform::Font*, float> m_TextHeightsFor{SystemLanguage::Unset, nullptr, 0.0f};
     std::vector<Platform::RoutineHandle> m_AnimateBottom;
     Platform::Connection m_UnreadTap;
     Platform::Connection m_FirstReturn;
