@@ -1,5 +1,6 @@
 #include "screens-chat-reply/ReplyHarness.h"
 
+#include "common/LogCapture.h"
 #include "runtime/language/LanguageMaster.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,20 @@ TEST(InputBarButtonsTest, RestartTextFollowsTheLanguage)
     EXPECT_EQ(label->GetText(), "Restart");
     LanguageMaster::Instance()->SwitchLanguage(SystemLanguage::French);
     EXPECT_EQ(label->GetText(), "Recommencer");
+}
+
+TEST(InputBarButtonsTest, SpriteThatDoesNotDecodeLeavesTheTemplateLook)
+{
+    ReplyHarness h;
+    h.Platform.Bundles.Add("SA/Android/sprite/inputbutton_inactive.data", "inputbutton_inactive", "not a picture");
+    LogCapture log;
+    h.Open();
+    EXPECT_TRUE(log.Contains("Fail to load Sprite"));
+    EXPECT_EQ(h.Input->ReplaceSprite(InputUI::InputInactiveSprite), nullptr);
+    EXPECT_NE(h.Input->ReplaceSprite(InputUI::InputActiveSprite), nullptr);
+    const auto look = h.Input->Object().Find("InputField/InputButton")->GetComponent<Platform::Image>()->GetSprite();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->texture->Width(), 128);
 }
 
 } // namespace
