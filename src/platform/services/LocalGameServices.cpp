@@ -46,8 +46,16 @@ void LocalGameServices::ReportProgress(const std::string& id, double percent, st
     }
     return;
   }
-  double& stored = m_Progress[id];
-  stored = std::max(stored, std::clamp(percent, 0.0, 100.0));
+  const double reported = std::clamp(percent, 0.0, 100.0);
+  const auto known = m_Progress.find(id);
+  // The game repeats its reports at every check; only news is written.
+  if (known != m_Progress.end() && known->second >= reported) {
+    if (done) {
+      done(true);
+    }
+    return;
+  }
+  m_Progress[id] = reported;
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : m_Progress) {
     doc[key] = value;

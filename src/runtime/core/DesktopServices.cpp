@@ -200,7 +200,9 @@ DesktopServices::DesktopServices(const Parts& parts)
       m_Notifications(std::make_unique<Notifications>(*parts.Notifications)),
       m_Bundles(std::make_unique<Bundles>(*parts.Bundles)),
       m_Clock(std::make_unique<Clock>(*parts.Clock)),
-      m_Storage(parts.StorageFolder)
+      m_Storage(parts.StorageFolder),
+      m_GameServicesStorage(parts.StorageFolder),
+      m_GameServices(m_GameServicesStorage)
 {
     m_Services.Preferences = m_Preferences.get();
     m_Services.Storage = &m_Storage;
@@ -208,6 +210,7 @@ DesktopServices::DesktopServices(const Parts& parts)
     m_Services.Notifications = m_Notifications.get();
     m_Services.Bundles = m_Bundles.get();
     m_Services.Clock = m_Clock.get();
+    m_Services.GameServices = &m_GameServices;
     m_Services.Host.DeviceModel = parts.Device.model;
     m_Services.Host.Language = parts.Language ? *parts.Language : FromPlatformLanguage(parts.Device.language);
     m_Services.Host.DevelopmentBuild = parts.Device.developmentBuild;

@@ -3,7 +3,8 @@
 // DesktopServices: the platform services of the desktop game, seen through
 // the managers' seam (PlatformServices). Wraps the platform's preferences,
 // package reader, notifications, bundle loader and wall clock; the private
-// storage is a FolderStorage on the platform's storage folder. Game times
+// storage is a FolderStorage on the platform's storage folder, which also
+// keeps the desktop game services' achievement progress. Game times
 // are local calendar times; the platform's wall clock is converted through
 // the local time zone.
 
@@ -13,6 +14,8 @@
 #include "platform/notify/NotificationService.h"
 #include "platform/package/PackageReader.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/storage/PrivateStorage.h"
 #include "runtime/core/FolderStorage.h"
 #include "runtime/core/PlatformServices.h"
 
@@ -68,6 +71,8 @@ private:
     std::unique_ptr<Bundles> m_Bundles;
     std::unique_ptr<Clock> m_Clock;
     FolderStorage m_Storage;
+    Platform::PrivateStorage m_GameServicesStorage;
+    Platform::LocalGameServices m_GameServices;
     PlatformServices m_Services;
 };
 

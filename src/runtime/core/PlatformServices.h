@@ -12,10 +12,12 @@
 //   INotificationService  local notifications (channels, schedule, cancel)
 //   IBundleLoader      asynchronous asset-bundle loads
 //   IWallClock         the wall clock, local time
+//   IGameServices      the platform's game services (achievements)
 //   HostInfo           device model, system language, data path, build kind
 //
 // Set() installs them for the process; Get() hands them to the managers.
 
+#include "platform/services/GameServices.h"
 #include "runtime/language/SystemLanguage.h"
 #include "story/storyboard/PlotScriptSource.h"
 #include "story/time/DateTime.h"
@@ -149,6 +151,7 @@ struct PlatformServices {
     INotificationService* Notifications = nullptr;
     IBundleLoader* Bundles = nullptr;
     IWallClock* Clock = nullptr;
+    Platform::IGameServices* GameServices = nullptr;
     HostInfo Host;
 
     // Installs the services for the managers of this process.
