@@ -1,5 +1,6 @@
 #include "screens/menus/MainUI.h"
 
+#include "effects/TransitionAnimationHandler.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/time/TimeMaster.h"
@@ -69,7 +70,9 @@ void MainUI::OnAwake()
     FindChild(Object(), logo);
     GivePrintFontWhereMissing(Object(), language);
     m_Animator = Object().GetComponent<Platform::Animator>();
-    RegisterAnimationMethod("FinishFadeAnimation", [this] { FinishFadeAnimation(); });
+    if (Object().GetComponent<TransitionAnimationHandler>() == nullptr) {
+        Object().AddComponent<TransitionAnimationHandler>();
+    }
 }
 
 void MainUI::OnShow(const std::any&)

@@ -6,8 +6,10 @@
 // (animator bool "ToClose"), whose last event calls FinishFadeAnimation; the
 // screen then hides, destroys every panel and enters the chat scene of the
 // current look (see ChatScenes). After the credits it also saves the story.
+// The closing clip drives the threshold of the transition handler on the same
+// object, whose event "AnimationTrigger" ends the clip here.
 
-#include "platform/animation/AnimationMethods.h"
+#include "effects/FadeAnimationReceiver.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Vector2.h"
 #include "platform/input/PointerHandlers.h"
@@ -18,7 +20,7 @@
 
 namespace Ossel {
 
-class MainUI : public BaseUI, public Platform::AnimationMethods, public Platform::IPointerClickHandler {
+class MainUI : public BaseUI, public FadeAnimationReceiver, public Platform::IPointerClickHandler {
 public:
     static const char* TapTextFor(SystemLanguage language);
     static const char* LogoFor(SystemLanguage language);
@@ -28,7 +30,7 @@ public:
 
     // Hides the title screen and ignores later taps (the closing animation's
     // last event).
-    void FinishFadeAnimation();
+    void FinishFadeAnimation() override;
 
     void OnPointerClick(const Platform::PointerEventData& data) override;
 

@@ -1,5 +1,6 @@
 #include "screens/menus/TransitionPanel.h"
 
+#include "effects/TransitionAnimationHandler.h"
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "platform/widgets/Image.h"
@@ -27,6 +28,8 @@ void TransitionPanel::OnAwake()
         auto* mask = FindChild(Object(), "Mask");
         auto* image = mask != nullptr ? mask->GetComponent<Platform::Image>() : nullptr;
         if (image != nullptr && image->GetMaterial() != nullptr) {
+            // The fantasy clip dissolves the mask through the handler's threshold.
+            mask->AddComponent<TransitionAnimationHandler>().isCredits = true;
             auto& material = *image->GetMaterial();
             material.SetTextureScale("_NoiseTex", 1.0f, 1.0f);
             material.SetFloat("_DistanceEffect", 0.0f);
