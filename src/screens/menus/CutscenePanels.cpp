@@ -1,9 +1,15 @@
 #include "screens/menus/CutscenePanels.h"
 
+#include "screens/menus/BlackScreenUI.h"
+#include "screens/menus/CutsceneUI.h"
+#include "ui/UINameConfig.h"
+
 namespace Ossel {
 
-void RegisterCutscenePanels(UIMaster& /*panels*/)
+void RegisterCutscenePanels(UIMaster& panels)
 {
+    panels.RegisterPanel<CutsceneUI>(UINameConfig::CutscenePanel);
+    panels.RegisterPanel<BlackScreenUI>(UINameConfig::BlackScreenPanel);
 }
 
 } // namespace Ossel
