@@ -1,0 +1,39 @@
+#include "achievements/PushAchievementUI.h"
+
+#include "achievements/AchievementTexts.h"
+#include "achievements/PanelChildren.h"
+#include "platform/animation/Animation.h"
+#include "platform/routine/Waits.h"
+#include "ui/DisplayLanguage.h"
+
+namespace Ossel {
+
+using namespace AchievementPanelChildren;
+
+void PushAchievementUI::OnShow(const std::any&)
+{
+    SetText(Object(), "Name", AchievementTexts::PopUpHeading(DisplayLanguage()));
+    // The close clip leaves the card out of view; each showing starts in it.
+    if (auto* animation = GetComponent<Platform::Animation>(); animation != nullptr && animation->GetClip("PushNotificationOpen")) {
+        animation->Play("PushNotificationOpen");
+    }
+}
+
+void PushAchievementUI::Init(const std::string& achievementString)
+{
+    SetText(Object(), "Text", achievementString);
+    UsePrintFont(Object(), DisplayLanguage());
+    StartRoutine(AutoHide());
+}
+
+Platform::Routine PushAchievementUI::AutoHide()
+{
+    co_await Platform::WaitSeconds{ShownSeconds};
+    if (auto* animation = GetComponent<Platform::Animation>()) {
+        animation->Play("PushNotificationClose");
+    }
+    co_await Platform::WaitSeconds{ClosingSeconds};
+    Hide();
+}
+
+} // namespace Ossel

@@ -1,0 +1,120 @@
+#pragma once
+
+// The managers and the real panel manager with the achievement panels built
+// from their shipped templates (content/UI), game services that record what
+// they are told, and the achievement rules started as the game starts them.
+
+#include "achievements/AchievementMaster.h"
+#include "achievements/AchievementPanels.h"
+#include "platform/services/GameServices.h"
+#include "platform/templates/FolderAssets.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "platform/widgets/Text.h"
+#include "runtime/core/PlatformServices.h"
+#include "ui/PanelHarness.h"
+
+#include <string>
+#include <vector>
+
+namespace OsselTest {
+
+class RecordingGameServices : public Platform::IGameServices {
+public:
+    void Initialise() override { ++Initialised; }
+    void Authenticate(std::function<void(bool)> done) override
+    {
+        ++SignInAttempts;
+        SignedIn = SignInWorks;
+        done(SignInWorks);
+    }
+    bool IsAuthenticated() const override { return SignedIn; }
+    void ReportProgress(const std::string& id, double percent, std::function<void(bool)> done) override
+    {
+        Reports.push_back({id, percent});
+        if (done) {
+            done(true);
+        }
+    }
+    void LoadAchievements(std::function<void(const std::vector<Platform::AchievementProgress>&)> done) override
+    {
+        ++ListLoads;
+        done({});
+    }
+    void ShowAchievementsScreen() override { ++ScreensShown; }
+
+    // How many reports named the id.
+    int ReportsOf(const std::string& id) const
+    {
+        int count = 0;
+        for (const auto& report : Reports) {
+            count += report.first == id ? 1 : 0;
+        }
+        return count;
+    }
+
+    bool SignInWorks = false;
+    bool SignedIn = false;
+    int Initialised = 0;
+    int SignInAttempts = 0;
+    int ListLoads = 0;
+    int ScreensShown = 0;
+    std::vector<std::pair<std::string, double>> Reports;
+};
+
+class AchievementHarness : public PanelHarness {
+public:
+    AchievementHarness()
+        : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"), Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
+    {
+        for (const char* name : {"LocalAchievements", "PushAchievementUI", "Achievement Notice"}) {
+            const std::string path = std::string("UI/") + name;
+            Templates[path] = [this, path](Platform::World& world) -> Platform::GameObject* {
+                auto made = Library.Instantiate(path, world, nullptr);
+                return made.ok() ? made.value() : nullptr;
+            };
+        }
+    }
+    ~AchievementHarness() { Ossel::AchievementMaster::Relaunch(); }
+
+    // Starts the managers, then the panels and the rules as the game does.
+    void Start()
+    {
+        Launch();
+        Ossel::PlatformServices::Get().GameServices = &Services;
+        Ossel::IPanelHost::Current();
+        Ossel::RegisterAchievementPanels(Panels());
+    }
+
+    Ossel::AchievementMaster& Rules() { return *Ossel::AchievementMaster::Existing(); }
+
+    void Unlock(std::initializer_list<const char*> chapters)
+    {
+        for (const char* chapter : chapters) {
+            Driver().UnlockChapters.emplace_back(chapter);
+        }
+    }
+
+    void Seconds(float seconds) { WorldFrames(static_cast<int>(seconds / Frame + 0.5f)); }
+
+    Platform::GameObject* Child(const char* panel, const std::string& path)
+    {
+        auto* ui = Panels().GetUI(panel);
+        return ui != nullptr ? ui->Object().Find(path) : nullptr;
+    }
+    Platform::Text* TextWidget(const char* panel, const std::string& path)
+    {
+        auto* child = Child(panel, path);
+        return child != nullptr ? child->GetComponent<Platform::Text>() : nullptr;
+    }
+    std::string TextOf(const char* panel, const std::string& path)
+    {
+        auto* text = TextWidget(panel, path);
+        return text != nullptr ? text->GetText() : "<missing>";
+    }
+
+    Platform::FolderAssets Assets;
+    Platform::TemplateLibrary Library;
+    RecordingGameServices Services;
+};
+
+} // namespace OsselTest
