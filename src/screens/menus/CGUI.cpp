@@ -1,0 +1,54 @@
+#include "screens/menus/CGUI.h"
+
+#include "platform/widgets/RawImage.h"
+#include "runtime/bundles/CGMaster.h"
+#include "screens/menus/EnlargeCGUI.h"
+#include "screens/menus/PictureTexture.h"
+#include "ui/UIMaster.h"
+#include "ui/UINameConfig.h"
+
+namespace Ossel {
+
+void CGUI::Awake()
+{
+    m_CG = Object().GetComponentInChildren<Platform::RawImage>(true);
+    m_mask = Object().Find("Mask");
+    m_lock = Object().Find("Mask/Lock");
+}
+
+void CGUI::SetData(const CGData& data)
+{
+    m_CGID = data.CGID;
+    if (data.Texture != m_Bytes) {
+        m_Bytes = data.Texture;
+        m_Texture = DecodePicture(data);
+    }
+    if (m_CG != nullptr) {
+        m_CG->SetTexture(m_Texture);
+    }
+    for (auto* cover : {m_mask, m_lock}) {
+        if (cover != nullptr) {
+            cover->SetActive(!data.Unlocked);
+        }
+    }
+}
+
+void CGUI::OnPointerClick(const Platform::PointerEventData& /*data*/)
+{
+    auto* pictures = CGMaster::Existing();
+    if (m_CGID.empty() || pictures == nullptr) {
+        return;
+    }
+    pictures->GetCG(m_CGID, [](const CGData& data) {
+        if (!data.Unlocked) {
+            return;
+        }
+        auto* panels = UIMaster::Instance();
+        panels->FadeInUI<EnlargeCGUI>(UINameConfig::EnlargeCGUI, UIAnimation::SlideRight, 0.25f, std::any(data.CGID));
+        if (auto* viewer = panels->GetUI(UINameConfig::EnlargeCGUI)) {
+            viewer->Object().SetAsLastSibling();
+        }
+    });
+}
+
+} // namespace Ossel
