@@ -2,6 +2,8 @@
 
 #include "platform/render/ShaderLibrary.h"
 
+#include <string>
+
 namespace Ossel {
 
 namespace {
@@ -23,9 +25,9 @@ void main() {
     vec2 shift = vec2(sin(t * 7.0) + sin(t * 13.0) * 0.5, cos(t * 5.0) + cos(t * 11.0) * 0.5) * vec2(_OffsetX, _OffsetY) * 4.0;
     vec2 pixel = vec2(1.0) / max(_ScreenResolution.xy, vec2(1.0));
     vec2 split = pixel * step(0.0001, abs(_OffsetX) + abs(_OffsetY));
-    vec4 c = texture(_MainTex, clamp(v_UV + shift, 0.0, 1.0));
-    c.r = texture(_MainTex, clamp(v_UV + shift + split, 0.0, 1.0)).r;
-    c.b = texture(_MainTex, clamp(v_UV + shift - split, 0.0, 1.0)).b;
+    vec4 c = texture(_MainTex, inside(v_UV + shift));
+    c.r = texture(_MainTex, inside(v_UV + shift + split)).r;
+    c.b = texture(_MainTex, inside(v_UV + shift - split)).b;
     fragColor = vec4(c.rgb, 1.0);
 }
 )";
@@ -43,14 +45,14 @@ void main() {
     float tick = floor(_TimeScale * 24.0);
     float band = floor(v_UV.y * 48.0);
     float jump = hash(vec2(band, tick)) - 0.5;
-    float active = step(0.6, hash(vec2(band * 0.37, tick + 7.0)));
-    float dx = jump * active * _Scale * 0.04;
+    float jumping = step(0.6, hash(vec2(band * 0.37, tick + 7.0)));
+    float dx = jump * jumping * _Scale * 0.04;
     float split = _Scale * 0.004;
     vec2 uv = vec2(v_UV.x + dx, v_UV.y);
     vec3 c;
-    c.r = texture(_MainTex, clamp(uv + vec2(split, 0.0), 0.0, 1.0)).r;
-    c.g = texture(_MainTex, clamp(uv, 0.0, 1.0)).g;
-    c.b = texture(_MainTex, clamp(uv - vec2(split, 0.0), 0.0, 1.0)).b;
+    c.r = texture(_MainTex, inside(uv + vec2(split, 0.0))).r;
+    c.g = texture(_MainTex, inside(uv)).g;
+    c.b = texture(_MainTex, inside(uv - vec2(split, 0.0))).b;
     float scan = 1.0 - min(_Scale, 1.0) * 0.15 * step(0.5, fract(v_UV.y * 300.0));
     fragColor = vec4(c * scan, 1.0);
 }
@@ -92,14 +94,20 @@ void main() {
         float falloff = pow(clamp(1.0 - distance / max(_LightRadius, 0.0001), 0.0, 1.0), _PowFactor);
         fragColor = vec4(bright * falloff, 1.0);
     } else if (_Pass < 1.5) {
-        vec2 step = _offsets.xy * (_ViewPortLightPos.xy - v_UV);
+        // The walk towards the light never passes it, and nearer samples
+        // weigh more, so the shafts fade with their distance from the light.
+        vec2 step = min(_offsets.xy, vec2(1.0 / 6.0)) * (_ViewPortLightPos.xy - v_UV);
         vec2 uv = v_UV;
         vec3 sum = vec3(0.0);
+        float weight = 1.0;
+        float total = 0.0;
         for (int i = 0; i < 6; ++i) {
-            sum += texture(_MainTex, clamp(uv, 0.0, 1.0)).rgb;
+            sum += texture(_MainTex, inside(uv)).rgb * weight;
+            total += weight;
+            weight *= 0.8;
             uv += step;
         }
-        fragColor = vec4(sum / 6.0, 1.0);
+        fragColor = vec4(sum / total, 1.0);
     } else {
         vec3 base = texture(_MainTex, v_UV).rgb;
         vec3 light = texture(_BlurTex, v_UV).rgb;
@@ -107,6 +115,19 @@ void main() {
     }
 }
 )";
+
+// Samples at the very edge of a repeating image would blend in its opposite
+// edge; the effects that move the picture sample through inside() instead.
+const char* kEdgeGuard = "vec2 inside(vec2 uv) { vec2 h = 0.5 / vec2(textureSize(_MainTex, 0)); return clamp(uv, h, 1.0 - h); }\n";
+
+// The fragment with inside() declared right after its image.
+std::string Guarded(const char* fragment)
+{
+    std::string source = fragment;
+    const std::string image = "uniform sampler2D _MainTex;\n";
+    source.insert(source.find(image) + image.size(), kEdgeGuard);
+    return source;
+}
 
 } // namespace
 
@@ -119,10 +140,10 @@ void RegisterPostEffectShaders()
     const std::string vertex = library.Find(Platform::ShaderLibrary::kBlit)->vertex;
     library.Register({PostEffectShader::Shaking,
                       vertex,
-                      kShakingFragment,
+                      Guarded(kShakingFragment),
                       {{"_TimeScale", 0.0f}, {"_Speed", 0.0f}, {"_OffsetX", 0.0f}, {"_OffsetY", 0.0f}},
                       {{"_ScreenResolution", {0, 0, 0, 0}}}});
-    library.Register({PostEffectShader::Interference, vertex, kInterferenceFragment,
+    library.Register({PostEffectShader::Interference, vertex, Guarded(kInterferenceFragment),
                       {{"_TimeScale", 0.0f}, {"_Scale", 0.0f}}, {}});
     library.Register({PostEffectShader::Flashing,
                       vertex,
@@ -131,7 +152,7 @@ void RegisterPostEffectShaders()
                       {}});
     library.Register({PostEffectShader::VolumetricLight,
                       vertex,
-                      kVolumetricLightFragment,
+                      Guarded(kVolumetricLightFragment),
                       {{"_Pass", 0.0f}, {"_LightRadius", 5.0f}, {"_PowFactor", 1.0f}, {"_LightFactor", 0.0f}},
                       {{"_ColorThreshold", {0, 0, 0, 1}},
                        {"_ViewPortLightPos", {0.5f, 0.5f, 0, 0}},
