@@ -130,6 +130,7 @@ public:
     void SetSoundON(bool on) { m_SoundON = on; }
     // Sets the volume of both music sources (clamped to 0..1).
     void SetMusicVolume(float volume);
+    float MusicVolume() const { return m_MusicVolume; }
 
     // Whether the most recently scheduled music source plays.
     bool IsPlaying() const;

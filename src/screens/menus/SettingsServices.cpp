@@ -1,0 +1,28 @@
+#include "screens/menus/SettingsServices.h"
+
+#include "platform/log/Log.h"
+
+namespace Ossel {
+
+SettingsServices& SettingsServices::Get()
+{
+    static SettingsServices services;
+    return services;
+}
+
+bool SettingsServices::OpenAddress(const std::string& address)
+{
+    auto* urls = Get().Urls;
+    if (urls == nullptr) {
+        Platform::Log::Warning("settings: no address opener, {} not opened", address);
+        return false;
+    }
+    const auto opened = urls->Open(address);
+    if (!opened.ok()) {
+        Platform::Log::Warning("settings: {} not opened: {}", address, opened.error());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Ossel
