@@ -17,6 +17,8 @@ std::shared_ptr<Platform::Font> ChatPrintFont() { return PanelFont(FontRole::Pri
 
 std::shared_ptr<Platform::Font> ChatHandwritingFont() { return PanelFont(FontRole::Handwriting, ChatLanguage()); }
 
+std::shared_ptr<Platform::Font> ChatRuneFont() { return PanelFont(FontRole::Rune, ChatLanguage()); }
+
 void SetChatText(Platform::Text& text, const std::string& value)
 {
     if (text.GetFont() == nullptr) {

@@ -16,6 +16,8 @@ namespace Ossel {
 std::shared_ptr<Platform::Font> ChatPrintFont();
 // The handwriting font of the display language; null while loading.
 std::shared_ptr<Platform::Font> ChatHandwritingFont();
+// The rune face of the display language; null while loading.
+std::shared_ptr<Platform::Font> ChatRuneFont();
 
 // Writes the text, giving the widget the print font when it has none.
 void SetChatText(Platform::Text& text, const std::string& value);

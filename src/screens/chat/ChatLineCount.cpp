@@ -4,23 +4,19 @@
 
 namespace Ossel {
 
-namespace {
-constexpr float kMeasureSize = 45.0f;
-}
-
 bool WrapsAtWords(SystemLanguage language)
 {
     return language == SystemLanguage::English || language == SystemLanguage::French ||
            language == SystemLanguage::German;
 }
 
-int ChatLineCount(const std::string& text, float availableWidth, Platform::Font& font, bool wordWrap)
+int ChatLineCount(const std::string& text, float availableWidth, Platform::Font& font, bool wordWrap, float fontSize)
 {
     const std::u32string chars = Platform::Unicode::Decode(text);
-    font.RequestCharactersInTexture(std::u32string_view(chars), kMeasureSize, Platform::FontStyle::Normal);
-    auto advance = [&font](char32_t c) {
+    font.RequestCharactersInTexture(std::u32string_view(chars), fontSize, Platform::FontStyle::Normal);
+    auto advance = [&font, fontSize](char32_t c) {
         Platform::CharacterInfo info;
-        return font.GetCharacterInfo(c, kMeasureSize, Platform::FontStyle::Normal, info) ? info.advance : 0.0f;
+        return font.GetCharacterInfo(c, fontSize, Platform::FontStyle::Normal, info) ? info.advance : 0.0f;
     };
     int count = 1;
     float line = 0.0f;
