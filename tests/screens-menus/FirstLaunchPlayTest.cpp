@@ -2,51 +2,16 @@
 // chat: notice, splashes, title, tap, chat scene. Screenshots of each screen
 // land in the build folder (test-storage/first-launch) for review.
 
-#include <nlohmann/json.hpp>
+#include "common/GamePlay.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <vector>
 
 namespace {
-
-struct Play {
-    int ExitCode = -1;
-    std::vector<nlohmann::json> Lines;
-};
-
-Play RunGame(const std::filesystem::path& script)
-{
-    const std::string command = std::string("'") + OSSEL_GAME_BINARY + "' --headless --script '" + script.string() +
-                                "' 2>/dev/null";
-    Play play;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return play;
-    }
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    play.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::size_t start = 0;
-    while (start < output.size()) {
-        const std::size_t end = output.find('\n', start);
-        play.Lines.push_back(nlohmann::json::parse(output.substr(start, end - start), nullptr, false));
-        start = end == std::string::npos ? output.size() : end + 1;
-    }
-    return play;
-}
 
 bool Holds(const nlohmann::json& list, const std::string& name)
 {
@@ -71,7 +36,7 @@ TEST(FirstLaunchPlay, FromTheNoticeIntoTheClassicChat)
     const auto path = folder / "script.json";
     std::ofstream(path) << script.dump(2);
 
-    const Play play = RunGame(path);
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, path);
     ASSERT_EQ(play.ExitCode, 0);
     ASSERT_EQ(play.Lines.size(), script["steps"].size() + 1);
     for (std::size_t i = 0; i + 1 < play.Lines.size(); ++i) {

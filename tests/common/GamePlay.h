@@ -1,0 +1,46 @@
+#pragma once
+
+// Plays the game binary on an automation script (--headless --script) and
+// collects its JSON lines, one per step and a last {"end": true, ...}.
+//
+//   const GamePlay play = PlayGame(OSSEL_GAME_BINARY, scriptPath);
+//   ASSERT_EQ(play.ExitCode, 0);
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+struct GamePlay {
+    int ExitCode = -1;
+    std::vector<nlohmann::json> Lines;
+};
+
+// Runs `game` on `script`; a line that is not JSON becomes a discarded value.
+inline GamePlay PlayGame(const std::string& game, const std::filesystem::path& script)
+{
+    const std::string command = "'" + game + "' --headless --script '" + script.string() + "' 2>/dev/null";
+    GamePlay play;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return play;
+    }
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    play.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = output.find('\n', start);
+        play.Lines.push_back(nlohmann::json::parse(output.substr(start, end - start), nullptr, false));
+        start = end == std::string::npos ? output.size() : end + 1;
+    }
+    return play;
+}

@@ -1,0 +1,88 @@
+// The game itself on a script, on the shipped content with a one-chapter
+// English story whose cutscene comes ten seconds in: the circle opens with
+// its runes, the cutscene stops the clock, seven taps release every
+// performance, and the finale leads into the fantasy scene. The last
+// screen lands in the build folder (test-storage/cutscene) for review.
+
+#include "common/GamePlay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Holds(const nlohmann::json& list, const std::string& name)
+{
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// The shipped content with the test story in place of the English one.
+fs::path ContentWithTheTestStory(const fs::path& folder)
+{
+    const fs::path content = folder / "content";
+    fs::create_directories(content);
+    for (const auto& entry : fs::directory_iterator(fs::path(OSSEL_SOURCE_DIR) / "content")) {
+        const auto name = entry.path().filename();
+        const fs::path target =
+            name == "EnglishPlotScripts" ? fs::path(OSSEL_CUTSCENE_PACKAGE) / name : entry.path();
+        fs::create_directory_symlink(target, content / name);
+    }
+    return content;
+}
+
+TEST(CutscenePlay, FromTheRunesThroughTheTapsIntoTheFantasyScene)
+{
+    const auto folder = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "cutscene";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ifstream in(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-cutscene/cutscene-play.json");
+    auto script = nlohmann::json::parse(in);
+    script["storage"] = (folder / "storage").string();
+    script["content"] = ContentWithTheTestStory(folder).string();
+    fs::path shot;
+    for (auto& step : script["steps"]) {
+        if (step.contains("screenshot")) {
+            shot = folder / step["screenshot"].get<std::string>();
+            step["screenshot"] = shot.string();
+        }
+    }
+    const auto path = folder / "script.json";
+    std::ofstream(path) << script.dump(2);
+
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, path);
+    ASSERT_EQ(play.ExitCode, 0);
+    ASSERT_EQ(play.Lines.size(), script["steps"].size() + 1);
+    for (std::size_t i = 0; i + 1 < play.Lines.size(); ++i) {
+        EXPECT_FALSE(play.Lines[i].contains("error")) << play.Lines[i].dump();
+    }
+
+    const auto& runes = play.Lines[6];
+    EXPECT_TRUE(Holds(runes["panels_open"], "CutscenePanel"));
+    EXPECT_EQ(runes["timing"], true);
+    EXPECT_EQ(runes["objects"]["CutscenePanel/Runes/Rune"]["active"], true);
+
+    const auto& started = play.Lines[8];
+    EXPECT_EQ(started["timing"], false);
+    EXPECT_EQ(started["scene"], "ScrollScene");
+
+    const auto& fancy = play.Lines[17];
+    EXPECT_EQ(fancy["scene"], "FancyScene");
+    EXPECT_EQ(fancy["timing"], true);
+    EXPECT_FALSE(Holds(fancy["panels_open"], "CutscenePanel"));
+    EXPECT_FALSE(Holds(fancy["panels_open"], "ScrollerPanel"));
+    for (const char* panel : {"FancyBackgroundPanel", "FancyScrollerPanel", "FancyInputPanel", "FancyHeaderPanel"}) {
+        EXPECT_TRUE(Holds(fancy["panels_open"], panel)) << panel;
+    }
+    // The clock stood still from the cutscene's start until the fantasy scene.
+    EXPECT_EQ(started["game_time"], "2026-01-01T09:00:10");
+    EXPECT_LT(fancy["game_time"].get<std::string>(), "2026-01-01T09:00:14");
+
+    EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << shot;
+}
+
+} // namespace
