@@ -4,9 +4,11 @@
 #include "platform/scene/World.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/SmoothDamp.h"
+#include "platform/widgets/Text.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
+#include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 
@@ -47,6 +49,10 @@ void LanguageUI::OnAwake()
         if (button == nullptr) {
             Platform::Log::Warning("panels: LanguagePanel has no button {}", name);
             continue;
+        }
+        // Each button is labelled in its own language and script.
+        if (auto* label = child->GetComponentInChildren<Platform::Text>()) {
+            GivePrintFont(*label, language);
         }
         const SystemLanguage chosen = language;
         m_Buttons.push_back(button->OnClick().Connect([chosen] {
