@@ -248,5 +248,29 @@ TEST(SettingsSheet, ButtonsOpenTheirPanelsAndTheStorePage)
     EXPECT_EQ(h.Urls.Opened()[0].rfind("market://details?id=", 0), 0u);
 }
 
+struct SignedInServices : Platform::IGameServices {
+    void Initialise() override {}
+    void Authenticate(std::function<void(bool)> done) override { done(true); }
+    bool IsAuthenticated() const override { return true; }
+    void ReportProgress(const std::string&, double, std::function<void(bool)> done) override { done(true); }
+    void LoadAchievements(std::function<void(const std::vector<Platform::AchievementProgress>&)> done) override
+    {
+        done({});
+    }
+    void ShowAchievementsScreen() override { ++Shown; }
+    int Shown = 0;
+};
+
+TEST(SettingsSheet, SignedInAchievementsShowThePlatformsOwnScreen)
+{
+    SettingsHarness h;
+    SignedInServices services;
+    SettingsServices::Get().GameServices = &services;
+    h.OpenChat();
+    h.Tap(UINameConfig::SettingsPanel, "AchievementsButton");
+    EXPECT_EQ(services.Shown, 1);
+    EXPECT_EQ(h.Panels().GetUI(UINameConfig::AchievementPanel), nullptr);
+}
+
 } // namespace
 } // namespace Ossel

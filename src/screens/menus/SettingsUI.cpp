@@ -96,7 +96,10 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                                "Skip Mode (OFF)",
                                "Disabled",
                                "Rate this game",
-                               "Language"};
+                               "Language",
+                               "Search",
+                               "Help",
+                               "Achievements"};
     static const Texts french{"<size=35>Musique (ON)</size>",
                               "<size=35>Musique (OFF)</size>",
                               "<size=35>Effets Sonores (ON)</size>",
@@ -105,7 +108,10 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                               "<size=35>Mode Accéléré (OFF)</size>",
                               "<size=35>Désactivé</size>",
                               "<size=35>Noter ce Jeu</size>",
-                              "<size=35>Langue</size>"};
+                              "<size=35>Langue</size>",
+                              "Recherche",
+                              "Aide",
+                              "Succès"};
     static const Texts german{"Musik (EIN)",
                               "Musik (AUS)",
                               "Effekte (EIN)",
@@ -114,7 +120,10 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                               "<size=35>Überspringen (AUS)</size>",
                               "Deaktiviert",
                               "<size=35>Bewerte dieses Spiel</size>",
-                              "Sprache"};
+                              "Sprache",
+                              "Suche",
+                              "Hilfe",
+                              "Erfolge"};
     static const Texts japanese{" 音楽(オン)",
                                 " 音楽(オフ)",
                                 " サウンド(オン)",
@@ -123,7 +132,10 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                                 "スキップ（オフ）",
                                 "選択不可",
                                 "ゲームを評価",
-                                "言語   "};
+                                "言語   ",
+                                "検索",
+                                "ヘルプ",
+                                "実績"};
     static const Texts simplified{"音乐 (开启)",
                                   "音乐 (关闭)",
                                   "音效 (开启)",
@@ -132,7 +144,10 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                                   "快进模式 (关闭)",
                                   "停用",
                                   "为游戏评分",
-                                  "语言   "};
+                                  "语言   ",
+                                  "搜索",
+                                  "帮助",
+                                  "成就"};
     static const Texts traditional{"音樂 (開啟)",
                                    "音樂 (關閉)",
                                    "音效 (開啟)",
@@ -141,7 +156,10 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                                    "快轉模式 (關閉)",
                                    "停用",
                                    "給遊戲評分",
-                                   "語言   "};
+                                   "語言   ",
+                                   "搜尋",
+                                   "說明",
+                                   "成就"};
     return PerLanguage(language, english, french, german, japanese, simplified, traditional);
 }
 
@@ -167,6 +185,9 @@ void SettingsUI::OnAwake()
     m_RateText = FindText(Object(), "RateButton/Text");
     m_LanguageText = FindText(Object(), "LanguageButton/Text");
     m_NoWaitingTimeText = FindText(Object(), "WaitTimeButton/Text");
+    m_SearchText = FindText(Object(), "SearchButton/Text");
+    m_HelpText = FindText(Object(), "HelpButton/Text");
+    m_AchievementsText = FindText(Object(), "AchievementsButton/Text");
     m_NoWaitingTimeButton = FindChild(Object(), "WaitTimeButton");
     TamberLogo = FindChild(Object(), "Social/Tamber");
 
@@ -193,7 +214,7 @@ void SettingsUI::OnAwake()
         TamberLogoStart = TamberLogo->Transform().LocalPosition();
     }
     ApplySkipButtonRule();
-    SetText(m_RateText, TextsFor(DisplayLanguage()).Rate);
+    SetLabels();
     if (!EndChapterPref() && !DriverInEndChapter() && !RestartOffered()) {
         SetText(m_LanguageText, TextsFor(DisplayLanguage()).Language);
     }
@@ -313,10 +334,19 @@ void SettingsUI::EnterEndChapter()
     }
 }
 
-void SettingsUI::SetTexts()
+void SettingsUI::SetLabels()
 {
     const auto& texts = TextsFor(DisplayLanguage());
     SetText(m_RateText, texts.Rate);
+    SetText(m_SearchText, texts.Search);
+    SetText(m_HelpText, texts.Help);
+    SetText(m_AchievementsText, texts.Achievements);
+}
+
+void SettingsUI::SetTexts()
+{
+    const auto& texts = TextsFor(DisplayLanguage());
+    SetLabels();
     SetMusic(m_IsMusicON);
     SetSound(m_IsSoundON);
     SetText(m_NoWaitingTimeText, m_IsWaitTimeON ? texts.SkipOff : texts.SkipOn);

@@ -41,6 +41,10 @@ public:
         const char* Disabled;
         const char* Rate;
         const char* Language;
+        // The labels of the buttons whose texts never change.
+        const char* Search;
+        const char* Help;
+        const char* Achievements;
     };
     static const Texts& TextsFor(SystemLanguage language);
 
@@ -88,6 +92,7 @@ private:
     void ShowDisabled();
     void ApplySkipButtonRule();
     void SetTexts();
+    void SetLabels();
     Platform::Routine Slide(bool open);
 
     Platform::Vector2 m_ExpandRect = ExpandRect;
@@ -101,6 +106,9 @@ private:
     Platform::Text* m_RateText = nullptr;
     Platform::Text* m_LanguageText = nullptr;
     Platform::Text* m_NoWaitingTimeText = nullptr;
+    Platform::Text* m_SearchText = nullptr;
+    Platform::Text* m_HelpText = nullptr;
+    Platform::Text* m_AchievementsText = nullptr;
     Platform::GameObject* TamberLogo = nullptr;
     Platform::Vector3 TamberLogoStart{};
     bool m_Quitting = false;
