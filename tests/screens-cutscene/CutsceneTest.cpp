@@ -3,6 +3,7 @@
 #include "common/LogCapture.h"
 #include "platform/widgets/Text.h"
 #include "runtime/events/BusEvents.h"
+#include "runtime/sound/SoundMaster.h"
 #include "screens/menus/FloatingRuneUI.h"
 #include "ui/VolumetricLight.h"
 
@@ -130,6 +131,28 @@ TEST_F(Cutscene, TapsReleaseThePerformancesAndTheFinaleLeadsIntoTheFantasyScene)
     }
     const auto& fancy = CutsceneUI::FancyPanels();
     EXPECT_EQ(opened, std::vector<std::string>(fancy.begin(), fancy.end()));
+}
+
+TEST_F(Cutscene, TheFinaleWaitsForTheMusicToSwitch)
+{
+    auto* sound = SoundMaster::Instance();
+    RunIntoCharging();
+    auto* cutscene = h.Cutscene();
+    h.Tap(7);
+    ASSERT_EQ(Pending(), 0u);
+    ASSERT_EQ(sound->FadeCompleteCallback.size(), 1u);
+    h.Seconds(3.0f);
+    EXPECT_FLOAT_EQ(cutscene->AngularSpeed(), CutsceneUI::StartAngularSpeed);
+    EXPECT_FLOAT_EQ(h.Panels().SpecialEffectCamera()->GetComponent<VolumetricLight>()->LightFactor, 0.0f);
+
+    // The sound manager calls back once the new section is scheduled.
+    auto callbacks = std::move(sound->FadeCompleteCallback);
+    for (auto& callback : callbacks) {
+        callback();
+    }
+    h.WorldFrames(2);
+    EXPECT_FLOAT_EQ(h.Panels().SpecialEffectCamera()->GetComponent<VolumetricLight>()->LightFactor, 3.62f);
+    EXPECT_GT(cutscene->AngularSpeed(), CutsceneUI::StartAngularSpeed);
 }
 
 TEST_F(Cutscene, EveryNineteenTapsLightTheNextRingAndAnIdleChargeEbbs)
