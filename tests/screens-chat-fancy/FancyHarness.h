@@ -1,8 +1,8 @@
 #pragma once
 
 // The managers, the real panel manager and the shipped templates of the
-// fantasy chat (message list, bubbles, header, choice panel and its
-// bubbles), the parchment sprite bundles and the English handwriting and
+// fantasy chat (message list, bubbles, header, input bar, choice panel
+// and its bubbles), the parchment sprite bundles and the English handwriting and
 // rune fonts, on the fixture story: its first message "Hello" arrives 60 s
 // after the start, its first chapter ends after 9060 s in decision 1
 // ("Left" to chapter 2, "Right" to chapter 3, replies "Go left" and
@@ -43,7 +43,7 @@ public:
     FancyHarness() : Content(std::string(OSSEL_SOURCE_DIR) + "/content"), Assets(Content), Library(Content, &Assets)
     {
         for (const char* name : {"FancyScrollerPanel", "FancyReceiveMessageUI", "FancySentMessageUI",
-                                 "FancyHeaderPanel", "FancyChoicePanel", "FancyOptionUI"}) {
+                                 "FancyHeaderPanel", "FancyChoicePanel", "FancyOptionUI", "FancyInputPanel"}) {
             const std::string path = std::string("UI/") + name;
             Templates[path] = [this, path](Platform::World& world) -> Platform::GameObject* {
                 auto made = Library.Instantiate(path, world, nullptr);
@@ -51,7 +51,7 @@ public:
             };
         }
         for (const char* sprite : {"end_chapter_message_recieved_3", "end_chapter_message_sent",
-                                   "end_chapter_selection"}) {
+                                   "end_chapter_selection", "fancysettings"}) {
             Platform.Bundles.Add(std::string("SA/Android/sprite/") + sprite + ".data", sprite,
                                  FileBytes(Content + "/bundles/sprite/" + sprite + ".png"));
         }

@@ -122,6 +122,8 @@ void FancyMessageUI::SetData(const Larkspur::Message& message, std::shared_ptr<P
     if (m_BubbleImage != nullptr) {
         m_BubbleImage->SetMaterial(nullptr);
         m_BubbleImage->SetSprite(hasPicture ? nullptr : std::move(bubble));
+        // A picture sits on a plain parchment tone, so words under it stay readable.
+        m_BubbleImage->SetColor(hasPicture ? PictureBacking : Platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
     }
     if (auto* bubbleObject = m_BubbleImage != nullptr ? &m_BubbleImage->Object() : nullptr) {
         auto angles = bubbleObject->Transform().LocalEulerAngles();
@@ -164,6 +166,12 @@ void FancyMessageUI::SetData(const Larkspur::Message& message, std::shared_ptr<P
         m_CGID.clear();
         if (m_Rune != nullptr) {
             m_Rune->SetActive(message.Rune && message.Type != Larkspur::MessageType::AutoSent);
+            // The template may have been built before the rune face arrived.
+            if (auto* mark = m_Rune->GetComponent<Platform::Text>(); mark != nullptr && mark->GetFont() == nullptr) {
+                if (auto rune = ChatRuneFont()) {
+                    mark->SetFont(std::move(rune));
+                }
+            }
         }
         alignment = Platform::TextAnchor::LowerRight;
         row.right = indent;

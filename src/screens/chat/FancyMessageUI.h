@@ -53,6 +53,8 @@ public:
     static constexpr Platform::Color PickedInk{0.3867925f, 0.3335156f, 0.3192863f, 1.0f};
     // The ink of every other bubble.
     static constexpr Platform::Color Ink{0.2313726f, 0.1647059f, 0.1019608f, 1.0f};
+    // Behind a picture, which has no parchment sprite.
+    static constexpr Platform::Color PictureBacking{0.91f, 0.85f, 0.71f, 1.0f};
 
     // The degrees a bubble leans and the row indent of the message with
     // this seed (its index).
