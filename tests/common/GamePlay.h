@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -43,4 +44,32 @@ inline GamePlay PlayGame(const std::string& game, const std::filesystem::path& s
         start = end == std::string::npos ? output.size() : end + 1;
     }
     return play;
+}
+
+// A script from the source tree made ready in a fresh build folder: its
+// storage and every screenshot inside the folder, written there as
+// "script.json".
+struct PreparedScript {
+    std::filesystem::path Path;
+    nlohmann::json Script;
+    std::vector<std::filesystem::path> Shots;
+};
+
+inline PreparedScript PrepareScript(const std::filesystem::path& source, const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    PreparedScript prepared;
+    std::ifstream in(source);
+    prepared.Script = nlohmann::json::parse(in);
+    prepared.Script["storage"] = (folder / "storage").string();
+    for (auto& step : prepared.Script["steps"]) {
+        if (step.contains("screenshot")) {
+            prepared.Shots.push_back(folder / step["screenshot"].get<std::string>());
+            step["screenshot"] = prepared.Shots.back().string();
+        }
+    }
+    prepared.Path = folder / "script.json";
+    std::ofstream(prepared.Path) << prepared.Script.dump(2);
+    return prepared;
 }

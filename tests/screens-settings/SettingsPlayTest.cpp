@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -21,27 +20,14 @@ bool Holds(const nlohmann::json& list, const std::string& name)
 
 TEST(SettingsPlay, MusicOffThenARestartAskedForDeclinedAndConfirmed)
 {
-    const auto folder = std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "settings-play";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::ifstream in(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-settings/settings-play.json");
-    auto script = nlohmann::json::parse(in);
-    script["storage"] = (folder / "storage").string();
-    std::vector<std::filesystem::path> shots;
-    for (auto& step : script["steps"]) {
-        if (step.contains("screenshot")) {
-            shots.push_back(folder / step["screenshot"].get<std::string>());
-            step["screenshot"] = shots.back().string();
-        }
-    }
-    const auto path = folder / "script.json";
-    std::ofstream(path) << script.dump(2);
-
-    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, path);
+    const auto prepared =
+        PrepareScript(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-settings/settings-play.json",
+                      std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "settings-play");
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, prepared.Path);
     ASSERT_EQ(play.ExitCode, 0);
-    ASSERT_EQ(play.Lines.size(), script["steps"].size() + 1);
-    for (std::size_t i = 0; i + 1 < play.Lines.size(); ++i) {
-        EXPECT_FALSE(play.Lines[i].contains("error")) << play.Lines[i].dump();
+    ASSERT_EQ(play.Lines.size(), prepared.Script["steps"].size() + 1);
+    for (const auto& line : play.Lines) {
+        EXPECT_FALSE(line.contains("error")) << line.dump();
     }
 
     const auto& musicOff = play.Lines[9];
@@ -65,7 +51,7 @@ TEST(SettingsPlay, MusicOffThenARestartAskedForDeclinedAndConfirmed)
     EXPECT_EQ(restarted["prefs"]["showRestart"], 0);
     EXPECT_EQ(restarted["prefs"]["music"], 0);
 
-    for (const auto& shot : shots) {
+    for (const auto& shot : prepared.Shots) {
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
     }
 }
