@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/window/WindowLoop.h"
+#include "screens/menus/SettingsServices.h"
 
 namespace Ossel {
 
@@ -27,10 +28,14 @@ std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string
         self->renderer_->Render(self->world_, self->window_->Scaler(), self->window_->DrawableWidth(),
                                 self->window_->DrawableHeight(), !self->options_.headless);
     });
+    auto& menus = SettingsServices::Get();
+    menus.Urls = options.headless ? static_cast<Platform::IUrlOpener*>(&self->recordedUrls_) : &self->browser_;
+    menus.Quit = [self] { self->driver_->RequestQuit(); };
     return shell;
 }
 
 GameShell::~GameShell() {
+    SettingsServices::Get() = {};
     renderConnection_.Disconnect();
     if (driver_) driver_->Shutdown();
 }

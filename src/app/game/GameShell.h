@@ -5,6 +5,7 @@
 
 #include "platform/core/MonotonicClock.h"
 #include "platform/core/WallClock.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/frame/FrameDriver.h"
 #include "platform/headless/ScriptHost.h"
 #include "platform/input/EventSystem.h"
@@ -17,7 +18,9 @@ namespace Ossel {
 // The game process's platform pieces put together: the window (on screen or
 // offscreen), the world, the frame driver on a real or a hand-moved clock, the
 // event system, the renderer and the wall clock. It is the host of scripted
-// headless play; interactively it runs the window loop.
+// headless play; interactively it runs the window loop. The menus open
+// addresses in the system browser and may quit the game through it; scripted
+// play only records the addresses.
 class GameShell : public Platform::ScriptHost {
 public:
     struct Options {
@@ -58,6 +61,8 @@ private:
     std::unique_ptr<Platform::EventSystem> events_;
     Platform::ManualWallClock wallClock_;
     Platform::Connection renderConnection_;
+    Platform::DesktopUrlOpener browser_;
+    Platform::RecordingUrlOpener recordedUrls_;
     long long frames_ = 0;
 };
 
