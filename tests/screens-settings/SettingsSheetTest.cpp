@@ -248,6 +248,23 @@ TEST(SettingsSheet, ButtonsOpenTheirPanelsAndTheStorePage)
     EXPECT_EQ(h.Urls.Opened()[0].rfind("market://details?id=", 0), 0u);
 }
 
+TEST(SettingsSheet, QuitSavesTheStoryAndQuitsTwoFramesLaterOnce)
+{
+    SettingsHarness h;
+    int quits = 0;
+    SettingsServices::Get().Quit = [&quits] { ++quits; };
+    h.OpenChat();
+    ASSERT_FALSE(h.Platform.Storage.Exists("/data.bin"));
+    Sheet(h)->QuitGame();
+    Sheet(h)->QuitGame();
+    EXPECT_TRUE(h.Platform.Storage.Exists("/data.bin"));
+    EXPECT_TRUE(h.Platform.Storage.Exists("/unlock.bin"));
+    h.WorldFrames(1);
+    EXPECT_EQ(quits, 0);
+    h.WorldFrames(2);
+    EXPECT_EQ(quits, 1);
+}
+
 struct SignedInServices : Platform::IGameServices {
     void Initialise() override {}
     void Authenticate(std::function<void(bool)> done) override { done(true); }
