@@ -58,9 +58,13 @@ TEST_F(Cutscene, TheStorysRuneEventOpensTheCircleWithItsRunesAndTheCutsceneStops
     EXPECT_EQ(ShownRunes(*cutscene), 9);
     EXPECT_TRUE(TimeMaster::Instance()->Timing);
     EXPECT_EQ(h.CircleAnimator()->GetCurrentAnimatorStateInfo().name, "Preload");
+    // Taps before the cutscene starts release nothing.
+    h.Tap(4);
+    EXPECT_EQ(cutscene->Count(), 0);
+    EXPECT_EQ(Pending(), 3u);
 
     LogCapture log;
-    h.Seconds(4.5f);
+    h.Seconds(4.4f);
     // The start counts as the first tap; nothing is released by it.
     EXPECT_FALSE(TimeMaster::Instance()->Timing);
     EXPECT_EQ(cutscene->Count(), 1);

@@ -213,6 +213,11 @@ void CutsceneUI::PushBrightenProgress()
 
 void CutsceneUI::TryCutscene()
 {
+    // The story has its performances ready before the cutscene starts; taps
+    // on the circle before then must not play them.
+    if (m_Performances == nullptr) {
+        return;
+    }
     ++m_Count;
     auto* driver = StateMaster::Existing();
     auto* clock = TimeMaster::Existing();
@@ -224,7 +229,7 @@ void CutsceneUI::TryCutscene()
         return;
     }
     m_Count = 0;
-    if (m_Performances == nullptr || m_Performances->empty()) {
+    if (m_Performances->empty()) {
         ListenForPerformances();
         // Later taps still charge the rings.
         m_TryCutscene.Disconnect();
