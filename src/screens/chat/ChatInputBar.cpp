@@ -2,16 +2,13 @@
 
 #include "platform/core/Ref.h"
 #include "platform/log/Log.h"
-#include "platform/render/Texture.h"
 #include "runtime/bundles/ABMaster.h"
 #include "runtime/state/StateMaster.h"
+#include "screens/chat/BundleSprite.h"
 #include "screens/chat/SmoothSlide.h"
 #include "ui/UINameConfig.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdint>
-#include <span>
 #include <utility>
 
 namespace Ossel {
@@ -63,28 +60,20 @@ void ChatInputBar::LoadSprites()
         return;
     }
     for (const auto& name : m_SpriteNames) {
-        std::string bundle = name;
-        std::transform(bundle.begin(), bundle.end(), bundle.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         Platform::Ref<ChatInputBar> self(this);
-        bundles->LoadAsset(bundle, ResourcesEnum::Sprite, [self, name](std::shared_ptr<AssetBundle> loaded) {
-            auto* bar = self.Get();
-            if (bar == nullptr) {
-                return;
-            }
-            std::shared_ptr<Platform::Texture> texture;
-            if (loaded != nullptr && !loaded->Assets.empty() && loaded->Assets.front() != nullptr) {
-                const auto& bytes = *loaded->Assets.front();
-                texture = Platform::Texture::FromEncoded(
-                    std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-            }
-            if (texture == nullptr) {
-                Platform::Log::Warning("Fail to load Sprite");
-                return;
-            }
-            bar->m_ReplaceSprites[name] = Platform::Sprite::Whole(std::move(texture));
-            bar->OnSpriteLoaded(name);
-        });
+        bundles->LoadAsset(SpriteBundleName(name), ResourcesEnum::Sprite,
+                           [self, name](std::shared_ptr<AssetBundle> loaded) {
+                               auto* bar = self.Get();
+                               if (bar == nullptr) {
+                                   return;
+                               }
+                               auto sprite = SpriteFromBundle(loaded);
+                               if (sprite == nullptr) {
+                                   return;
+                               }
+                               bar->m_ReplaceSprites[name] = std::move(sprite);
+                               bar->OnSpriteLoaded(name);
+                           });
     }
 }
 

@@ -1,7 +1,6 @@
 #include "screens/chat/FancyMessageUI.h"
 
 #include "platform/log/Log.h"
-#include "platform/render/Texture.h"
 #include "platform/routine/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -16,7 +15,6 @@
 #include "ui/UIMaster.h"
 
 #include <cmath>
-#include <span>
 
 namespace Ossel {
 
@@ -195,20 +193,8 @@ void FancyMessageUI::SetBubbleSprite(std::shared_ptr<Platform::Sprite> bubble)
 
 void FancyMessageUI::ShowCG(const CGData& data)
 {
-    if (data.Texture != m_PictureBytes) {
-        m_PictureBytes = data.Texture;
-        m_PictureTexture.reset();
-        if (data.Texture != nullptr) {
-            std::string error;
-            m_PictureTexture = Platform::Texture::FromEncoded(
-                std::span(reinterpret_cast<const std::uint8_t*>(data.Texture->data()), data.Texture->size()), &error);
-            if (m_PictureTexture == nullptr) {
-                Platform::Log::Warning("chat: picture {} does not decode: {}", data.CGID, error);
-            }
-        }
-    }
     if (m_ContentImage != nullptr) {
-        m_ContentImage->SetTexture(m_PictureTexture);
+        m_ContentImage->SetTexture(m_Picture.Decode(data));
         m_ContentImage->SetEnabled(true);
     }
     if (m_BubbleImage != nullptr) {

@@ -21,6 +21,7 @@
 #include "platform/scroll/CellView.h"
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/events/IEventObserver.h"
+#include "screens/chat/ChatPicture.h"
 #include "story/state/Message.h"
 
 #include <memory>
@@ -108,8 +109,7 @@ private:
     // The bubble's lean as its template sets it; the tilt adds to it. Views
     // are shared by both bubble templates, so they lean alike.
     float m_TemplateTilt = 0.0f;
-    std::shared_ptr<const std::string> m_PictureBytes;
-    std::shared_ptr<Platform::Texture> m_PictureTexture;
+    ChatPicture m_Picture;
 };
 
 } // namespace Ossel

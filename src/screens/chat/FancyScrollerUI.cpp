@@ -1,7 +1,6 @@
 #include "screens/chat/FancyScrollerUI.h"
 
 #include "platform/log/Log.h"
-#include "platform/render/Texture.h"
 #include "platform/routine/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scroll/RecyclingScroller.h"
@@ -15,6 +14,7 @@
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
+#include "screens/chat/BundleSprite.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/ChatLineCount.h"
 #include "screens/chat/FancyMessageUI.h"
@@ -25,9 +25,7 @@
 #include "ui/UINameConfig.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <span>
 
 namespace Ossel {
 
@@ -58,13 +56,6 @@ void Play(const std::shared_ptr<const Platform::AudioClip>& clip)
     if (auto* sound = SoundMaster::Existing(); sound != nullptr && clip != nullptr) {
         sound->PlayEffect(clip);
     }
-}
-
-std::string Lower(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
 }
 } // namespace
 
@@ -145,21 +136,11 @@ void FancyScrollerUI::LoadBubbles(const char* bundle, SpriteKind& kind, int load
     }
     const Platform::Ref<FancyScrollerUI> self(this);
     for (int slot = 0; slot < loads; ++slot) {
-        bundles->LoadAsset(Lower(bundle), ResourcesEnum::Sprite, [self, &kind, slot](std::shared_ptr<AssetBundle> loaded) {
-            if (self.Get() == nullptr) {
+        bundles->LoadAsset(SpriteBundleName(bundle), ResourcesEnum::Sprite, [self, &kind, slot](std::shared_ptr<AssetBundle> loaded) {
+            auto sprite = self.Get() != nullptr ? SpriteFromBundle(loaded) : nullptr;
+            if (sprite == nullptr) {
                 return;
             }
-            std::shared_ptr<Platform::Texture> texture;
-            if (loaded != nullptr && !loaded->Assets.empty() && loaded->Assets.front() != nullptr) {
-                const auto& bytes = *loaded->Assets.front();
-                texture = Platform::Texture::FromEncoded(
-                    std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-            }
-            if (texture == nullptr) {
-                Platform::Log::Warning("Fail to load Sprite");
-                return;
-            }
-            auto sprite = Platform::Sprite::Whole(std::move(texture));
             kind.Sprites.push_back(sprite);
             // Cells asked for this variant before it was here get it now.
             auto waiting = std::move(kind.Waiting[static_cast<std::size_t>(slot)]);

@@ -194,22 +194,8 @@ void MessageUI::SetData(const Larkspur::Message& message, float canvasWidth, Sys
 
 void MessageUI::ShowCG(const CGData& data)
 {
-    // Decoded once per view and picture: a reused view often shows the same one.
-    if (data.Texture != m_PictureBytes) {
-        m_PictureBytes = data.Texture;
-        m_PictureTexture.reset();
-        if (data.Texture != nullptr) {
-            std::string error;
-            const auto& bytes = *data.Texture;
-            m_PictureTexture = Platform::Texture::FromEncoded(
-                std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error);
-            if (m_PictureTexture == nullptr) {
-                Platform::Log::Warning("chat: picture {} does not decode: {}", data.CGID, error);
-            }
-        }
-    }
     if (m_ContentImage != nullptr) {
-        m_ContentImage->SetTexture(m_PictureTexture);
+        m_ContentImage->SetTexture(m_Picture.Decode(data));
         m_ContentImage->SetEnabled(true);
     }
     if (m_ImageLayout != nullptr) {

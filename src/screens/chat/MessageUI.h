@@ -11,6 +11,7 @@
 #include "platform/scroll/CellView.h"
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/language/SystemLanguage.h"
+#include "screens/chat/ChatPicture.h"
 #include "story/state/Message.h"
 
 #include <memory>
@@ -59,8 +60,7 @@ private:
     Platform::HorizontalLayoutGroup* m_MessageLayoutGroup = nullptr;
     Platform::VerticalLayoutGroup* m_BubbleLayoutGroup = nullptr;
     Platform::LayoutElement* m_ImageLayout = nullptr;
-    std::shared_ptr<const std::string> m_PictureBytes;
-    std::shared_ptr<Platform::Texture> m_PictureTexture;
+    ChatPicture m_Picture;
 };
 
 // The vertical padding of a bubble and the extra height of each further
