@@ -2,7 +2,8 @@
 
 // TransitionPanel: the curtain over a freshly loaded chat ("TransitionPanel").
 // At creation it plays "FadeInToScrollUI" (classic look) or, with the fire
-// sound, "FadeInToFancyUI" (fantasy look) and hides once its animation has
+// sound, "FadeInToFancyUI" (fantasy look, whose clip burns the mask away
+// through a transition handler's threshold) and hides once its animation has
 // stopped. After the true ending the story driver has it play the credits
 // ("PlaybackCredits"); 61 s into them the ending "3" is announced, the
 // fantasy flag is cleared and the title screen opens.
