@@ -4,6 +4,7 @@
 #include "runtime/state/StateMaster.h"
 #include "screens/menus/BookmarkUI.h"
 #include "screens/menus/ChapterUI.h"
+#include "screens/menus/ContentScroll.h"
 #include "screens/menus/FlowChartUI.h"
 #include "ui/UINameConfig.h"
 
@@ -144,6 +145,27 @@ TEST_F(BookmarkTest, ASecondTapJumpsAndTheStoryReplaysFromThatChapter)
         texts.push_back(message.Text);
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Day four begins", "Day four goes on"}));
+}
+
+TEST_F(BookmarkTest, TheWheelMovesTheDaysUpUntilTheLastMeetsTheBottom)
+{
+    ASSERT_NE(ShowBookmarks({"1"}), nullptr);
+    auto* viewport = h.Child(UINameConfig::BookmarkPanel, "FlowChart/Scroll View/Viewport");
+    auto* scroll = viewport->GetComponent<ContentScroll>();
+    ASSERT_NE(scroll, nullptr);
+    auto& content = viewport->Find("Content")->Transform();
+    const float top = content.WorldRect().Max().y;
+    Platform::PointerEventData wheel;
+    wheel.scrollDelta = 100.0f;
+    scroll->OnScroll(wheel);
+    EXPECT_FLOAT_EQ(content.WorldRect().Max().y, top + 100.0f);
+    wheel.scrollDelta = 50000.0f;
+    scroll->OnScroll(wheel);
+    EXPECT_GT(scroll->Range(), 0.0f);
+    EXPECT_NEAR(content.WorldRect().y, viewport->Transform().WorldRect().y, 0.01f);
+    wheel.scrollDelta = -90000.0f;
+    scroll->OnScroll(wheel);
+    EXPECT_FLOAT_EQ(content.WorldRect().Max().y, top);
 }
 
 TEST_F(BookmarkTest, AJumpToAChapterTheStoryLacksKeepsTheStoryWhereItWas)
