@@ -1,5 +1,6 @@
 #include "SettingsHarness.h"
 
+#include "runtime/core/PlatformServices.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/sound/SoundMaster.h"
 #include "screens/menus/SettingsUI.h"
@@ -282,11 +283,12 @@ TEST(SettingsSheet, SignedInAchievementsShowThePlatformsOwnScreen)
 {
     SettingsHarness h;
     SignedInServices services;
-    SettingsServices::Get().GameServices = &services;
     h.OpenChat();
+    PlatformServices::Get().GameServices = &services;
     h.Tap(UINameConfig::SettingsPanel, "AchievementsButton");
     EXPECT_EQ(services.Shown, 1);
     EXPECT_EQ(h.Panels().GetUI(UINameConfig::AchievementPanel), nullptr);
+    PlatformServices::Get().GameServices = nullptr;
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #pragma once
 
-// SettingsServices: what the settings and help screens reach outside the
-// game: the system's address opener (store page, the maker's pages), the
-// platform's game services (their own achievement screen) and quitting the
-// application. The game installs what its platform has; a missing one is
-// logged when a button needs it and the button does nothing else.
+// SettingsServices: what the settings screen reaches outside the game besides
+// the managers' platform seam: the system's address opener (store page, the
+// maker's pages) and quitting the application. The game installs what its
+// platform has; a missing one is logged when a button needs it and the button
+// does nothing else.
 
 #include "platform/device/UrlOpener.h"
-#include "platform/services/GameServices.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +15,6 @@ namespace Ossel {
 
 struct SettingsServices {
     Platform::IUrlOpener* Urls = nullptr;
-    Platform::IGameServices* GameServices = nullptr;
     std::function<void()> Quit;
 
     static SettingsServices& Get();

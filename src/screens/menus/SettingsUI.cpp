@@ -408,7 +408,7 @@ void SettingsUI::PressSkip()
 
 void SettingsUI::PressAchievements()
 {
-    auto* services = SettingsServices::Get().GameServices;
+    auto* services = PlatformServices::Get().GameServices;
     if (services != nullptr && services->IsAuthenticated()) {
         services->ShowAchievementsScreen();
         return;
