@@ -24,7 +24,6 @@
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Ossel {
@@ -85,10 +84,7 @@ int FancyScrollerUI::BubbleVariant(int index)
 
 void FancyScrollerUI::OnAwake()
 {
-    m_ExpandSize = Transform().SizeDelta();
-    m_ShrinkSize = m_ExpandSize - Platform::Vector2{0.0f, UIMaster::KeyboardHeight};
-    SetPlace(m_ExpandRect, m_ExpandSize);
-    m_BottomUIList.clear();
+    m_Bottom.Init(*this, ExpandRect);
     m_Scrollder = Object().GetComponentInChildren<Platform::RecyclingScroller>(true);
     if (m_Scrollder == nullptr) {
         Platform::Log::Error("chat: {} has no scroll list; messages are not shown", Object().Name());
@@ -382,37 +378,11 @@ void FancyScrollerUI::JumpToEnd(Platform::TweenType tween, float seconds)
 void FancyScrollerUI::OnShowBottom(bool show, const std::string& uiName)
 {
     if (show) {
-        if (std::find(m_BottomUIList.begin(), m_BottomUIList.end(), uiName) == m_BottomUIList.end()) {
-            m_BottomUIList.push_back(uiName);
-        }
-        m_AnimateBottom.push_back(StartRoutine(AnimateBottom()));
+        m_Bottom.Open(uiName, [this] { JumpToEnd(Platform::TweenType::EaseOutExpo, 0.25f); });
         return;
     }
-    std::erase(m_BottomUIList, uiName);
-    if (!m_BottomUIList.empty()) {
-        return;
-    }
-    for (const auto& routine : m_AnimateBottom) {
-        StopRoutine(routine);
-    }
-    m_AnimateBottom.clear();
     // Grows back under the reader's eyes without moving what they read.
-    SetPlace(m_ExpandRect, m_ExpandSize);
-}
-
-Platform::Routine FancyScrollerUI::AnimateBottom()
-{
-    co_await Platform::WaitSeconds{BottomDelay};
-    SetPlace(m_ShrinkRect, m_ShrinkSize);
-    JumpToEnd(Platform::TweenType::EaseOutExpo, 0.25f);
-}
-
-void FancyScrollerUI::SetPlace(Platform::Vector2 position, Platform::Vector2 size)
-{
-    auto& rect = Transform();
-    const auto current = rect.LocalPosition();
-    rect.SetLocalPosition({position.x, position.y, current.z});
-    rect.SetSizeDelta(size);
+    m_Bottom.Close(uiName);
 }
 
 void FancyScrollerUI::StartEndPerformance()

@@ -23,6 +23,7 @@
 #include "platform/scroll/ScrollListLayout.h"
 #include "runtime/events/IEventObserver.h"
 #include "runtime/language/SystemLanguage.h"
+#include "screens/chat/ListBottomShrink.h"
 #include "story/state/Message.h"
 #include "ui/BaseUI.h"
 
@@ -49,10 +50,6 @@ namespace Ossel {
 class FancyScrollerUI : public BaseUI, public IEventObserver, public Platform::ScrollListDataSource {
 public:
     static constexpr Platform::Vector2 ExpandRect{0.0f, -80.0f};
-    // Raised by half of the 800 units the bottom panels take, so that the
-    // top edge stays where it is.
-    static constexpr Platform::Vector2 ShrinkRect{0.0f, -80.0f + 400.0f};
-    static constexpr float BottomDelay = 0.4f;
     static constexpr float PictureCellHeight = 480.0f;
     static constexpr float TextSize = 50.0f;
     static constexpr float PerformanceBeat = 13.5f;
@@ -88,7 +85,7 @@ public:
     }
 
     Platform::RecyclingScroller* Scroller() const { return m_Scrollder; }
-    const std::vector<std::string>& BottomPanels() const { return m_BottomUIList; }
+    const std::vector<std::string>& BottomPanels() const { return m_Bottom.OpenPanels(); }
     bool IsInEndPerformance() const { return m_IsInEndPerformance; }
 
 protected:
@@ -111,25 +108,18 @@ private:
     void OnShowBottom(bool show, const std::string& uiName);
     void OnReloadUI(bool jumpToEnd);
     void StartEndPerformance();
-    void SetPlace(Platform::Vector2 position, Platform::Vector2 size);
     void JumpToEnd(Platform::TweenType tween, float seconds);
     std::shared_ptr<Platform::Sprite> KindSprite(SpriteKind& kind, int variant, int index);
-    Platform::Routine AnimateBottom();
     Platform::Routine EndPerformance();
     Platform::Routine ResetIntensity();
 
     bool m_IsInEndPerformance = false;
-    Platform::Vector2 m_ExpandRect = ExpandRect;
-    Platform::Vector2 m_ExpandSize{0.0f, 0.0f};
-    Platform::Vector2 m_ShrinkRect = ShrinkRect;
-    Platform::Vector2 m_ShrinkSize{0.0f, 0.0f};
     Platform::RecyclingScroller* m_Scrollder = nullptr;
-    std::vector<std::string> m_BottomUIList;
+    ListBottomShrink m_Bottom;
     SpriteKind m_ReceiveBubble;
     SpriteKind m_SentBubble;
     SpriteKind m_SlipBubble;
     std::shared_ptr<const Platform::AudioClip> messageRecieved;
-    std::vector<Platform::RoutineHandle> m_AnimateBottom;
     Platform::RoutineHandle m_Performance;
     // Text heights by text: every arrival reloads the whole list. Valid for
     // one language, font and canvas width.

@@ -1,7 +1,6 @@
 #include "screens/chat/ScrollerUI.h"
 
 #include "platform/log/Log.h"
-#include "platform/routine/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scroll/RecyclingScroller.h"
 #include "platform/widgets/Button.h"
@@ -21,7 +20,6 @@
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -90,11 +88,7 @@ float ScrollerUI::MessageHeight(const Larkspur::Message& message, float canvasWi
 
 void ScrollerUI::OnAwake()
 {
-    auto& rect = Transform();
-    m_ExpandSize = rect.SizeDelta();
-    m_ShrinkSize = m_ExpandSize - Platform::Vector2{0.0f, UIMaster::KeyboardHeight};
-    SetPlace(m_ExpandRect, m_ExpandSize);
-    m_BottomUIList.clear();
+    m_Bottom.Init(*this, ExpandRect);
 
     m_Scrollder = Object().GetComponentInChildren<Platform::RecyclingScroller>(true);
     m_UnreadMessageButton = Object().Find("UnreadMessage");
@@ -309,39 +303,12 @@ void ScrollerUI::OnReloadUI(bool jumpToEnd)
 void ScrollerUI::OnShowBottom(bool show, const std::string& uiName, bool jumpToEnd)
 {
     if (show) {
-        if (std::find(m_BottomUIList.begin(), m_BottomUIList.end(), uiName) == m_BottomUIList.end()) {
-            m_BottomUIList.push_back(uiName);
-        }
-        m_AnimateBottom.push_back(StartRoutine(AnimateBottom()));
+        m_Bottom.Open(uiName, [this] { JumpToEnd(); });
         return;
     }
-    std::erase(m_BottomUIList, uiName);
-    if (!m_BottomUIList.empty()) {
-        return;
-    }
-    for (const auto& routine : m_AnimateBottom) {
-        StopRoutine(routine);
-    }
-    m_AnimateBottom.clear();
-    SetPlace(m_ExpandRect, m_ExpandSize);
-    if (jumpToEnd) {
+    if (m_Bottom.Close(uiName) && jumpToEnd) {
         JumpToEnd();
     }
-}
-
-Platform::Routine ScrollerUI::AnimateBottom()
-{
-    co_await Platform::WaitSeconds{BottomDelay};
-    SetPlace(m_ShrinkRect, m_ShrinkSize);
-    JumpToEnd();
-}
-
-void ScrollerUI::SetPlace(Platform::Vector2 position, Platform::Vector2 size)
-{
-    auto& rect = Transform();
-    const auto current = rect.LocalPosition();
-    rect.SetLocalPosition({position.x, position.y, current.z});
-    rect.SetSizeDelta(size);
 }
 
 void ScrollerUI::FirstReturnStep(bool scrolledToRead)

@@ -18,6 +18,7 @@
 #include "platform/scroll/ScrollListDataSource.h"
 #include "runtime/events/IEventObserver.h"
 #include "runtime/language/SystemLanguage.h"
+#include "screens/chat/ListBottomShrink.h"
 #include "story/state/Message.h"
 #include "ui/BaseUI.h"
 
@@ -40,11 +41,7 @@ namespace Ossel {
 class ScrollerUI : public BaseUI, public IEventObserver, public Platform::ScrollListDataSource {
 public:
     static constexpr Platform::Vector2 ExpandRect{0.0f, -50.75f};
-    // Raised by half of the 800 units the bottom panels take, so that the
-    // top edge stays where it is.
-    static constexpr Platform::Vector2 ShrinkRect{0.0f, -50.75f + 400.0f};
     static constexpr float UnreadLineHeight = 80.0f;
-    static constexpr float BottomDelay = 0.4f;
 
     void HandleEvent(const EventData& resp) override;
 
@@ -62,7 +59,7 @@ public:
 
     Platform::RecyclingScroller* Scroller() const { return m_Scrollder; }
     Platform::GameObject* UnreadButton() const { return m_UnreadMessageButton; }
-    const std::vector<std::string>& BottomPanels() const { return m_BottomUIList; }
+    const std::vector<std::string>& BottomPanels() const { return m_Bottom.OpenPanels(); }
 
 protected:
     void OnAwake() override;
@@ -74,15 +71,9 @@ protected:
 private:
     void OnShowBottom(bool show, const std::string& uiName, bool jumpToEnd);
     void OnReloadUI(bool jumpToEnd);
-    void SetPlace(Platform::Vector2 position, Platform::Vector2 size);
     void FirstReturnStep(bool scrolledToRead);
-    Platform::Routine AnimateBottom();
 
-    std::vector<std::string> m_BottomUIList;
-    Platform::Vector2 m_ExpandRect = ExpandRect;
-    Platform::Vector2 m_ExpandSize{0.0f, 0.0f};
-    Platform::Vector2 m_ShrinkRect = ShrinkRect;
-    Platform::Vector2 m_ShrinkSize{0.0f, 0.0f};
+    ListBottomShrink m_Bottom;
     Platform::RecyclingScroller* m_Scrollder = nullptr;
     Platform::GameObject* m_UnreadMessageButton = nullptr;
     Platform::Text* m_UnreadMessageCountText = nullptr;
@@ -92,7 +83,6 @@ private:
     // language, font and canvas width.
     std::unordered_map<std::string, float> m_TextHeights;
     std::tuple<SystemLanguage, const Platform::Font*, float> m_TextHeightsFor{SystemLanguage::Unset, nullptr, 0.0f};
-    std::vector<Platform::RoutineHandle> m_AnimateBottom;
     Platform::Connection m_UnreadTap;
     Platform::Connection m_FirstReturn;
 };
