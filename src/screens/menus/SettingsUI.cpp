@@ -65,6 +65,8 @@ void SetWaitTime(bool waits)
 
 bool EndChapterPref() { return Pref("endchapter", 0) == 1; }
 bool RestartOffered() { return Pref("showRestart", 0) == 1; }
+// The final part or an ending: skip mode and the language switch are off.
+bool Locked() { return EndChapterPref() || DriverInEndChapter() || RestartOffered(); }
 
 void SetText(Platform::Text* text, const char* value)
 {
@@ -200,7 +202,7 @@ void SettingsUI::OnAwake()
         reset->SetActive(PlatformServices::Get().Host.DevelopmentBuild);
     }
 
-    if (EndChapterPref() || DriverInEndChapter() || RestartOffered()) {
+    if (Locked()) {
         ShowDisabled();
         SetWaitTime(true);
     } else {
@@ -215,9 +217,6 @@ void SettingsUI::OnAwake()
     }
     ApplySkipButtonRule();
     SetLabels();
-    if (!EndChapterPref() && !DriverInEndChapter() && !RestartOffered()) {
-        SetText(m_LanguageText, TextsFor(DisplayLanguage()).Language);
-    }
     GivePrintFontWhereMissing(Object(), DisplayLanguage());
 }
 
@@ -384,7 +383,7 @@ void SettingsUI::PressRate() { SettingsServices::OpenAddress(StorePage); }
 
 void SettingsUI::PressLanguage()
 {
-    if (EndChapterPref() || DriverInEndChapter() || RestartOffered()) {
+    if (Locked()) {
         SetText(m_LanguageText, TextsFor(DisplayLanguage()).Disabled);
         return;
     }
@@ -395,7 +394,7 @@ void SettingsUI::PressSkip()
 {
     // The driver's end-chapter flag disables the button too: the waits it
     // forces every frame would make a skip mode shown as on a lie.
-    if (EndChapterPref() || DriverInEndChapter() || RestartOffered()) {
+    if (Locked()) {
         SetText(m_NoWaitingTimeText, TextsFor(DisplayLanguage()).Disabled);
         SetWaitTime(true);
     } else {
