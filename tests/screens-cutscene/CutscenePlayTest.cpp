@@ -38,23 +38,13 @@ fs::path ContentWithTheTestStory(const fs::path& folder)
 TEST(CutscenePlay, FromTheRunesThroughTheTapsIntoTheFantasyScene)
 {
     const auto folder = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "cutscene";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::ifstream in(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-cutscene/cutscene-play.json");
-    auto script = nlohmann::json::parse(in);
-    script["storage"] = (folder / "storage").string();
-    script["content"] = ContentWithTheTestStory(folder).string();
-    fs::path shot;
-    for (auto& step : script["steps"]) {
-        if (step.contains("screenshot")) {
-            shot = folder / step["screenshot"].get<std::string>();
-            step["screenshot"] = shot.string();
-        }
-    }
-    const auto path = folder / "script.json";
-    std::ofstream(path) << script.dump(2);
+    auto prepared =
+        PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests" / "screens-cutscene" / "cutscene-play.json", folder);
+    prepared.Script["content"] = ContentWithTheTestStory(folder).string();
+    std::ofstream(prepared.Path) << prepared.Script.dump(2);
+    const auto& script = prepared.Script;
 
-    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, path);
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, prepared.Path);
     ASSERT_EQ(play.ExitCode, 0);
     ASSERT_EQ(play.Lines.size(), script["steps"].size() + 1);
     for (std::size_t i = 0; i + 1 < play.Lines.size(); ++i) {
@@ -82,7 +72,9 @@ TEST(CutscenePlay, FromTheRunesThroughTheTapsIntoTheFantasyScene)
     EXPECT_EQ(started["game_time"], "2026-01-01T09:00:10");
     EXPECT_LT(fancy["game_time"].get<std::string>(), "2026-01-01T09:00:14");
 
-    EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << shot;
+    for (const auto& shot : prepared.Shots) {
+        EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << shot;
+    }
 }
 
 } // namespace
