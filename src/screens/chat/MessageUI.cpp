@@ -11,10 +11,8 @@
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/ChatLineCount.h"
 #include "screens/chat/LSText.h"
+#include "screens/chat/PictureViewer.h"
 #include "ui/DisplayConfig.h"
-#include "ui/UIAnimation.h"
-#include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <cmath>
 #include <memory>
@@ -204,23 +202,7 @@ void MessageUI::ShowCG(const CGData& data)
     }
 }
 
-void MessageUI::EnlargeCG(const CGData& data)
-{
-    auto* panels = UIMaster::Instance();
-    if (panels == nullptr) {
-        return;
-    }
-    // The viewer's class is the one registered for its name; a first show
-    // creates it with that class before it slides in.
-    if (panels->GetUI(UINameConfig::EnlargeCGUI) == nullptr) {
-        panels->ShowUI(UINameConfig::EnlargeCGUI, std::any(data.CGID));
-        panels->HideUI(UINameConfig::EnlargeCGUI);
-    }
-    panels->FadeInUI<BaseUI>(UINameConfig::EnlargeCGUI, UIAnimation::SlideRight, 0.25f, std::any(data.CGID));
-    if (auto* viewer = panels->GetUI(UINameConfig::EnlargeCGUI)) {
-        viewer->Object().SetAsLastSibling();
-    }
-}
+void MessageUI::EnlargeCG(const CGData& data) { OpenPictureViewer(data.CGID); }
 
 void MessageUI::OnPointerClick(const Platform::PointerEventData& /*data*/)
 {
