@@ -26,6 +26,7 @@ std::vector<json> RunGame(const fs::path& dir, const std::string& name, const js
                          {"system_language", "English"},
                          {"wall_start", "2026-01-01T09:00:00"},
                          {"window", {540, 1168}},
+                         {"render", "screenshots"},
                          {"steps", steps}};
     const fs::path file = dir / (name + ".json");
     std::ofstream(file) << script.dump(1);

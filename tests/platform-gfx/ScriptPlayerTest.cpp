@@ -238,7 +238,25 @@ TEST(ScriptPlayer, BrokenScriptsAreRefused) {
     EXPECT_FALSE(ScriptPlayer::FromText(R"({"steps": 3})").ok());
     EXPECT_FALSE(ScriptPlayer::FromText(R"({"steps": [], "window": [0, 10]})").ok());
     EXPECT_FALSE(ScriptPlayer::FromText(R"({"steps": [], "storage": 5})").ok());
+    EXPECT_FALSE(ScriptPlayer::FromText(R"({"steps": [], "render": "sometimes"})").ok());
     EXPECT_TRUE(ScriptPlayer::FromText(R"({"steps": []})").ok());
+}
+
+TEST(ScriptPlayer, RenderSettingChoosesWhichFramesAreDrawn) {
+    const struct {
+        const char* script;
+        bool drawEveryFrame;
+    } cases[] = {
+        {R"({"steps": []})", true},
+        {R"({"steps": [], "render": "every_frame"})", true},
+        {R"({"steps": [], "render": "screenshots"})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto player = ScriptPlayer::FromText(c.script);
+        ASSERT_TRUE(player.ok()) << player.error();
+        EXPECT_EQ(player.value().Settings().drawEveryFrame, c.drawEveryFrame);
+    }
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)
                    {"system_language", "English"},
                    {"wall_start", "2026-01-01T09:00:00"},
                    {"window", {540, 1168}},
+                   {"render", "screenshots"},
                    {"steps", steps}};
     std::ofstream(dir / "script.json") << script.dump(1);
 

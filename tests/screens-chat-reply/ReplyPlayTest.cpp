@@ -77,6 +77,7 @@ TEST(ReplyPlayTest, TappedReplyIsTypedSentAndTheStoryGoesOnInItsBranch)
         {"system_language", "English"},
         {"wall_start", "2026-01-01T09:00:00"},
         {"window", {270, 584}},
+        {"render", "screenshots"},
         {"steps",
          {
              {{"frames", 5}},

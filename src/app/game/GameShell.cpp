@@ -25,6 +25,10 @@ std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string
     GameShell* self = shell.get();
     shell->renderConnection_ = shell->driver_->OnRender([self] {
         ++self->frames_;
+        if (self->options_.headless && self->options_.drawOnlyScreenshots) {
+            self->renderer_->LayOut(self->world_);
+            return;
+        }
         self->renderer_->Render(self->world_, self->window_->Scaler(), self->window_->DrawableWidth(),
                                 self->window_->DrawableHeight(), !self->options_.headless);
     });
@@ -57,6 +61,9 @@ void GameShell::Deliver(const Platform::InputEvent& event) {
 }
 
 bool GameShell::Screenshot(const std::string& path, std::string& error) {
+    if (options_.headless && options_.drawOnlyScreenshots) {
+        renderer_->Render(world_, window_->Scaler(), window_->DrawableWidth(), window_->DrawableHeight(), false);
+    }
     if (renderer_->Screenshot(path)) return true;
     error = "cannot write screenshot " + path;
     return false;

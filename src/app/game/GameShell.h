@@ -28,6 +28,9 @@ public:
         int width = 414;
         int height = 896;
         std::string content;
+        // Headless: draw only the frames a screenshot takes (see the
+        // script's "render" setting); every frame is still laid out.
+        bool drawOnlyScreenshots = false;
     };
 
     // Opens the window and builds the pieces; null with `error` on failure.

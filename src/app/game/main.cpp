@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         options.headless = headless;
         options.width = player->Settings().windowWidth;
         options.height = player->Settings().windowHeight;
+        options.drawOnlyScreenshots = !player->Settings().drawEveryFrame;
         if (!player->Settings().content.empty()) options.content = player->Settings().content;
     }
 

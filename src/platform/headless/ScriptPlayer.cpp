@@ -97,6 +97,16 @@ Result<ScriptPlayer> ScriptPlayer::FromText(const std::string& text) {
         player.settings_.windowWidth = w[0].get<int>();
         player.settings_.windowHeight = w[1].get<int>();
     }
+    if (script.contains("render")) {
+        const json& render = script["render"];
+        if (render == "every_frame") {
+            player.settings_.drawEveryFrame = true;
+        } else if (render == "screenshots") {
+            player.settings_.drawEveryFrame = false;
+        } else {
+            return Error{"script: \"render\" must be \"every_frame\" or \"screenshots\""};
+        }
+    }
     for (const json& step : script["steps"]) player.steps_.push_back(step);
     return player;
 }

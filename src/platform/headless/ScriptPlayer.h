@@ -23,6 +23,11 @@ struct ScriptSettings {
     std::string wallStart;        // local time "YYYY-MM-DDTHH:MM:SS"; empty: now
     int windowWidth = 540;
     int windowHeight = 960;
+    // "render": "every_frame" (the default) draws every frame as the window
+    // would; "screenshots" lays out every frame but draws only the frames a
+    // screenshot takes, for long play tests on software rendering. Shader
+    // clocks of camera effects then advance only on drawn frames.
+    bool drawEveryFrame = true;
 };
 
 // Plays an automation script (`ossel --headless --script FILE.json`): reads

@@ -71,6 +71,8 @@ void FrameRenderer::Render(World& world, const CanvasScaler& scaler, int drawabl
     lastDrawCalls_ = gl_.DrawCalls();
 }
 
+void FrameRenderer::LayOut(World& world) { LayoutRebuilder::RebuildAll(world); }
+
 std::vector<std::uint8_t> FrameRenderer::ReadWindowPixels(int& width, int& height) {
     if (!window_) {
         width = height = 0;

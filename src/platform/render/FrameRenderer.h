@@ -25,6 +25,10 @@ public:
     // the copy to the window (headless runs).
     void Render(World& world, const CanvasScaler& scaler, int drawableWidth, int drawableHeight, bool present);
 
+    // Lays the world out as Render does, without drawing (headless frames
+    // nobody looks at).
+    void LayOut(World& world);
+
     // What the window shows: the last frame at drawable size, rows top-first.
     std::vector<std::uint8_t> ReadWindowPixels(int& width, int& height);
     // Writes the window's last frame as PNG; false (logged) on failure.
