@@ -63,6 +63,8 @@ std::vector<LocalAchievementElement*> LocalAchievmentPanel::Rows() const
 
 void LocalAchievmentPanel::OnShow(const std::any&)
 {
+    // The list covers the screen it was opened from.
+    Object().SetAsLastSibling();
     const SystemLanguage language = DisplayLanguage();
     SetText(Object(), "Header/Text", AchievementTexts::ListTitle(language));
     auto rows = Rows();

@@ -12,10 +12,21 @@ using namespace AchievementPanelChildren;
 
 void PushAchievementUI::OnShow(const std::any&)
 {
+    KeepOnTop();
     SetText(Object(), "Name", AchievementTexts::PopUpHeading(DisplayLanguage()));
     // The close clip leaves the card out of view; each showing starts in it.
     if (auto* animation = GetComponent<Platform::Animation>(); animation != nullptr && animation->GetClip("PushNotificationOpen")) {
         animation->Play("PushNotificationOpen");
+    }
+}
+
+void PushAchievementUI::LateUpdate() { KeepOnTop(); }
+
+void PushAchievementUI::KeepOnTop()
+{
+    auto* parent = Object().Parent();
+    if (parent != nullptr && parent->Children().back() != &Object()) {
+        Object().SetAsLastSibling();
     }
 }
 

@@ -24,8 +24,12 @@ public:
 
 protected:
     void OnShow(const std::any& param) override;
+    void LateUpdate() override;
 
 private:
+    // An announcement stays over every panel while it shows, also over
+    // panels that come to the front after it.
+    void KeepOnTop();
     Platform::Routine AutoHide();
 };
 

@@ -165,6 +165,24 @@ TEST(AchievementScreensTest, ThePopUpHidesItselfThreeSecondsAfterInit)
     EXPECT_FALSE(h.Panels().IsUIOpen(kPopUp));
 }
 
+// The pop-up stays over every panel while it shows, also over one that comes
+// to the front after it; the list covers the screen it is opened from.
+TEST(AchievementScreensTest, ThePopUpAndTheListGoOnTop)
+{
+    AchievementHarness h;
+    h.Start();
+    auto& root = *h.Panels().UIRoot();
+    h.Panels().ShowUI("SettingsPanel");
+    h.Panels().ShowUI(kList);
+    EXPECT_EQ(root.Children().back(), &h.Panels().GetUI(kList)->Object());
+    auto* popUp = h.Panels().ShowUI<PushAchievementUI>(kPopUp);
+    ASSERT_NE(popUp, nullptr);
+    popUp->Init("Foodie");
+    h.Panels().GetUI("SettingsPanel")->Object().SetAsLastSibling();
+    h.WorldFrames(1);
+    EXPECT_EQ(root.Children().back(), &popUp->Object());
+}
+
 TEST(AchievementScreensTest, ReturnClosesTheListASecondLater)
 {
     AchievementHarness h;
