@@ -4,6 +4,7 @@
 #include "achievements/AchievementTexts.h"
 #include "achievements/LocalAchievmentPanel.h"
 #include "achievements/PanelChildren.h"
+#include "achievements/StayInFront.h"
 #include "platform/services/GameServices.h"
 #include "platform/widgets/Button.h"
 #include "runtime/core/PlatformServices.h"
@@ -23,6 +24,8 @@ Platform::Connection Wire(const Platform::GameObject& panel, const char* path, s
     return button != nullptr ? button->OnClick().Connect(std::move(action)) : Platform::Connection();
 }
 } // namespace
+
+void AchievementNotice::OnInit() { Object().AddComponent<StayInFront>(); }
 
 void AchievementNotice::Start()
 {

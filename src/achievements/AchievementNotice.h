@@ -21,6 +21,8 @@ public:
     void OnLocalClick();
 
 protected:
+    // The notice asks for an answer: it stays in front of every panel.
+    void OnInit() override;
     void Start() override;
     void OnShow(const std::any& param) override;
 

@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementTexts.h"
 #include "achievements/PanelChildren.h"
+#include "achievements/StayInFront.h"
 #include "platform/animation/Animation.h"
 #include "platform/routine/Waits.h"
 #include "ui/DisplayLanguage.h"
@@ -12,7 +13,6 @@ using namespace AchievementPanelChildren;
 
 void PushAchievementUI::OnShow(const std::any&)
 {
-    KeepOnTop();
     SetText(Object(), "Name", AchievementTexts::PopUpHeading(DisplayLanguage()));
     // The close clip leaves the card out of view; each showing starts in it.
     if (auto* animation = GetComponent<Platform::Animation>(); animation != nullptr && animation->GetClip("PushNotificationOpen")) {
@@ -20,15 +20,7 @@ void PushAchievementUI::OnShow(const std::any&)
     }
 }
 
-void PushAchievementUI::LateUpdate() { KeepOnTop(); }
-
-void PushAchievementUI::KeepOnTop()
-{
-    auto* parent = Object().Parent();
-    if (parent != nullptr && parent->Children().back() != &Object()) {
-        Object().SetAsLastSibling();
-    }
-}
+void PushAchievementUI::OnInit() { Object().AddComponent<StayInFront>(); }
 
 void PushAchievementUI::Init(const std::string& achievementString)
 {

@@ -23,13 +23,11 @@ public:
     void Init(const std::string& achievementString);
 
 protected:
+    // An announcement stays in front of every panel while it shows.
+    void OnInit() override;
     void OnShow(const std::any& param) override;
-    void LateUpdate() override;
 
 private:
-    // An announcement stays over every panel while it shows, also over
-    // panels that come to the front after it.
-    void KeepOnTop();
     Platform::Routine AutoHide();
 };
 

@@ -165,8 +165,9 @@ TEST(AchievementScreensTest, ThePopUpHidesItselfThreeSecondsAfterInit)
     EXPECT_FALSE(h.Panels().IsUIOpen(kPopUp));
 }
 
-// The pop-up stays over every panel while it shows, also over one that comes
-// to the front after it; the list covers the screen it is opened from.
+// The pop-up and the notice stay over every panel while they show, also over
+// one that comes to the front after them; the list covers the screen it is
+// opened from.
 TEST(AchievementScreensTest, ThePopUpAndTheListGoOnTop)
 {
     AchievementHarness h;
@@ -181,6 +182,11 @@ TEST(AchievementScreensTest, ThePopUpAndTheListGoOnTop)
     h.Panels().GetUI("SettingsPanel")->Object().SetAsLastSibling();
     h.WorldFrames(1);
     EXPECT_EQ(root.Children().back(), &popUp->Object());
+    h.Panels().HideUI(kPopUp);
+    h.Panels().ShowUI(kNotice);
+    h.Panels().GetUI("SettingsPanel")->Object().SetAsLastSibling();
+    h.WorldFrames(1);
+    EXPECT_EQ(root.Children().back(), &h.Panels().GetUI(kNotice)->Object());
 }
 
 TEST(AchievementScreensTest, ReturnClosesTheListASecondLater)
