@@ -1,0 +1,80 @@
+// The game itself on a script, on the shipped content with a short English
+// story: the cutscene leads into the fantasy scene, where the companions'
+// lines arrive as parchment bubbles, the decision's reply bubbles appear,
+// and a tapped reply is in the list at once while the story goes on in its
+// branch. The screens land in the build folder (test-storage/chat-fancy).
+
+#include "common/GamePlay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped content with the test story in place of the English one.
+fs::path ContentWithTheTestStory(const fs::path& folder)
+{
+    const fs::path content = folder / "content";
+    fs::create_directories(content);
+    for (const auto& entry : fs::directory_iterator(fs::path(OSSEL_SOURCE_DIR) / "content")) {
+        const auto name = entry.path().filename();
+        const fs::path target = name == "EnglishPlotScripts" ? fs::path(OSSEL_FANCY_PACKAGE) / name : entry.path();
+        fs::create_directory_symlink(target, content / name);
+    }
+    return content;
+}
+
+TEST(FancyPlay, BubblesArriveAndATappedReplyIsInTheListAtOnce)
+{
+    const auto folder = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-fancy";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ifstream in(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-chat-fancy/fancy-play.json");
+    auto script = nlohmann::json::parse(in);
+    script["storage"] = (folder / "storage").string();
+    script["content"] = ContentWithTheTestStory(folder).string();
+    for (auto& step : script["steps"]) {
+        if (step.contains("screenshot")) {
+            step["screenshot"] = (folder / step["screenshot"].get<std::string>()).string();
+        }
+    }
+    const auto path = folder / "script.json";
+    std::ofstream(path) << script.dump(2);
+
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, path);
+    ASSERT_EQ(play.ExitCode, 0);
+    ASSERT_EQ(play.Lines.size(), script["steps"].size() + 1);
+    for (std::size_t i = 0; i + 1 < play.Lines.size(); ++i) {
+        EXPECT_FALSE(play.Lines[i].contains("error")) << play.Lines[i].dump();
+    }
+
+    const auto& end = play.Lines[play.Lines.size() - 2];
+    EXPECT_EQ(end["scene"], "FancyScene");
+    const auto& open = end["panels_open"];
+    EXPECT_NE(std::find(open.begin(), open.end(), "FancyScrollerPanel"), open.end());
+    const auto& messages = end["messages"];
+    std::vector<std::string> texts;
+    for (const auto& message : messages) {
+        texts.push_back(message["text"]);
+    }
+    const std::vector<std::string> expected{"The stars here are wrong. Three moons and none of them ours.",
+                                            "Sillo says the runes on the wall answer when we speak.",
+                                            "It is glowing now.",
+                                            "It's getting brighter. Do we touch it?",
+                                            "Which way does the light go?",
+                                            "Go right"};
+    ASSERT_GE(texts.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + static_cast<long>(expected.size())), expected);
+    // The pick is a picked-reply message of the player's side.
+    EXPECT_EQ(messages[5]["type"], 2);
+    for (const char* shot : {"choice.png", "picked.png"}) {
+        EXPECT_GT(fs::file_size(folder / shot), 1000u) << shot;
+    }
+}
+
+} // namespace
