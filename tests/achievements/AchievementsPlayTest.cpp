@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,12 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-bool Open(const json& dump, const char* panel)
-{
-    const auto& panels = dump["panels_open"];
-    return std::find(panels.begin(), panels.end(), panel) != panels.end();
-}
 
 TEST(AchievementsPlay, AnEarlierPictureShowsEarnedInTheLocalListOfTheRealGame)
 {
@@ -43,11 +36,11 @@ TEST(AchievementsPlay, AnEarlierPictureShowsEarnedInTheLocalListOfTheRealGame)
     EXPECT_GT(fs::file_size(prepared.Shots.at(0)), 0u);
 
     const json& settings = play.Lines[5];
-    EXPECT_TRUE(Open(settings, "SettingsPanel"));
-    EXPECT_FALSE(Open(settings, "PushAchievementUI"));
+    EXPECT_TRUE(PanelOpen(settings, "SettingsPanel"));
+    EXPECT_FALSE(PanelOpen(settings, "PushAchievementUI"));
 
     const json& list = play.Lines[9];
-    ASSERT_TRUE(Open(list, "LocalAchievements"));
+    ASSERT_TRUE(PanelOpen(list, "LocalAchievements"));
     const json& rows = list["objects"];
     const std::string row = "LocalAchievements/Scroller/Viewport/Content/Achievement ";
     EXPECT_EQ(rows["LocalAchievements/Header/Text"]["text"], "A C H I E V E M E N T S");
@@ -57,7 +50,7 @@ TEST(AchievementsPlay, AnEarlierPictureShowsEarnedInTheLocalListOfTheRealGame)
     EXPECT_EQ(rows[row + "2/Description"]["text"],
               "Brannoc became the hero! Our adventure is about to begin... Eh? It's nearly the end already?");
 
-    EXPECT_FALSE(Open(play.Lines[12], "LocalAchievements"));
+    EXPECT_FALSE(PanelOpen(play.Lines[12], "LocalAchievements"));
 
     std::ifstream reported(folder / "storage" / "achievements.json");
     ASSERT_TRUE(reported.good());

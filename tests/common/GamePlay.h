@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +45,13 @@ inline GamePlay PlayGame(const std::string& game, const std::filesystem::path& s
         start = end == std::string::npos ? output.size() : end + 1;
     }
     return play;
+}
+
+// Whether a dump line lists the panel as open.
+inline bool PanelOpen(const nlohmann::json& dump, const char* panel)
+{
+    const auto& panels = dump["panels_open"];
+    return std::find(panels.begin(), panels.end(), panel) != panels.end();
 }
 
 // A script from the source tree made ready in a fresh build folder: its
