@@ -62,7 +62,9 @@ TEST(FancyChatLook, BubblesDrawOnParchmentInHandwriting)
     h.Driver().Messages.push_back({Larkspur::MessageType::Notification, TimeMaster::Instance()->GameTime(),
                                    "Then speak to them. Carefully.", std::nullopt, true, true});
     h.Deliver("It is glowing now.");
-    h.Skip(Larkspur::TimeSpan::FromSeconds(static_cast<std::int64_t>(OsselTest::FancyHarness::ChapterEnd + OsselTest::FancyHarness::PromptWait) - 59));
+    // To the decision's prompt, a minute of it gone already.
+    const double prompt = OsselTest::FancyHarness::ChapterEnd + OsselTest::FancyHarness::PromptWait - 59.0;
+    h.Skip(Larkspur::TimeSpan::FromSeconds(static_cast<std::int64_t>(prompt)));
     h.RunSeconds(1.5);
     auto* choice = dynamic_cast<FancyChoiceUI*>(h.Panels().GetUI(UINameConfig::FancyChoicePanel));
     ASSERT_NE(choice, nullptr);

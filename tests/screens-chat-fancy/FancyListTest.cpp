@@ -48,8 +48,14 @@ const Platform::Padding& Row(FancyMessageUI& cell)
     return cell.Object().GetComponent<Platform::HorizontalLayoutGroup>()->GetPadding();
 }
 float Lean(FancyMessageUI& cell) { return cell.Object().Find("Bubble")->Transform().LocalEulerAngles().z; }
-Platform::Image& Parchment(FancyMessageUI& cell) { return *cell.Object().Find("Bubble")->GetComponent<Platform::Image>(); }
-Platform::Text& Words(FancyMessageUI& cell) { return *cell.Object().Find("Bubble/Text")->GetComponent<Platform::Text>(); }
+Platform::Image& Parchment(FancyMessageUI& cell)
+{
+    return *cell.Object().Find("Bubble")->GetComponent<Platform::Image>();
+}
+Platform::Text& Words(FancyMessageUI& cell)
+{
+    return *cell.Object().Find("Bubble/Text")->GetComponent<Platform::Text>();
+}
 
 class FancyListTest : public ::testing::Test {
 protected:
@@ -203,7 +209,8 @@ TEST_F(FancyListTest, ArrivalsComeInAtOnceGlidingOnlyWhenTheNewestWasInView)
 TEST_F(FancyListTest, TappedReplyBubbleIsAppendedAnsweredAndSavedAtOnce)
 {
     h.Open();
-    h.Skip(Larkspur::TimeSpan::FromSeconds(static_cast<std::int64_t>(FancyHarness::ChapterEnd + FancyHarness::PromptWait)));
+    const double prompt = FancyHarness::ChapterEnd + FancyHarness::PromptWait;
+    h.Skip(Larkspur::TimeSpan::FromSeconds(static_cast<std::int64_t>(prompt)));
     h.WorldFrames(3);
     auto* choice = dynamic_cast<FancyChoiceUI*>(h.Panels().GetUI(UINameConfig::FancyChoicePanel));
     ASSERT_NE(choice, nullptr);

@@ -260,7 +260,8 @@ Platform::Routine FancyMessageUI::Shake()
             point = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
         } while (point.x * point.x + point.y * point.y > 1.0f);
         const float strength = static_cast<float>(intensity);
-        Transform().SetAnchoredPosition(m_OriginAnchoredPos + Platform::Vector2{point.x * strength, point.y * strength});
+        const Platform::Vector2 offset{point.x * strength, point.y * strength};
+        Transform().SetAnchoredPosition(m_OriginAnchoredPos + offset);
         const float wait = 0.5f / strength;
         co_await Platform::WaitSeconds{wait};
         elapsed += wait;

@@ -132,7 +132,7 @@ void FancyScrollerUI::LoadBubbles(const char* bundle, SpriteKind& kind, int load
     }
     const Platform::Ref<FancyScrollerUI> self(this);
     for (int slot = 0; slot < loads; ++slot) {
-        bundles->LoadAsset(SpriteBundleName(bundle), ResourcesEnum::Sprite, [self, &kind, slot](std::shared_ptr<AssetBundle> loaded) {
+        auto arrived = [self, &kind, slot](std::shared_ptr<AssetBundle> loaded) {
             auto sprite = self.Get() != nullptr ? SpriteFromBundle(loaded) : nullptr;
             if (sprite == nullptr) {
                 return;
@@ -144,7 +144,8 @@ void FancyScrollerUI::LoadBubbles(const char* bundle, SpriteKind& kind, int load
             for (const auto& arrival : waiting) {
                 arrival(sprite);
             }
-        });
+        };
+        bundles->LoadAsset(SpriteBundleName(bundle), ResourcesEnum::Sprite, std::move(arrived));
     }
 }
 
