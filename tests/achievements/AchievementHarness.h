@@ -32,7 +32,7 @@ public:
     {
         Reports.push_back({id, percent});
         if (done) {
-            done(true);
+            done(ReportsWork);
         }
     }
     void LoadAchievements(std::function<void(const std::vector<Platform::AchievementProgress>&)> done) override
@@ -53,6 +53,7 @@ public:
     }
 
     bool SignInWorks = false;
+    bool ReportsWork = true;
     bool SignedIn = false;
     int Initialised = 0;
     int SignInAttempts = 0;

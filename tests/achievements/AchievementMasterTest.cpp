@@ -200,11 +200,19 @@ TEST(AchievementMasterTest, EndChaptersTurnTheSkipModeOff)
     EXPECT_EQ(settings->Refreshes, 1);
 }
 
-TEST(AchievementMasterTest, PartialReportsNeedAPositivePercent)
+TEST(AchievementMasterTest, ReportResultsAreLoggedAndPartialReportsNeedAPositivePercent)
 {
     AchievementHarness h;
     h.Start();
     LogCapture log;
+    h.Rules().ReportAchievement("achievement_foodie");
+    EXPECT_TRUE(log.Contains("Achievement achievement_foodie"));
+    EXPECT_TRUE(log.Contains("Successfully reported achievement progress"));
+    h.Services.ReportsWork = false;
+    h.Rules().ReportAchievement("achievement_foodie");
+    EXPECT_TRUE(log.Contains("Failed to report achievement"));
+    h.Services.ReportsWork = true;
+    h.Services.Reports.clear();
     h.Rules().ReportAchievementPercentage("achievement_marching_onwards", 0.0f);
     EXPECT_TRUE(h.Services.Reports.empty());
     h.Rules().ReportAchievementPercentage("achievement_marching_onwards", 40.0f);
