@@ -47,6 +47,17 @@ inline GamePlay PlayGame(const std::string& game, const std::filesystem::path& s
     return play;
 }
 
+// The output line of step `step`; null when the run printed none.
+inline const nlohmann::json* StepLine(const std::vector<nlohmann::json>& lines, int step)
+{
+    for (const auto& line : lines) {
+        if (line.is_object() && line.value("step", -1) == step) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
 // Whether a dump line lists the panel as open.
 inline bool PanelOpen(const nlohmann::json& dump, const char* panel)
 {

@@ -2,13 +2,13 @@
 // leaves a save; with the story past the cutscene in that save, the next run
 // opens the fantasy scene over its background.
 
+#include "common/GamePlay.h"
 #include "story/state/SaveFormat.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,25 +30,9 @@ std::vector<json> RunGame(const fs::path& dir, const std::string& name, const js
                          {"steps", steps}};
     const fs::path file = dir / (name + ".json");
     std::ofstream(file) << script.dump(1);
-    const std::string command =
-        std::string("'") + OSSEL_GAME_BINARY + "' --headless --script '" + file.string() + "' 2>/dev/null";
-    std::vector<json> lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return lines;
-    }
-    char buffer[1 << 16];
-    std::string line;
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        line += buffer;
-        if (!line.empty() && line.back() == '\n') {
-            lines.push_back(json::parse(line, nullptr, false));
-            line.clear();
-        }
-    }
-    EXPECT_EQ(pclose(pipe), 0) << name;
-    return lines;
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, file);
+    EXPECT_EQ(play.ExitCode, 0) << name;
+    return play.Lines;
 }
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& file)

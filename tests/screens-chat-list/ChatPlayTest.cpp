@@ -4,16 +4,15 @@
 // scrolling back while messages arrive, and the unread button's tap.
 // Screenshots land in the build folder (test-storage/chat-list-play).
 
+#include "common/GamePlay.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -23,40 +22,20 @@ using nlohmann::json;
 
 std::vector<json> RunGame(const fs::path& script)
 {
-    const std::string command =
-        std::string("'") + OSSEL_GAME_BINARY + "' --headless --script '" + script.string() + "' 2>/dev/null";
-    std::vector<json> lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return lines;
-    }
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    std::size_t start = 0;
-    while (start < output.size()) {
-        const std::size_t end = output.find('\n', start);
-        lines.push_back(json::parse(output.substr(start, end - start), nullptr, false));
-        start = end == std::string::npos ? output.size() : end + 1;
-    }
-    return lines;
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, script);
+    EXPECT_EQ(play.ExitCode, 0);
+    return play.Lines;
 }
 
 const json& Step(const std::vector<json>& lines, int step)
 {
     static const json none;
-    for (const auto& line : lines) {
-        if (line.value("step", -1) == step) {
-            return line;
-        }
+    const json* line = StepLine(lines, step);
+    if (line == nullptr) {
+        ADD_FAILURE() << "no output for step " << step;
+        return none;
     }
-    ADD_FAILURE() << "no output for step " << step;
-    return none;
+    return *line;
 }
 
 TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)

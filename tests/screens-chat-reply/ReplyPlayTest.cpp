@@ -2,10 +2,11 @@
 // first decision of the shipped story, a tap on a reply, the reply typed and
 // sent, and the story going on in the chosen branch.
 
+#include "common/GamePlay.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,41 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::vector<json> RunGame(const fs::path& script)
-{
-    const std::string command = std::string("'") + OSSEL_GAME_BINARY + "' --headless --script '" + script.string() +
-                                "' 2>/dev/null";
-    std::vector<json> lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return lines;
-    }
-    std::string line;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        line += buffer;
-        if (!line.empty() && line.back() == '\n') {
-            auto parsed = json::parse(line, nullptr, false);
-            if (!parsed.is_discarded()) {
-                lines.push_back(std::move(parsed));
-            }
-            line.clear();
-        }
-    }
-    pclose(pipe);
-    return lines;
-}
-
-const json* Step(const std::vector<json>& lines, int step)
-{
-    for (const auto& line : lines) {
-        if (line.contains("step") && line["step"] == step) {
-            return &line;
-        }
-    }
-    return nullptr;
-}
 
 // The chapter the second option of the story's first decision leads to.
 std::string SecondBranchOfFirstDecision()
@@ -99,24 +65,24 @@ TEST(ReplyPlayTest, TappedReplyIsTypedSentAndTheStoryGoesOnInItsBranch)
     };
     std::ofstream(dir / "script.json") << script.dump();
 
-    const auto lines = RunGame(dir / "script.json");
+    const auto lines = PlayGame(OSSEL_GAME_BINARY, dir / "script.json").Lines;
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.back().contains("end")) << lines.back().dump();
     for (int tap : {1, 3, 7}) {
-        const json* result = Step(lines, tap);
+        const json* result = StepLine(lines, tap);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ((*result)["ok"], true) << result->dump();
     }
 
-    const json* offered = Step(lines, 5);
+    const json* offered = StepLine(lines, 5);
     ASSERT_NE(offered, nullptr);
     ASSERT_EQ((*offered)["choices"].size(), 2u);
     EXPECT_EQ((*offered)["objects"]["ChoicePanel/OptionUI/Button/Text"]["text"], (*offered)["choices"][0]);
     EXPECT_EQ((*offered)["objects"]["ChoicePanel/OptionUI#1/Button/Text"]["text"], (*offered)["choices"][1]);
 
-    const json* typing = Step(lines, 9);
-    const json* sent = Step(lines, 12);
-    const json* later = Step(lines, 14);
+    const json* typing = StepLine(lines, 9);
+    const json* sent = StepLine(lines, 12);
+    const json* later = StepLine(lines, 14);
     ASSERT_TRUE(typing != nullptr && sent != nullptr && later != nullptr);
     EXPECT_TRUE((*typing)["choices"].empty());
     const std::string typed = (*typing)["objects"]["InputPanel/InputField/Text"]["text"];
@@ -139,7 +105,7 @@ TEST(ReplyPlayTest, TappedReplyIsTypedSentAndTheStoryGoesOnInItsBranch)
     ASSERT_FALSE(chapter.empty());
     bool entered = false;
     for (int step = 7; step <= 14; ++step) {
-        if (const json* line = Step(lines, step); line != nullptr && line->contains("log")) {
+        if (const json* line = StepLine(lines, step); line != nullptr && line->contains("log")) {
             for (const auto& entry : (*line)["log"]) {
                 entered = entered || entry == "unlock chapter: " + chapter;
             }

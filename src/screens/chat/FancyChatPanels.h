@@ -1,6 +1,7 @@
 #pragma once
 
-// The fantasy message list, its header and the floating rune letters, registered with the panel manager under their names.
+// The fantasy message list and its header, registered with the panel
+// manager under their names.
 
 #include "ui/UIMaster.h"
 
