@@ -5,6 +5,7 @@
 #include "screens/chat/FancyChatPanels.h"
 #include "screens/chat/MessageListPanels.h"
 #include "screens/chat/ReplyPanels.h"
+#include "screens/chat/SearchPanels.h"
 #include "screens/menus/AlbumPanels.h"
 #include "screens/menus/CutscenePanels.h"
 #include "screens/menus/MenuPanels.h"
@@ -18,6 +19,7 @@ void RegisterScreenPanels(UIMaster& panels)
     RegisterMessageListPanels(panels);
     RegisterReplyPanels(panels);
     RegisterFancyChatPanels(panels);
+    RegisterSearchPanels(panels);
     RegisterSettingsPanels(panels);
     RegisterCutscenePanels(panels);
     RegisterAlbumPanels(panels);
