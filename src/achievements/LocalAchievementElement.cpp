@@ -34,8 +34,8 @@ void LocalAchievementElement::Init()
     const auto& row = Object();
     SetText(row, "Title", AchievementTexts::Title(id, language));
     const auto* rules = AchievementMaster::Existing();
-    const bool earned =
-        rules != nullptr && id >= 1 && id <= AchievementRules::Count && rules->unlockedAchievements[static_cast<std::size_t>(id)] == 1;
+    const bool earned = rules != nullptr && id >= 1 && id <= AchievementRules::Count &&
+                        rules->unlockedAchievements[static_cast<std::size_t>(id)] == 1;
     if (!earned) {
         SetText(row, "Description", AchievementTexts::LockedDescription(id, language));
         return;

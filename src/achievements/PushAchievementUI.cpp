@@ -15,7 +15,8 @@ void PushAchievementUI::OnShow(const std::any&)
 {
     SetText(Object(), "Name", AchievementTexts::PopUpHeading(DisplayLanguage()));
     // The close clip leaves the card out of view; each showing starts in it.
-    if (auto* animation = GetComponent<Platform::Animation>(); animation != nullptr && animation->GetClip("PushNotificationOpen")) {
+    auto* animation = GetComponent<Platform::Animation>();
+    if (animation != nullptr && animation->GetClip("PushNotificationOpen")) {
         animation->Play("PushNotificationOpen");
     }
 }
