@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,12 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-bool Open(const json& dump, const char* panel)
-{
-    const auto& panels = dump["panels_open"];
-    return std::find(panels.begin(), panels.end(), panel) != panels.end();
-}
 
 TEST(AlbumPlay, PicturesZoomInTheViewerAndABookmarkJumpsInTheRealGame)
 {
@@ -51,22 +44,22 @@ TEST(AlbumPlay, PicturesZoomInTheViewerAndABookmarkJumpsInTheRealGame)
 
     const json& locked = play.Lines[9];
     EXPECT_EQ(locked["objects"]["AlbumPanel/Header/Text"]["text"], "A L B U M");
-    EXPECT_FALSE(Open(locked, "EnlargeCGUI"));
+    EXPECT_FALSE(PanelOpen(locked, "EnlargeCGUI"));
     const json& viewing = play.Lines[13];
-    EXPECT_TRUE(Open(viewing, "EnlargeCGUI"));
+    EXPECT_TRUE(PanelOpen(viewing, "EnlargeCGUI"));
     EXPECT_EQ(viewing["objects"]["EnlargeCGUI/Hint"]["text"], "Double Tap to Zoom");
     const json& closed = play.Lines[23];
-    EXPECT_FALSE(Open(closed, "EnlargeCGUI"));
-    EXPECT_TRUE(Open(closed, "AlbumPanel"));
+    EXPECT_FALSE(PanelOpen(closed, "EnlargeCGUI"));
+    EXPECT_TRUE(PanelOpen(closed, "AlbumPanel"));
 
     const json& preview = play.Lines[33];
-    EXPECT_FALSE(Open(preview, "AlbumPanel"));
-    EXPECT_TRUE(Open(preview, "BookmarkPanel"));
+    EXPECT_FALSE(PanelOpen(preview, "AlbumPanel"));
+    EXPECT_TRUE(PanelOpen(preview, "BookmarkPanel"));
     EXPECT_EQ(preview["objects"]["BookmarkPanel/TextBackGround"]["active"], true);
     EXPECT_NE(preview["objects"]["BookmarkPanel/TextBackGround/Text"]["text"], "");
     ASSERT_FALSE(preview["messages"].empty());
     const json& jumped = play.Lines[36];
-    EXPECT_FALSE(Open(jumped, "BookmarkPanel"));
+    EXPECT_FALSE(PanelOpen(jumped, "BookmarkPanel"));
     EXPECT_TRUE(jumped["messages"].empty());
     EXPECT_EQ(jumped["prefs"]["showRestart"], 0);
 }

@@ -8,18 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool Holds(const nlohmann::json& list, const std::string& name)
-{
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
 
 // The shipped content with the test story in place of the English one.
 fs::path ContentWithTheTestStory(const fs::path& folder)
@@ -52,7 +46,7 @@ TEST(CutscenePlay, FromTheRunesThroughTheTapsIntoTheFantasyScene)
     }
 
     const auto& runes = play.Lines[6];
-    EXPECT_TRUE(Holds(runes["panels_open"], "CutscenePanel"));
+    EXPECT_TRUE(PanelOpen(runes, "CutscenePanel"));
     EXPECT_EQ(runes["timing"], true);
     EXPECT_EQ(runes["objects"]["CutscenePanel/Runes/Rune"]["active"], true);
 
@@ -63,10 +57,10 @@ TEST(CutscenePlay, FromTheRunesThroughTheTapsIntoTheFantasyScene)
     const auto& fancy = play.Lines[17];
     EXPECT_EQ(fancy["scene"], "FancyScene");
     EXPECT_EQ(fancy["timing"], true);
-    EXPECT_FALSE(Holds(fancy["panels_open"], "CutscenePanel"));
-    EXPECT_FALSE(Holds(fancy["panels_open"], "ScrollerPanel"));
+    EXPECT_FALSE(PanelOpen(fancy, "CutscenePanel"));
+    EXPECT_FALSE(PanelOpen(fancy, "ScrollerPanel"));
     for (const char* panel : {"FancyBackgroundPanel", "FancyScrollerPanel", "FancyInputPanel", "FancyHeaderPanel"}) {
-        EXPECT_TRUE(Holds(fancy["panels_open"], panel)) << panel;
+        EXPECT_TRUE(PanelOpen(fancy, panel)) << panel;
     }
     // The clock stood still from the cutscene's start until the fantasy scene.
     EXPECT_EQ(started["game_time"], "2026-01-01T09:00:10");
