@@ -25,7 +25,11 @@ struct GamePlay {
 // Runs `game` on `script`; a line that is not JSON becomes a discarded value.
 inline GamePlay PlayGame(const std::string& game, const std::filesystem::path& script)
 {
-    const std::string command = "'" + game + "' --headless --script '" + script.string() + "' 2>/dev/null";
+    // Under the sanitizers the game's leak check is off: the GL driver keeps
+    // allocations until exit that it never frees, and its reports would fail
+    // every play. The unit tests keep their leak checks.
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" '" + game +
+                                "' --headless --script '" + script.string() + "' 2>/dev/null";
     GamePlay play;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
