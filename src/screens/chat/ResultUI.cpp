@@ -1,0 +1,22 @@
+#include "screens/chat/ResultUI.h"
+
+#include "runtime/events/BusEvents.h"
+
+namespace Ossel {
+
+void ResultUI::SetData(const DetailedMessage& result, float canvasWidth, SystemLanguage language)
+{
+    m_ID = result.ID;
+    Larkspur::Message shown = result.Message;
+    shown.CGId.reset();
+    MessageUI::SetData(shown, canvasWidth, language);
+}
+
+void ResultUI::OnPointerClick(const Platform::PointerEventData& data)
+{
+    if (data.pointerId == 0) {
+        ResultSelectEvent(m_ID).Send();
+    }
+}
+
+} // namespace Ossel

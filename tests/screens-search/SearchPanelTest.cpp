@@ -1,0 +1,216 @@
+// The search panel from its shipped templates on the fixture story, whose
+// opening chapter sends "Hello" at 60 s, "Still there?" at 31 min,
+// "An hour later" at 91 min and "Choose a way" at 151 min.
+
+#include "platform/scroll/RecyclingScroller.h"
+#include "platform/templates/FolderAssets.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Text.h"
+#include "runtime/events/BusEvents.h"
+#include "runtime/events/EventHandler.h"
+#include "screens/chat/RecordSearch.h"
+#include "screens/chat/ResultUI.h"
+#include "screens/chat/SearchPanels.h"
+#include "screens/chat/SearchUI.h"
+#include "screens/chat/SmoothSlide.h"
+#include "ui/PanelHarness.h"
+#include "ui/UINameConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace OsselTest {
+namespace {
+
+using Larkspur::TimeSpan;
+
+struct JumpRecorder : Ossel::IEventObserver {
+    JumpRecorder() { Ossel::EventHandler::Register(this, Ossel::EventID::OnSelectResult); }
+    ~JumpRecorder() override { Ossel::EventHandler::Remove(this); }
+    void HandleEvent(const Ossel::EventData& resp) override
+    {
+        if (const auto* result = dynamic_cast<const Ossel::ResultSelectEvent*>(&resp)) {
+            Jumps.push_back(result->TextID);
+        }
+    }
+    std::vector<int> Jumps;
+};
+
+class SearchPanelTest : public ::testing::Test, public PanelHarness {
+protected:
+    SearchPanelTest() : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"),
+                        Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
+    {
+        for (const char* name : {"SearchPanel", "ReceiveResultUI", "SentResultUI"}) {
+            const std::string path = std::string("UI/") + name;
+            Templates[path] = [this, path](Platform::World& world) -> Platform::GameObject* {
+                auto made = Library.Instantiate(path, world, nullptr);
+                return made.ok() ? made.value() : nullptr;
+            };
+        }
+        Templates["UI/SettingsPanel"] = [](Platform::World& world) { return &world.CreateObject("SettingsPanel"); };
+    }
+
+    // The game started, `played` of story time gone by, the panel opened
+    // and its slide finished.
+    Ossel::SearchUI& Open(TimeSpan played)
+    {
+        Launch();
+        Skip(played);
+        Ossel::RegisterSearchPanels(Panels());
+        auto* panel = Panels().ShowUI<Ossel::SearchUI>(Ossel::UINameConfig::SearchPanel);
+        EXPECT_NE(panel, nullptr);
+        WorldFrames(200);
+        return *panel;
+    }
+
+    static void Type(Ossel::SearchUI& panel, const std::string& text)
+    {
+        auto& input = *panel.Input();
+        input.ActivateInputField();
+        for (const char c : text) {
+            input.OnTextInput(std::string(1, c).c_str());
+        }
+    }
+
+    static std::vector<std::string> ShownTexts(Ossel::SearchUI& panel)
+    {
+        std::vector<std::string> texts;
+        for (auto* view : panel.Scroller()->ActiveViews()) {
+            auto* text = view->Object().Find("Bubble/Text");
+            texts.push_back(text != nullptr ? text->GetComponent<Platform::Text>()->GetText() : "<no text>");
+        }
+        return texts;
+    }
+
+    std::vector<std::string> HistoryTexts()
+    {
+        std::int32_t start = 0;
+        std::int32_t count = 10;
+        std::vector<std::string> texts;
+        for (const auto& message : Driver().State()->GetMessageRange(start, count)) {
+            texts.push_back(message.Text);
+        }
+        return texts;
+    }
+
+    Platform::FolderAssets Assets;
+    Platform::TemplateLibrary Library;
+};
+
+TEST_F(SearchPanelTest, TypedTextFindsTheMessagesSentSoFarTaggedInTheirBubbles)
+{
+    auto& panel = Open(TimeSpan::FromMinutes(100));
+    Type(panel, "there");
+    ASSERT_EQ(panel.Results().size(), 1u);
+    EXPECT_EQ(panel.Results()[0].ID, 1);
+    EXPECT_EQ(HistoryTexts().at(1), "Still there?");
+    ASSERT_EQ(ShownTexts(panel).size(), 1u);
+    EXPECT_NE(ShownTexts(panel)[0].find("there</color>?"), std::string::npos) << ShownTexts(panel)[0];
+
+    // The last line's wait has begun, but it is not sent until 151 min.
+    panel.Input()->SetText("way");
+    EXPECT_TRUE(panel.Results().empty());
+    Skip(TimeSpan::FromMinutes(60));
+    // The same input again: the search button runs the search anew.
+    auto* button = panel.Object().Find("InputField/SearchButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Platform::Button>()->OnPointerClick({});
+    ASSERT_EQ(panel.Results().size(), 1u);
+    EXPECT_EQ(panel.Results()[0].ID, 3);
+
+    panel.Input()->SetText("hello");
+    EXPECT_TRUE(panel.Results().empty()) << "the search is exact about case";
+}
+
+TEST_F(SearchPanelTest, ManyResultsOpenAtTheNewestInStoryOrder)
+{
+    auto& panel = Open(TimeSpan::FromHours(3));
+    panel.Input()->SetText("e");
+    std::vector<int> ids;
+    for (const auto& result : panel.Results()) {
+        ids.push_back(result.ID);
+    }
+    std::vector<int> expected;
+    const auto history = HistoryTexts();
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        if (history[i].find('e') != std::string::npos) {
+            expected.push_back(static_cast<int>(i));
+        }
+    }
+    ASSERT_GE(expected.size(), 4u) << "the fixture should give a list longer than one screen's start";
+    EXPECT_EQ(ids, expected);
+    WorldFrames(1);
+    EXPECT_EQ(panel.Scroller()->EndDataIndex(), static_cast<int>(ids.size()) - 1);
+}
+
+TEST_F(SearchPanelTest, PunctuationAloneKeepsTheResultsAndAnEmptyInputClearsThem)
+{
+    auto& panel = Open(TimeSpan::FromHours(3));
+    Type(panel, "l");
+    const auto found = panel.Results().size();
+    ASSERT_GT(found, 0u);
+    panel.Input()->SetText("。");
+    EXPECT_EQ(panel.Results().size(), found);
+    panel.Input()->SetText("");
+    EXPECT_TRUE(panel.Results().empty());
+    EXPECT_EQ(panel.Scroller()->NumberOfCells(), 0);
+}
+
+TEST_F(SearchPanelTest, TappingAResultSendsTheJumpAndClosesThePanel)
+{
+    JumpRecorder recorder;
+    auto& panel = Open(TimeSpan::FromHours(3));
+    panel.Input()->SetText("later");
+    ASSERT_EQ(panel.Scroller()->ActiveViews().size(), 1u);
+    auto* cell = dynamic_cast<Ossel::ResultUI*>(panel.Scroller()->ActiveViews()[0]);
+    ASSERT_NE(cell, nullptr);
+
+    Platform::PointerEventData secondary;
+    secondary.pointerId = 1;
+    cell->OnPointerClick(secondary);
+    EXPECT_TRUE(recorder.Jumps.empty()) << "only the primary pointer selects";
+
+    cell->OnPointerClick({});
+    EXPECT_EQ(recorder.Jumps, (std::vector<int>{2}));
+    EXPECT_TRUE(Panels().IsUIOpen(Ossel::UINameConfig::SettingsPanel));
+    WorldFrames(200);
+    EXPECT_FALSE(Panels().IsUIOpen(Ossel::UINameConfig::SearchPanel));
+    EXPECT_EQ(panel.Results().size(), 1u) << "results stay until the next search";
+}
+
+TEST_F(SearchPanelTest, SlidesUpFromBelowTheScreenAndBackDownOnReturn)
+{
+    auto& panel = Open(TimeSpan::FromMinutes(1));
+    const auto shown = Ossel::PlanePosition(panel.Transform());
+    // Local positions come back through the anchored position, a float
+    // round trip near a thousand canvas units.
+    EXPECT_NEAR(shown.x, Ossel::SearchUI::m_ExpandRect.x, 1e-3);
+    EXPECT_NEAR(shown.y, Ossel::SearchUI::m_ExpandRect.y, 1e-3);
+    auto* placeholder = panel.Object().Find("InputField/Placeholder");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->GetComponent<Platform::Text>()->GetText(), "Enter text…");
+
+    auto* back = panel.Object().Find("ReturnButton");
+    ASSERT_NE(back, nullptr);
+    back->GetComponent<Platform::Button>()->OnPointerClick({});
+    WorldFrames(2);
+    EXPECT_LT(Ossel::PlanePosition(panel.Transform()).y, shown.y);
+    WorldFrames(200);
+    EXPECT_FALSE(Panels().IsUIOpen(Ossel::UINameConfig::SearchPanel));
+    const float below = -(Panels().CanvasResolution().second * 0.5f + panel.Transform().SizeDelta().y * 0.5f);
+    EXPECT_NEAR(Ossel::PlanePosition(panel.Transform()).y, below, 1e-3);
+
+    Panels().ShowUI(Ossel::UINameConfig::SearchPanel);
+    WorldFrames(1);
+    const float rising = Ossel::PlanePosition(panel.Transform()).y;
+    EXPECT_GT(rising, below);
+    EXPECT_LT(rising, shown.y);
+}
+
+} // namespace
+} // namespace OsselTest
