@@ -1,6 +1,7 @@
 // ossel: the game. `ossel --gallery` opens the widget gallery; `ossel
 // --headless --script FILE.json` plays an automation script offscreen and
-// prints its JSON lines (on the gallery too, with --gallery).
+// prints its JSON lines (on the gallery too, with --gallery); `--content DIR`
+// plays another package folder.
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     app.add_flag("--gallery", gallery, "open the widget gallery");
     app.add_flag("--headless", headless, "run offscreen (with --script)");
     app.add_option("--script", script, "automation script to play (JSON)");
+    std::string content = OSSEL_CONTENT_DIR;
+    app.add_option("--content", content, "the package folder (plot scripts, tables, templates)")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
     if (headless && script.empty()) {
         std::cerr << "--headless needs --script FILE.json\n";
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {
     }
 
     Ossel::GameShell::Options options;
-    options.content = OSSEL_CONTENT_DIR;
+    options.content = content;
     std::optional<Platform::ScriptPlayer> player;
     if (!script.empty()) {
         auto loaded = Platform::ScriptPlayer::FromFile(script);
