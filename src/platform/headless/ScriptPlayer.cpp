@@ -193,6 +193,13 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
             else return fail("unknown key \"" + name + "\" (Escape, F11, Return)");
             host.Deliver(key);
             host.RunFrame(kFrame);
+        } else if (step.contains("type")) {
+            if (!step["type"].is_string()) return fail("type needs a text");
+            InputEvent typed;
+            typed.kind = InputEvent::Kind::Text;
+            typed.text = step["type"].get<std::string>();
+            host.Deliver(typed);
+            host.RunFrame(kFrame);
         } else if (step.contains("screenshot")) {
             if (!step["screenshot"].is_string()) return fail("screenshot needs a file name");
             std::string error;
