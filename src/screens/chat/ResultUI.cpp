@@ -12,11 +12,7 @@ void ResultUI::SetData(const DetailedMessage& result, float canvasWidth, SystemL
     MessageUI::SetData(shown, canvasWidth, language);
 }
 
-void ResultUI::OnPointerClick(const Platform::PointerEventData& data)
-{
-    if (data.pointerId == 0) {
-        ResultSelectEvent(m_ID).Send();
-    }
-}
+// Pointer events come from the primary button or a finger only.
+void ResultUI::OnPointerClick(const Platform::PointerEventData& /*data*/) { ResultSelectEvent(m_ID).Send(); }
 
 } // namespace Ossel

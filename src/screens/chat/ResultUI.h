@@ -1,8 +1,8 @@
 #pragma once
 
 // ResultUI: one found message in the search list. Laid out exactly as a
-// message cell of the classic list (never with a picture); a tap with the
-// primary pointer sends ResultSelectEvent with the message's history index.
+// message cell of the classic list (never with a picture); a tap sends
+// ResultSelectEvent with the message's history index.
 
 #include "runtime/language/SystemLanguage.h"
 #include "screens/chat/DetailedMessage.h"

@@ -62,6 +62,22 @@ std::vector<Larkspur::Message> HistoryUpToNow()
     }
     return messages;
 }
+// The chat's lists leave notices out (they show as banners), so a result's
+// cell there is its history index less the notices before it; a notice
+// itself points at the message that follows it.
+void ToChatListIndexes(std::vector<DetailedMessage>& results, const std::vector<Larkspur::Message>& history)
+{
+    std::int32_t notices = 0;
+    std::size_t next = 0;
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(history.size()) && next < results.size(); ++index) {
+        if (results[next].ID == index) {
+            results[next++].ID = index - notices;
+        }
+        if (history[static_cast<std::size_t>(index)].Type == Larkspur::MessageType::Notification) {
+            ++notices;
+        }
+    }
+}
 } // namespace
 
 const char* SearchUI::PlaceholderText(SystemLanguage language)
@@ -180,7 +196,9 @@ void SearchUI::Search()
     if (input.empty()) {
         m_Data.clear();
     } else {
-        m_Data = RecordSearch::ExactSearch(input, HistoryUpToNow());
+        const auto history = HistoryUpToNow();
+        m_Data = RecordSearch::ExactSearch(input, history);
+        ToChatListIndexes(m_Data, history);
     }
     if (m_TextScroller == nullptr) {
         return;
