@@ -18,6 +18,8 @@
 #include "ui/PanelHarness.h"
 #include "ui/UINameConfig.h"
 #include "runtime/time/TimeMaster.h"
+#include "runtime/language/LanguageMaster.h"
+#include "platform/widgets/LayoutGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,36 @@ TEST_F(SearchPanelTest, SlidesUpFromBelowTheScreenAndBackDownOnReturn)
     const float rising = Ossel::PlanePosition(panel.Transform()).y;
     EXPECT_GT(rising, below);
     EXPECT_LT(rising, shown.y);
+}
+
+TEST_F(SearchPanelTest, CellsAndPlaceholderFollowTheLanguage)
+{
+    struct Case {
+        Ossel::SystemLanguage language;
+        float padding, lineSpacing;
+        std::string placeholder;
+    };
+    const std::vector<Case> cases{
+        {Ossel::SystemLanguage::German, 12.0f, 1.0f, "Gib eine Nachricht ein..."},
+        {Ossel::SystemLanguage::Japanese, 32.0f, 1.25f, "テキストを入力する…"},
+    };
+    auto& panel = Open(TimeSpan::FromMinutes(40));
+    for (const auto& c : cases) {
+        Ossel::LanguageMaster::Instance()->Language = c.language;
+        Panels().ShowUI(Ossel::UINameConfig::SearchPanel);
+        EXPECT_EQ(panel.Object().Find("InputField/Placeholder")->GetComponent<Platform::Text>()->GetText(),
+                  c.placeholder);
+        panel.Input()->SetText(c.language == Ossel::SystemLanguage::German ? "Hello" : "Still");
+        WorldFrames(1);
+        ASSERT_EQ(panel.Scroller()->ActiveViews().size(), 1u);
+        auto& cell = panel.Scroller()->ActiveViews()[0]->Object();
+        auto* bubble = cell.Find("Bubble")->GetComponent<Platform::VerticalLayoutGroup>();
+        EXPECT_EQ(bubble->GetPadding().top, c.padding);
+        EXPECT_EQ(bubble->GetPadding().bottom, c.padding);
+        EXPECT_EQ(cell.Find("Bubble/Text")->GetComponent<Platform::Text>()->LineSpacing(), c.lineSpacing);
+        // One line: the harness has no print font to wrap with.
+        EXPECT_EQ(panel.GetCellViewSize(*panel.Scroller(), 0), 2.0f * c.padding + 56.0f + 61.0f);
+    }
 }
 
 } // namespace
