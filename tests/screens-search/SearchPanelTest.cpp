@@ -21,7 +21,12 @@
 #include "runtime/language/LanguageMaster.h"
 #include "platform/widgets/LayoutGroup.h"
 
+#include "screens/chat/ScrollerUI.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -263,6 +268,35 @@ TEST_F(SearchPanelTest, CellsAndPlaceholderFollowTheLanguage)
         EXPECT_EQ(cell.Find("Bubble/Text")->GetComponent<Platform::Text>()->LineSpacing(), c.lineSpacing);
         // One line: the harness has no print font to wrap with.
         EXPECT_EQ(panel.GetCellViewSize(*panel.Scroller(), 0), 2.0f * c.padding + 56.0f + 61.0f);
+    }
+}
+
+TEST_F(SearchPanelTest, CellsAreMeasuredWithoutTheColourTags)
+{
+    const std::string content = std::string(OSSEL_SOURCE_DIR) + "/content";
+    std::ifstream reference(content + "/bundles/font/nunito_sans/nunitosans-regular.fontref");
+    std::string fontPath;
+    std::getline(reference, fontPath);
+    std::ifstream file(fontPath, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_FALSE(bytes.empty()) << "font file missing: " << fontPath;
+    Platform.Bundles.Add("SA/Android/font/nunito_sans/nunitosans-regular.data", "nunito_sans/nunitosans-regular", bytes);
+
+    auto& panel = Open(TimeSpan::FromHours(2));
+    panel.Input()->SetText("r");
+    ASSERT_GE(panel.Results().size(), 2u);
+    const float width = Panels().CanvasResolution().first;
+    for (std::size_t i = 0; i < panel.Results().size(); ++i) {
+        // Result cells never show pictures ("An hour later" has one).
+        auto plain = panel.Results()[i].Message;
+        plain.CGId.reset();
+        const auto tagged = plain;
+        plain.Text = Ossel::RecordSearch::RemoveTags(plain.Text);
+        EXPECT_EQ(panel.GetCellViewSize(*panel.Scroller(), static_cast<int>(i)),
+                  Ossel::ScrollerUI::MessageHeight(plain, width))
+            << plain.Text;
+        EXPECT_GT(Ossel::ScrollerUI::MessageHeight(tagged, width), Ossel::ScrollerUI::MessageHeight(plain, width))
+            << "the tags would have added a line to " << plain.Text;
     }
 }
 
