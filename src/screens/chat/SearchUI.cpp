@@ -62,6 +62,7 @@ std::vector<Larkspur::Message> HistoryUpToNow()
     }
     return messages;
 }
+
 // The chat's lists leave notices out (they show as banners), so a result's
 // cell there is its history index less the notices before it; a notice
 // itself points at the message that follows it.
