@@ -3,6 +3,7 @@
 // sent, and the story going on in the chosen branch.
 
 #include "common/GamePlay.h"
+#include "story/utility/Csv.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,22 @@ std::string SecondBranchOfFirstDecision()
         columns.push_back(cell);
     }
     return columns.size() > 2 ? columns[2] : "";
+}
+
+// The text of the first line of a chapter of the shipped English story.
+std::string FirstLineOfChapter(const std::string& chapter)
+{
+    Corvel::Utility::CsvPtr table;
+    const auto file = fs::path(OSSEL_SOURCE_DIR) / "content" / "EnglishPlotScripts" / "Day1.csv";
+    if (!Corvel::Utility::Csv::TryReadFromFile(file, 7, table)) {
+        return "";
+    }
+    for (int row = 0; row < table->NRow(); ++row) {
+        if ((*table)(row, 0) == chapter) {
+            return (*table)(row, 5);
+        }
+    }
+    return "";
 }
 
 TEST(ReplyPlayTest, TappedReplyIsTypedSentAndTheStoryGoesOnInItsBranch)
@@ -100,18 +117,16 @@ TEST(ReplyPlayTest, TappedReplyIsTypedSentAndTheStoryGoesOnInItsBranch)
     EXPECT_EQ(reply.rfind(typed, 0), 0u) << typed << " / " << reply;
     EXPECT_GE(replies[0]["t"].get<std::string>(), (*offered)["game_time"].get<std::string>());
 
-    // The chosen branch's chapter was entered and its messages keep coming.
+    // The chosen branch's chapter was entered: its first line reached the chat.
     const std::string chapter = SecondBranchOfFirstDecision();
     ASSERT_FALSE(chapter.empty());
+    const std::string firstLine = FirstLineOfChapter(chapter);
+    ASSERT_FALSE(firstLine.empty()) << chapter;
     bool entered = false;
-    for (int step = 7; step <= 14; ++step) {
-        if (const json* line = StepLine(lines, step); line != nullptr && line->contains("log")) {
-            for (const auto& entry : (*line)["log"]) {
-                entered = entered || entry == "unlock chapter: " + chapter;
-            }
-        }
+    for (const auto& message : (*later)["messages"]) {
+        entered = entered || message["text"] == firstLine;
     }
-    EXPECT_TRUE(entered);
+    EXPECT_TRUE(entered) << firstLine;
     const auto arrived = [](const json& dump) { return dump["messages"].size() + dump["unread"].get<std::size_t>(); };
     EXPECT_GT(arrived(*later), arrived(*sent));
     EXPECT_GT(fs::file_size(dir / "typing.png"), 0u);
