@@ -50,16 +50,26 @@ void LanguageUI::OnAwake()
             Platform::Log::Warning("panels: LanguagePanel has no button {}", name);
             continue;
         }
-        // Each button is labelled in its own language and script.
-        if (auto* label = child->GetComponentInChildren<Platform::Text>()) {
-            GivePrintFont(*label, language);
-        }
+        m_Labels.emplace_back(name, language);
         const SystemLanguage chosen = language;
         m_Buttons.push_back(button->OnClick().Connect([chosen] {
             if (auto* languages = LanguageMaster::Instance()) {
                 languages->SwitchLanguage(chosen);
             }
         }));
+    }
+    LabelInOwnScripts();
+}
+
+void LanguageUI::LabelInOwnScripts()
+{
+    // Each button is labelled in its own language and script. The panel is
+    // made before the font bundles arrive, so this runs again on opening.
+    for (const auto& [name, language] : m_Labels) {
+        auto* child = Object().Find(name);
+        if (auto* label = child != nullptr ? child->GetComponentInChildren<Platform::Text>() : nullptr) {
+            GivePrintFont(*label, language);
+        }
     }
 }
 
@@ -72,6 +82,9 @@ void LanguageUI::HandleEvent(const EventData& resp)
     const auto* bottom = dynamic_cast<const ShowBottomEvent*>(&resp);
     if (bottom == nullptr || bottom->UIName != UINameConfig::LanguagePanel) {
         return;
+    }
+    if (bottom->Show) {
+        LabelInOwnScripts();
     }
     StopAllRoutines();
     StartRoutine(AnimatePanel(bottom->Show));

@@ -8,8 +8,11 @@
 #include "platform/core/Signal.h"
 #include "platform/core/Vector2.h"
 #include "runtime/events/IEventObserver.h"
+#include "runtime/language/SystemLanguage.h"
 #include "ui/BaseUI.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Ossel {
@@ -31,7 +34,11 @@ protected:
 private:
     Platform::Routine AnimatePanel(bool open);
 
+    void LabelInOwnScripts();
+
     std::vector<Platform::Connection> m_Buttons;
+    // Button names and the language each is labelled in.
+    std::vector<std::pair<std::string, SystemLanguage>> m_Labels;
 };
 
 } // namespace Ossel

@@ -1,12 +1,17 @@
 #include "ui/PanelHarness.h"
 
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/language/LanguageMaster.h"
 #include "ui/LanguageUI.h"
+#include "ui/PanelFonts.h"
 #include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace Ossel {
 namespace {
@@ -87,6 +92,46 @@ TEST_F(LanguageUITest, DisabledPanelNoLongerFollowsTheBus)
     ShowBottomEvent(true, UINameConfig::LanguagePanel, false).Send();
     h.WorldFrames(30);
     EXPECT_FLOAT_EQ(Position().y, LanguageUI::ExpandRect.y);
+}
+
+// The panel is made before the font bundles arrive: opening it gives each
+// label the font of its own language as it stands then.
+TEST(LanguageUIFontsTest, LabelsTakeTheFontsThatArrivedByTheTimeThePanelOpens)
+{
+    PanelHarness h;
+    h.Templates["UI/LanguagePanel"] = [](Platform::World& world) -> Platform::GameObject* {
+        auto* root = LanguageTemplate(world);
+        for (auto* button : root->GetComponentsInChildren<Platform::Button>()) {
+            world.CreateObject("Text", &button->Object()).AddComponent<Platform::Text>();
+        }
+        return root;
+    };
+    h.Launch();
+    auto* languages = LanguageMaster::Instance();
+    ASSERT_NE(languages, nullptr);
+    languages->Language = SystemLanguage::ChineseSimplified;
+    const auto fontFile = [] {
+        std::ifstream in(std::string(OSSEL_SOURCE_DIR) + "/content/bundles/font/larkspur2-regular.otf", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        AssetBundle bundle;
+        bundle.Assets.push_back(std::make_shared<const std::string>(bytes.str()));
+        return bundle;
+    };
+    const FontType print = LanguageMaster::PrintFont(SystemLanguage::ChineseSimplified);
+    languages->LoadFontFromBundle(print, fontFile());
+    auto* panel = h.Panels().ShowUI<LanguageUI>(UINameConfig::LanguagePanel);
+    ASSERT_NE(panel, nullptr);
+    auto* label = panel->Object().Find("SimplifiedChinese")->GetComponentInChildren<Platform::Text>();
+    ASSERT_NE(label, nullptr);
+    const auto early = label->GetFont();
+
+    languages->LoadFontFromBundle(print, fontFile());
+    ShowBottomEvent(true, UINameConfig::LanguagePanel, false).Send();
+    const auto arrived = PrintFont(SystemLanguage::ChineseSimplified);
+    ASSERT_NE(arrived, nullptr);
+    ASSERT_NE(arrived, early);
+    EXPECT_EQ(label->GetFont(), arrived);
 }
 
 } // namespace
