@@ -1,6 +1,5 @@
 #include "screens/chat/FancyMessageUI.h"
 
-#include "platform/log/Log.h"
 #include "platform/routine/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/RawImage.h"
 #include "platform/widgets/Text.h"
 #include "runtime/events/EventHandler.h"
+#include "screens/chat/CellPart.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/PictureViewer.h"
 #include "ui/DisplayConfig.h"
@@ -19,17 +19,6 @@
 namespace Ossel {
 
 namespace {
-template <class T>
-T* PartOf(const Platform::GameObject& cell, const char* path)
-{
-    auto* part = cell.Find(path);
-    T* found = part != nullptr ? part->GetComponent<T>() : nullptr;
-    if (found == nullptr) {
-        Platform::Log::Warning("chat: fantasy bubble {} lacks {}", cell.Name(), path);
-    }
-    return found;
-}
-
 int Intensity()
 {
     auto* panels = UIMaster::Instance();
@@ -58,11 +47,11 @@ Platform::Random& FancyMessageUI::ShakeRandom()
 void FancyMessageUI::Awake()
 {
     auto& cell = Object();
-    m_ContentText = PartOf<Platform::Text>(cell, "Bubble/Text");
-    m_ContentImage = PartOf<Platform::RawImage>(cell, "Bubble/RawImage");
-    m_BubbleImage = PartOf<Platform::Image>(cell, "Bubble");
-    m_BubbleLayoutGroup = PartOf<Platform::VerticalLayoutGroup>(cell, "Bubble");
-    m_ImageLayout = PartOf<Platform::LayoutElement>(cell, "Bubble/RawImage");
+    m_ContentText = CellPart<Platform::Text>(cell, "Bubble/Text");
+    m_ContentImage = CellPart<Platform::RawImage>(cell, "Bubble/RawImage");
+    m_BubbleImage = CellPart<Platform::Image>(cell, "Bubble");
+    m_BubbleLayoutGroup = CellPart<Platform::VerticalLayoutGroup>(cell, "Bubble");
+    m_ImageLayout = CellPart<Platform::LayoutElement>(cell, "Bubble/RawImage");
     m_MessageLayoutGroup = cell.GetComponent<Platform::HorizontalLayoutGroup>();
     m_Rune = cell.Find("Bubble/Rune");
     if (m_ContentImage != nullptr) {

@@ -1,6 +1,5 @@
 #include "screens/chat/MessageUI.h"
 
-#include "platform/log/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -8,6 +7,7 @@
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/RawImage.h"
 #include "platform/widgets/Text.h"
+#include "screens/chat/CellPart.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/ChatLineCount.h"
 #include "screens/chat/LSText.h"
@@ -36,16 +36,6 @@ constexpr Platform::Color Rgb(int r, int g, int b)
 constexpr SideLook kReceivedLook{Rgb(0xFF, 0xFF, 0xFF), Rgb(0x1C, 0x1E, 0x21), Platform::TextAnchor::LowerLeft};
 constexpr SideLook kSentLook{Rgb(0x2F, 0x80, 0xED), Rgb(0xFF, 0xFF, 0xFF), Platform::TextAnchor::LowerRight};
 
-template <class T>
-T* ChildComponent(const Platform::GameObject& root, const char* path)
-{
-    auto* child = root.Find(path);
-    auto* component = child != nullptr ? child->GetComponent<T>() : nullptr;
-    if (component == nullptr) {
-        Platform::Log::Warning("chat: message cell {} has no {}", root.Name(), path);
-    }
-    return component;
-}
 } // namespace
 
 float BubblePadding(SystemLanguage language) { return WrapsAtWords(language) ? 12.0f : 32.0f; }
@@ -61,15 +51,15 @@ std::string ShortTime(Larkspur::DateTime time)
 void MessageUI::Awake()
 {
     auto& root = Object();
-    if (auto* plain = ChildComponent<Platform::Text>(root, "Bubble/Text")) {
+    if (auto* plain = CellPart<Platform::Text>(root, "Bubble/Text")) {
         m_ContentText = &LSText::Replace(*plain);
     }
-    m_ContentImage = ChildComponent<Platform::RawImage>(root, "Bubble/RawImage");
-    m_BubbleImage = ChildComponent<Platform::Image>(root, "Bubble");
-    m_Time = ChildComponent<Platform::Text>(root, "TimePadding/Time");
+    m_ContentImage = CellPart<Platform::RawImage>(root, "Bubble/RawImage");
+    m_BubbleImage = CellPart<Platform::Image>(root, "Bubble");
+    m_Time = CellPart<Platform::Text>(root, "TimePadding/Time");
     m_MessageLayoutGroup = root.GetComponent<Platform::HorizontalLayoutGroup>();
-    m_BubbleLayoutGroup = ChildComponent<Platform::VerticalLayoutGroup>(root, "Bubble");
-    m_ImageLayout = ChildComponent<Platform::LayoutElement>(root, "Bubble/RawImage");
+    m_BubbleLayoutGroup = CellPart<Platform::VerticalLayoutGroup>(root, "Bubble");
+    m_ImageLayout = CellPart<Platform::LayoutElement>(root, "Bubble/RawImage");
 }
 
 void MessageUI::SetData(const Larkspur::Message& message, float canvasWidth, SystemLanguage language)
