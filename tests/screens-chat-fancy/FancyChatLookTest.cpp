@@ -9,7 +9,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/window/Window.h"
-#include "screens/chat/FancyChoiceUI.h"
+#include "screens/chat/fantasy/FancyChoiceUI.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
-#include "screens/chat/FancyChatPanels.h"
-#include "screens/chat/FancyMessageUI.h"
-#include "screens/chat/FancyScrollerUI.h"
 #include "screens/chat/ReplyPanels.h"
+#include "screens/chat/cells/FancyMessageUI.h"
+#include "screens/chat/fantasy/FancyChatPanels.h"
+#include "screens/chat/fantasy/FancyScrollerUI.h"
 #include "ui/PanelHarness.h"
 #include "ui/UINameConfig.h"
 

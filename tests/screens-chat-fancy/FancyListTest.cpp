@@ -7,8 +7,8 @@
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Text.h"
 #include "screens/chat/ChatFonts.h"
-#include "screens/chat/ChatLineCount.h"
-#include "screens/chat/FancyChoiceUI.h"
+#include "screens/chat/cells/ChatLineCount.h"
+#include "screens/chat/fantasy/FancyChoiceUI.h"
 #include "ui/UIMaster.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/widgets/Text.h"
 #include "runtime/language/LanguageMaster.h"
 #include "screens/chat/ChatFonts.h"
-#include "screens/chat/PushMessageUI.h"
+#include "screens/chat/cells/PushMessageUI.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "platform/templates/FolderAssets.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/widgets/Button.h"
-#include "screens/chat/HeaderUI.h"
-#include "screens/chat/MessageListPanels.h"
 #include "screens/chat/NotificationUI.h"
-#include "screens/chat/ScrollerUI.h"
+#include "screens/chat/classic/HeaderUI.h"
+#include "screens/chat/classic/MessageListPanels.h"
+#include "screens/chat/classic/ScrollerUI.h"
 #include "ui/PanelHarness.h"
 #include "ui/UINameConfig.h"
 

@@ -1,16 +1,16 @@
 #include "screens-chat-list/ListHarness.h"
 
 #include "platform/render/ColorMath.h"
-#include "platform/widgets/LayoutElement.h"
-#include "platform/widgets/RawImage.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/LayoutElement.h"
 #include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/RawImage.h"
 #include "platform/widgets/Text.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
-#include "screens/chat/MessageUI.h"
-#include "screens/chat/UnreadLineUI.h"
+#include "screens/chat/cells/MessageUI.h"
+#include "screens/chat/cells/UnreadLineUI.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

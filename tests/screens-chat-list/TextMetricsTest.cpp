@@ -2,8 +2,8 @@
 #include "platform/text/Font.h"
 #include "platform/text/RichText.h"
 #include "platform/text/Unicode.h"
-#include "screens/chat/ChatLineCount.h"
-#include "screens/chat/LSText.h"
+#include "screens/chat/cells/ChatLineCount.h"
+#include "screens/chat/cells/LSText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "screens-chat-reply/ReplyHarness.h"
 
 #include "runtime/bundles/CGMaster.h"
-#include "screens/chat/FancyChoiceUI.h"
-#include "screens/chat/FancyInputUI.h"
+#include "screens/chat/fantasy/FancyChoiceUI.h"
+#include "screens/chat/fantasy/FancyInputUI.h"
 
 #include <gtest/gtest.h>
 

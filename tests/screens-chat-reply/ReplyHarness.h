@@ -13,10 +13,10 @@
 #include "platform/widgets/InputField.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
-#include "screens/chat/ChoiceUI.h"
-#include "screens/chat/InputUI.h"
 #include "screens/chat/ReplyPanels.h"
 #include "screens/chat/SmoothSlide.h"
+#include "screens/chat/classic/ChoiceUI.h"
+#include "screens/chat/classic/InputUI.h"
 #include "ui/PanelHarness.h"
 #include "ui/UINameConfig.h"
 

@@ -1,4 +1,4 @@
-#include "screens/chat/RecordSearch.h"
+#include "screens/chat/classic/RecordSearch.h"
 
 #include <gtest/gtest.h>
 

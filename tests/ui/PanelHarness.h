@@ -3,9 +3,9 @@
 // The managers with the real panel manager on a headless world: a "UI" root
 // of 1080 x 1920 and panels made from empty templates (or ones a test adds).
 
+#include "app/session/PanelSetup.h"
 #include "platform/scene/World.h"
 #include "runtime/ManagerHarness.h"
-#include "ui/PanelSetup.h"
 #include "ui/UIMaster.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "achievements/AchievementPanels.h"
 #include "effects/EffectPanels.h"
-#include "screens/chat/FancyChatPanels.h"
-#include "screens/chat/MessageListPanels.h"
 #include "screens/chat/ReplyPanels.h"
-#include "screens/chat/SearchPanels.h"
+#include "screens/chat/classic/MessageListPanels.h"
+#include "screens/chat/classic/SearchPanels.h"
+#include "screens/chat/fantasy/FancyChatPanels.h"
 #include "screens/menus/AlbumPanels.h"
 #include "screens/menus/CutscenePanels.h"
 #include "screens/menus/MenuPanels.h"

@@ -16,6 +16,9 @@
 #include "Gallery.h"
 #include "GameShell.h"
 #include "ScreenPanels.h"
+#include "app/session/DesktopServices.h"
+#include "app/session/GameScriptHost.h"
+#include "app/session/GameSession.h"
 #include "platform/bundles/StreamingAssets.h"
 #include "platform/core/WallClock.h"
 #include "platform/device/DeviceInfo.h"
@@ -24,10 +27,7 @@
 #include "platform/notify/DesktopNotificationService.h"
 #include "platform/notify/RecordingNotificationService.h"
 #include "platform/storage/PrivateStorage.h"
-#include "runtime/core/DesktopServices.h"
 #include "runtime/state/StateMaster.h"
-#include "ui/GameScriptHost.h"
-#include "ui/GameSession.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "runtime/core/PathConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
-#include "screens/chat/PushMessageUI.h"
+#include "screens/chat/cells/PushMessageUI.h"
 #include "story/state/ProgressEventArgs.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"

@@ -1,9 +1,9 @@
 #include "screens/chat/ReplyPanels.h"
 
-#include "screens/chat/ChoiceUI.h"
-#include "screens/chat/FancyChoiceUI.h"
-#include "screens/chat/FancyInputUI.h"
-#include "screens/chat/InputUI.h"
+#include "screens/chat/classic/ChoiceUI.h"
+#include "screens/chat/classic/InputUI.h"
+#include "screens/chat/fantasy/FancyChoiceUI.h"
+#include "screens/chat/fantasy/FancyInputUI.h"
 #include "ui/UINameConfig.h"
 
 namespace Ossel {

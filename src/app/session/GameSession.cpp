@@ -1,0 +1,72 @@
+#include "app/session/GameSession.h"
+
+#include "app/session/PanelSetup.h"
+#include "platform/log/Log.h"
+#include "platform/widgets/Canvas.h"
+#include "runtime/core/IPanelHost.h"
+#include "runtime/sound/SoundSetup.h"
+
+namespace Ossel {
+
+GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clock,
+                         Platform::INotificationService& notifications, const Options& options)
+    : m_World(world),
+      m_Storage(options.Storage),
+      m_Preferences(m_Storage),
+      m_Package(options.Content),
+      m_Bundles(world, options.StreamingAssets),
+      m_Assets(options.Content),
+      m_Templates(options.Content, &m_Assets)
+{
+    GameMaster::RelaunchManagers();
+    DesktopServices::Parts parts;
+    parts.Preferences = &m_Preferences;
+    parts.Package = &m_Package;
+    parts.Notifications = &notifications;
+    parts.Bundles = &m_Bundles;
+    parts.Clock = &clock;
+    parts.StorageFolder = options.Storage;
+    parts.Device = Platform::DeviceInfo::DetectDesktop();
+    parts.Language = options.Language;
+    parts.RandomSeed = options.RandomSeed;
+    m_Services = std::make_unique<DesktopServices>(parts);
+    m_Services->Install();
+    if (options.Audio != Options::AudioOutput::None) {
+        m_Audio = std::make_unique<Platform::AudioEngine>();
+        if (options.Audio == Options::AudioOutput::Offline) {
+            m_Audio->SetFrameDriven(true);
+        } else if (const auto reason = m_Audio->OpenDevice(); !reason.empty()) {
+            Platform::Log::Warning("audio: no sound device ({}); the game plays silently", reason);
+            m_Audio->SetFrameDriven(true);
+        }
+        InstallSoundManager(*m_Audio, options.TrackDecoding);
+    }
+
+    if (world.Find("UI") == nullptr) {
+        auto& root = Platform::Canvas::CreateRoot(world, "UI", options.CanvasWidth, options.CanvasHeight);
+        root.KeepAcrossSceneLoads();
+    }
+    InstallPanelManager(world, [this](Platform::World& w, const std::string& path) -> Platform::GameObject* {
+        if (!m_Templates.Has(path)) {
+            return nullptr;
+        }
+        auto made = m_Templates.Instantiate(path, w, nullptr);
+        return made ? made.value() : nullptr;
+    }, options.Panels);
+    auto& object = world.CreateObject("GameMaster");
+    m_Component = &object.AddComponent<GameMasterComponent>();
+}
+
+GameSession::~GameSession()
+{
+    GameMaster::RelaunchManagers();
+    if (m_Audio) {
+        RemoveSoundManager();
+    }
+    IPanelHost::SetProvider({});
+    if (m_Component != nullptr && !m_Component->IsDestroyed()) {
+        m_World.Destroy(m_Component->Object());
+    }
+}
+
+} // namespace Ossel

@@ -1,0 +1,66 @@
+#include "screens/chat/fantasy/FancyInputUI.h"
+
+#include "platform/core/Ref.h"
+#include "platform/log/Log.h"
+#include "platform/render/Texture.h"
+#include "runtime/bundles/CGMaster.h"
+#include "runtime/events/EventHandler.h"
+#include "ui/UINameConfig.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Ossel {
+
+FancyInputUI::FancyInputUI() : ChatInputBar(FancySettingsSprite, {SettingsActiveSprite, FancySettingsSprite}) {}
+
+void FancyInputUI::OnAwake()
+{
+    SetUpBar();
+    m_AlbumButton = Child("Album");
+    OnTap(m_AlbumButton, [] {
+        if (auto* panels = UIMaster::Instance()) {
+            panels->ShowUI(UINameConfig::AlbumPanel);
+        }
+    });
+    ShowLatestPicture();
+}
+
+void FancyInputUI::OnEnable() { EventHandler::Register(this, {EventID::OnUnlockCG, EventID::OnShowBottom}); }
+
+void FancyInputUI::OnDisable() { EventHandler::Remove(this); }
+
+void FancyInputUI::HandleEvent(const EventData& resp)
+{
+    if (resp.eid == EventID::OnUnlockCG) {
+        ShowLatestPicture();
+    } else if (const auto* bottom = dynamic_cast<const ShowBottomEvent*>(&resp)) {
+        OnShowBottom(*bottom);
+    }
+}
+
+void FancyInputUI::ShowLatestPicture()
+{
+    auto* pictures = CGMaster::Existing();
+    if (pictures == nullptr || pictures->LastCG().empty() || m_AlbumButton == nullptr) {
+        return;
+    }
+    Platform::Ref<Platform::GameObject> album(m_AlbumButton);
+    pictures->GetCG(pictures->LastCG(), [album](const CGData& picture) {
+        auto* button = album.Get();
+        auto* image = button != nullptr ? button->GetComponent<Platform::Image>() : nullptr;
+        if (image == nullptr || picture.Texture == nullptr) {
+            return;
+        }
+        const auto& bytes = *picture.Texture;
+        auto texture = Platform::Texture::FromEncoded(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        if (texture == nullptr) {
+            Platform::Log::Warning("chat: picture {} does not decode for the album button", picture.CGID);
+            return;
+        }
+        image->SetSprite(Platform::Sprite::Whole(std::move(texture), {0.0f, 0.0f}));
+    });
+}
+
+} // namespace Ossel

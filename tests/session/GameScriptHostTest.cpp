@@ -1,0 +1,88 @@
+#include "app/session/GameScriptHost.h"
+#include "platform/core/MonotonicClock.h"
+#include "platform/frame/FrameDriver.h"
+#include "platform/notify/RecordingNotificationService.h"
+#include "runtime/state/StateMaster.h"
+#include "runtime/time/TimeMaster.h"
+#include "ui/UIMaster.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Ossel {
+namespace {
+
+// The platform side of headless play: a world and its frame driver.
+class WorldHost : public Platform::ScriptHost {
+public:
+    WorldHost() : driver(world, monotonic) {}
+    Platform::World& GetWorld() override { return world; }
+    void RunFrame(double seconds) override
+    {
+        monotonic.Advance(seconds);
+        wall.Advance(std::chrono::duration<double>(seconds));
+        driver.RunFrame(seconds);
+        ++frames;
+    }
+    void Deliver(const Platform::InputEvent&) override {}
+    bool Screenshot(const std::string&, std::string&) override { return false; }
+    void SetFocus(bool focused) override { driver.SetFocused(focused); }
+    void MoveWallClock(double seconds) override { wall.Advance(std::chrono::duration<double>(seconds)); }
+    long long FrameCount() const override { return frames; }
+
+    Platform::World world;
+    Platform::ManualClock monotonic;
+    Platform::FrameDriver driver;
+    Platform::ManualWallClock wall{std::chrono::system_clock::now()};
+    long long frames = 0;
+};
+
+TEST(GameScriptHostTest, DumpsShowTheGameAndRelaunchKeepsTheStorage)
+{
+    const auto storage = std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "script-host";
+    std::filesystem::remove_all(storage);
+    GameSession::Options options;
+    options.Content = std::string(OSSEL_FIXTURE_DIR) + "/runtime/package";
+    options.Storage = storage;
+    options.StreamingAssets = storage / "no-bundles";
+    options.Language = SystemLanguage::English;
+
+    WorldHost inner;
+    Platform::RecordingNotificationService notifications;
+    GameScriptHost host(inner, inner.wall, notifications, options);
+    GameMaster::InitScrollScene();
+    TimeMaster::Instance()->Timing = true;
+    host.RunSeconds(61.0);
+
+    nlohmann::ordered_json dump;
+    host.AddDumpFields(dump);
+    EXPECT_EQ(dump["timing"], true);
+    EXPECT_EQ(dump["unread"], 1);
+    EXPECT_EQ(dump["prefs"]["Language"], 1);
+    ASSERT_TRUE(dump["panels_open"].is_array());
+    EXPECT_EQ(dump["panels_open"][0], "NotificationConfirmation");
+    EXPECT_NE(host.FindPanel("NotificationConfirmation"), nullptr);
+    EXPECT_EQ(host.FindPanel("SettingsPanel"), nullptr);
+
+    StateMaster::Instance()->AddUnreadMessage();
+    host.SetFocus(false);
+    nlohmann::ordered_json away;
+    host.AddDumpFields(away);
+    ASSERT_FALSE(away["notifications"].empty());
+    EXPECT_EQ(away["notifications"][0]["channel"], "ossel_low");
+    EXPECT_EQ(away["messages"][0]["text"], "Hello");
+    host.SetFocus(true);
+
+    std::string error;
+    ASSERT_TRUE(host.Relaunch(error)) << error;
+    host.RunFrame(0.02);
+    nlohmann::ordered_json again;
+    host.AddDumpFields(again);
+    EXPECT_FALSE(TimeMaster::Instance()->IsFirstTime);
+    EXPECT_EQ(again["panels_open"], (nlohmann::ordered_json{"CorvelSplash", "SplashScreenPanel"}));
+    EXPECT_TRUE(again["prefs"].contains("FirstTime"));
+}
+
+} // namespace
+} // namespace Ossel
