@@ -336,4 +336,19 @@ TEST(SoundMasterMusic, UnreadableTablesLeaveTheGameSilentButRunning)
     EXPECT_TRUE(rig.Host.Timing.empty());
 }
 
+// The audio tables are read as the story tables are: a byte-order mark is
+// not part of the first track id, and invalid bytes do not end the table.
+TEST(SoundMasterMusic, TablesWithAByteOrderMarkKeepTheirFirstRow)
+{
+    SoundRig rig(std::string("\xEF\xBB\xBF") + kConfig, std::string("\xEF\xBB\xBF") + kControls);
+    rig.Sound.OnBGMChanged("3A12");
+    rig.Sound.OnControl("1");
+    rig.RunUntil(3.0);
+    EXPECT_EQ(rig.Host.Loads["track_a"], 1);
+    EXPECT_EQ(rig.Sound.CurrentClip(), "A12");
+    ASSERT_FALSE(rig.Host.Timing.empty());
+    EXPECT_FALSE(rig.Host.Timing.front().first);
+    EXPECT_FALSE(rig.Logged("failed"));
+}
+
 } // namespace

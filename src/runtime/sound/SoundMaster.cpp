@@ -12,6 +12,7 @@
 #include "story/errors/StoryErrors.h"
 #include "story/storyboard/Trigger.h"
 #include "story/utility/Csv.h"
+#include "story/utility/Utf8Text.h"
 #include "story/utility/DebugLog.h"
 
 namespace Ossel {
@@ -30,8 +31,9 @@ void Warn(const std::string& message)
     DebugLog::Write(DebugLog::Level::Warning, message);
 }
 
-// Reads one audio table from the package; any failure is logged and gives an
-// empty table, so the game plays on without that part of the sound.
+// Reads one audio table from the package as the plot scripts are read (UTF-8,
+// byte-order mark dropped); any failure is logged and gives an empty table,
+// so the game plays on without that part of the sound.
 Corvel::Utility::CsvPtr ReadTable(const SoundMaster::Services& services, const std::string& path)
 {
     Corvel::Utility::CsvPtr table;
@@ -42,7 +44,7 @@ Corvel::Utility::CsvPtr ReadTable(const SoundMaster::Services& services, const s
         const auto text = services.ReadPackageFile(path, error);
         if (!text)
             Warn("sound: cannot read " + path + ": " + error);
-        else if (!Corvel::Utility::Csv::TryParse(*text, Larkspur::Storyboard::SoundMap::EXPECTED_NCOL, table))
+        else if (!Corvel::Utility::Csv::TryParse(Corvel::Utility::Utf8Text::FromBytes(*text), Larkspur::Storyboard::SoundMap::EXPECTED_NCOL, table))
             Warn("sound: malformed CSV in " + path);
     }
     if (!table)
