@@ -3,7 +3,6 @@
 // prints its JSON lines (on the gallery too, with --gallery); `--content DIR`
 // plays another package folder.
 #include <CLI/CLI.hpp>
-#include <SDL.h>
 
 #include <chrono>
 #include <ctime>
@@ -27,6 +26,7 @@
 #include "platform/notify/DesktopNotificationService.h"
 #include "platform/notify/RecordingNotificationService.h"
 #include "platform/storage/PrivateStorage.h"
+#include "platform/window/ErrorBox.h"
 #include "runtime/state/StateMaster.h"
 
 namespace {
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     } catch (const Ossel::StoryLoadError& e) {
         // Without its story there is nothing to play: say which file failed.
         Platform::Log::Error("{}", e.what());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ossel", e.what(), nullptr);
+        Platform::ShowErrorBox("Ossel", e.what());
         return 3;
     }
     return 0;
