@@ -27,6 +27,7 @@ using Storyboard::IntimacyCheckTrigger;
 using Storyboard::Line;
 using Storyboard::SpecialEventTrigger;
 using Storyboard::StateCheckTrigger;
+using Storyboard::Trigger;
 
 namespace {
 
@@ -197,7 +198,10 @@ void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait
         const DateTime typingTime = wait ? sendTime - line.WaitTyping : now;
         if (line.Trigger) {
             const auto& trigger = *line.Trigger;
-            if (const auto* control = trigger.As<ControlTrigger>()) {
+            // No default: a new trigger kind has to say here what a line carrying it schedules.
+            switch (trigger.Kind()) {
+            case Trigger::TriggerKind::Control: {
+                const auto* control = trigger.As<ControlTrigger>();
                 const auto sequence = _GlobalVariables.find("3");
                 if (sequence == _GlobalVariables.end() || !sequence->second) {
                     _Schedule(sendTime, [this, position, id = control->ControlId](const auto& args) {
@@ -208,7 +212,10 @@ void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait
                         Control.Raise(*this, e);
                     });
                 }
-            } else if (const auto* cutscene = trigger.As<CutsceneTrigger>()) {
+                break;
+            }
+            case Trigger::TriggerKind::Cutscene: {
+                const auto* cutscene = trigger.As<CutsceneTrigger>();
                 if (!rebuilding) {
                     _Performances = std::make_shared<std::vector<Storyboard::Performance>>(
                         (*_Tables.Cutscenes)[cutscene->CutsceneId]);
@@ -222,7 +229,10 @@ void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait
                         Cutscene.Raise(*this, e);
                     });
                 }
-            } else if (const auto* bgm = trigger.As<BgmTrigger>()) {
+                break;
+            }
+            case Trigger::TriggerKind::Bgm: {
+                const auto* bgm = trigger.As<BgmTrigger>();
                 // A replayed history keeps only its last music change.
                 if (rebuilding && _BGMChangeTask) _BGMChangeTask->Unregister();
                 _BGMChangeTask = _Schedule(sendTime, [this, position, id = bgm->BgmId](const auto& args) {
@@ -232,11 +242,16 @@ void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait
                     e.BgmId = id;
                     BgmChanged.Raise(*this, e);
                 });
-            } else if (trigger.As<CGTrigger>()) {
+                break;
+            }
+            case Trigger::TriggerKind::CG: {
                 const std::int32_t messageIndex = _MsgCount++;
                 if (line.Type == MessageType::Received) _ScheduleTyping(typingTime);
                 _ScheduleMessage(sendTime, position, messageIndex, MessageFromLine(line, sendTime));
-            } else if (const auto* special = trigger.As<SpecialEventTrigger>()) {
+                break;
+            }
+            case Trigger::TriggerKind::SpecialEvent: {
+                const auto* special = trigger.As<SpecialEventTrigger>();
                 _Schedule(sendTime, [this, position, id = special->SpecialEvent](const auto& args) {
                     SpecialEventArgs e;
                     e.Time = args.ExpectedTriggerTime;
@@ -244,6 +259,17 @@ void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait
                     e.SpecialEventId = id;
                     SpecialEvent.Raise(*this, e);
                 });
+                break;
+            }
+            // Flags change the state below; links are followed when the chapter is
+            // flattened; branch points are scheduled once the chapter's lines are out.
+            case Trigger::TriggerKind::Flag:
+            case Trigger::TriggerKind::Chapter:
+            case Trigger::TriggerKind::Decision:
+            case Trigger::TriggerKind::StateCheck:
+            case Trigger::TriggerKind::IntimacyCheck:
+            case Trigger::TriggerKind::Ending:
+                break;
             }
         }
         if (applyEffects && !rebuilding) _UpdateState(line);

@@ -58,16 +58,32 @@ public:
 private:
     void CheckReference(const std::string& chapterId, const Trigger& trigger)
     {
-        if (const auto* link = trigger.As<ChapterTrigger>()) {
-            m_Reached.insert(link->ChapterId);
-        } else if (const auto* decision = trigger.As<DecisionTrigger>()) {
-            CheckDecision(chapterId, decision->DecisionId);
-        } else if (const auto* check = trigger.As<StateCheckTrigger>()) {
-            CheckFlag(chapterId, check->StateCheckId);
-        } else if (const auto* intimacy = trigger.As<IntimacyCheckTrigger>()) {
-            CheckIntimacy(chapterId, intimacy->IntimacyCheckID);
-        } else if (const auto* cutscene = trigger.As<CutsceneTrigger>()) {
-            CheckCutscene(chapterId, cutscene->CutsceneId);
+        // No default: a new trigger kind has to say here what it refers to.
+        switch (trigger.Kind()) {
+        case Trigger::TriggerKind::Chapter:
+            m_Reached.insert(trigger.As<ChapterTrigger>()->ChapterId);
+            break;
+        case Trigger::TriggerKind::Decision:
+            CheckDecision(chapterId, trigger.As<DecisionTrigger>()->DecisionId);
+            break;
+        case Trigger::TriggerKind::StateCheck:
+            CheckFlag(chapterId, trigger.As<StateCheckTrigger>()->StateCheckId);
+            break;
+        case Trigger::TriggerKind::IntimacyCheck:
+            CheckIntimacy(chapterId, trigger.As<IntimacyCheckTrigger>()->IntimacyCheckID);
+            break;
+        case Trigger::TriggerKind::Cutscene:
+            CheckCutscene(chapterId, trigger.As<CutsceneTrigger>()->CutsceneId);
+            break;
+        // Endings, music, pictures, flags, controls and special events name
+        // nothing another table has to hold.
+        case Trigger::TriggerKind::Ending:
+        case Trigger::TriggerKind::Bgm:
+        case Trigger::TriggerKind::CG:
+        case Trigger::TriggerKind::Flag:
+        case Trigger::TriggerKind::Control:
+        case Trigger::TriggerKind::SpecialEvent:
+            break;
         }
     }
 

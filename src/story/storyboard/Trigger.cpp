@@ -83,8 +83,22 @@ bool Trigger::TryParse(std::string_view text, TriggerPtr& trigger)
 
 bool Trigger::IsTerminating() const
 {
-    return m_Kind == TriggerKind::Decision || m_Kind == TriggerKind::StateCheck ||
-           m_Kind == TriggerKind::IntimacyCheck || m_Kind == TriggerKind::Ending;
+    switch (m_Kind) {
+    case TriggerKind::Decision:
+    case TriggerKind::StateCheck:
+    case TriggerKind::IntimacyCheck:
+    case TriggerKind::Ending:
+        return true;
+    case TriggerKind::SpecialEvent:
+    case TriggerKind::Bgm:
+    case TriggerKind::Flag:
+    case TriggerKind::CG:
+    case TriggerKind::Chapter:
+    case TriggerKind::Control:
+    case TriggerKind::Cutscene:
+        return false;
+    }
+    return false;
 }
 
 std::string CanonicalForm(const Trigger& trigger)
