@@ -2,7 +2,9 @@
 // story: the cutscene leads into the fantasy scene, where the companions'
 // lines arrive as parchment bubbles, the decision's reply bubbles appear,
 // and a tapped reply is in the list at once while the story goes on in its
-// branch. The screens land in the build folder (test-storage/chat-fancy).
+// branch; the other branch dies, and the fantasy bar then offers the
+// bookmarks and the restart the game-over card speaks of. The screens land
+// in the build folder (test-storage/chat-fancy*).
 
 #include "common/GamePlay.h"
 
@@ -75,6 +77,52 @@ TEST(FancyPlay, BubblesArriveAndATappedReplyIsInTheListAtOnce)
     for (const char* shot : {"choice.png", "picked.png"}) {
         EXPECT_GT(fs::file_size(folder / shot), 1000u) << shot;
     }
+}
+
+TEST(FancyPlay, AnEndingInTheFantasyLookOffersBookmarksAndRestartInItsBar)
+{
+    const auto folder = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-fancy-ending";
+    auto prepared =
+        PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests/screens-chat-fancy/fancy-ending.json", folder);
+    prepared.Script["content"] = ContentWithTheTestStory(folder).string();
+    std::ofstream(prepared.Path) << prepared.Script.dump(2);
+    const auto& steps = prepared.Script["steps"];
+    const auto stepOf = [&steps](const nlohmann::json& wanted) {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i] == wanted) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, prepared.Path);
+    ASSERT_EQ(play.ExitCode, 0);
+    ASSERT_EQ(play.Lines.size(), steps.size() + 1);
+    for (std::size_t i = 0; i + 1 < play.Lines.size(); ++i) {
+        EXPECT_FALSE(play.Lines[i].contains("error")) << play.Lines[i].dump();
+    }
+
+    // After the card, the bar of the fantasy look carries the restart button.
+    const auto* ended = StepLine(play.Lines, stepOf({{"dump", {"FancyInputPanel/RestartButton/Text"}}}));
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ((*ended)["scene"], "FancyScene");
+    EXPECT_EQ((*ended)["messages"].back()["text"], "Farewell");
+    EXPECT_EQ((*ended)["objects"]["FancyInputPanel/RestartButton/Text"]["text"], "Restart");
+    EXPECT_TRUE((*ended)["objects"]["FancyInputPanel/RestartButton/Text"]["active"]);
+
+    // Its bookmarks button opens the bookmarks.
+    const int bookmarks = stepOf({{"tap", "FancyInputPanel/Bookmarks"}});
+    const auto* opened = StepLine(play.Lines, bookmarks + 2);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(PanelOpen(*opened, "BookmarkPanel"));
+
+    // Its restart button starts the story anew from the title.
+    const auto& last = play.Lines[play.Lines.size() - 2];
+    EXPECT_TRUE(PanelOpen(last, "MainPanel"));
+    EXPECT_TRUE(last["messages"].empty());
+    EXPECT_EQ(last["prefs"]["showRestart"], 0);
+    EXPECT_GT(fs::file_size(folder / "ended.png"), 1000u);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "screens/chat/ChatInputBar.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/core/Ref.h"
 #include "platform/log/Log.h"
 #include "runtime/bundles/ABMaster.h"
+#include "runtime/core/PlatformServices.h"
+#include "runtime/language/LanguageMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/chat/BundleSprite.h"
+#include "screens/chat/ChatFonts.h"
 #include "screens/chat/SmoothSlide.h"
 #include "ui/UINameConfig.h"
 
@@ -12,6 +16,17 @@
 #include <utility>
 
 namespace Ossel {
+
+namespace {
+void SetActive(Platform::GameObject* object, bool active)
+{
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+bool Shown(const Platform::GameObject* object) { return object != nullptr && object->ActiveSelf(); }
+} // namespace
 
 ChatInputBar::ChatInputBar(std::string inactiveSettings, std::vector<std::string> sprites)
     : m_InactiveSettings(std::move(inactiveSettings)), m_SpriteNames(std::move(sprites))
@@ -146,6 +161,114 @@ void ChatInputBar::PressSettings()
         ShowBottomEvent(false, top, false).Send();
     }
     AfterSettingsPressed();
+}
+
+const char* ChatInputBar::RestartText(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::French:
+        return "Recommencer";
+    case SystemLanguage::German:
+        return "Neustarten";
+    case SystemLanguage::Japanese:
+        return "リスタート";
+    case SystemLanguage::ChineseSimplified:
+        return "重新开始";
+    case SystemLanguage::ChineseTraditional:
+        return "重新開始";
+    default:
+        return "Restart";
+    }
+}
+
+void ChatInputBar::LocaliseRestart()
+{
+    auto* label = Object().Find("RestartButton/Text");
+    auto* text = label != nullptr ? label->GetComponent<Platform::Text>() : nullptr;
+    if (text == nullptr) {
+        return;
+    }
+    auto* languages = LanguageMaster::Existing();
+    SetChatText(*text, RestartText(languages != nullptr ? languages->Language : SystemLanguage::English));
+}
+
+void ChatInputBar::SetUpEndingButtons()
+{
+    m_BookmarkButton = Child("Bookmarks");
+    m_RestartButton = Child("RestartButton");
+    m_FakeBookmarkButton = Object().Find("BookmarkInactive");
+    OnTap(m_BookmarkButton, [] {
+        if (auto* panels = UIMaster::Instance()) {
+            panels->ShowUI(UINameConfig::BookmarkPanel);
+        }
+    });
+    OnTap(m_RestartButton, [] {
+        if (auto* driver = StateMaster::Existing()) {
+            driver->RestartGame();
+        }
+    });
+
+    ShowBookmarks(false);
+    auto* driver = StateMaster::Existing();
+    if (driver != nullptr && driver->EndReached()) {
+        OpenBonusMenus();
+    }
+    ShowEarnedBookmarks();
+    auto* prefs = PlatformServices::Get().Preferences;
+    SetActive(m_RestartButton, prefs != nullptr && prefs->GetInt("showRestart", 0) == 1);
+    if (auto* animation = m_RestartButton != nullptr ? m_RestartButton->GetComponent<Platform::Animation>() : nullptr) {
+        animation->Play("RestartAnimation");
+    }
+    LocaliseRestart();
+}
+
+bool ChatInputBar::BonusMenus()
+{
+    auto* prefs = PlatformServices::Get().Preferences;
+    return prefs != nullptr && prefs->GetInt("bonusMenus", 0) == 1;
+}
+
+void ChatInputBar::OpenBonusMenus()
+{
+    if (auto* prefs = PlatformServices::Get().Preferences) {
+        prefs->SetInt("bonusMenus", 1);
+        prefs->Save();
+    }
+}
+
+void ChatInputBar::ShowBookmarks(bool shown)
+{
+    SetActive(m_BookmarkButton, shown);
+    SetActive(m_FakeBookmarkButton, !shown);
+}
+
+void ChatInputBar::ShowEarnedBookmarks()
+{
+    if (BonusMenus()) {
+        ShowBookmarks(true);
+    }
+}
+
+void ChatInputBar::HideRestart() { SetActive(m_RestartButton, false); }
+
+void ChatInputBar::OnReachEnding()
+{
+    auto* driver = StateMaster::Existing();
+    const bool endReached = driver != nullptr && driver->EndReached();
+    if (!Shown(m_BookmarkButton)) {
+        ShowEarnedBookmarks();
+        if (endReached) {
+            OpenBonusMenus();
+        }
+    }
+    if (m_RestartButton != nullptr && !m_RestartButton->ActiveSelf()) {
+        if ((driver != nullptr && driver->IsDead()) || endReached) {
+            m_RestartButton->SetActive(true);
+        }
+        if (auto* animation = m_RestartButton->GetComponent<Platform::Animation>()) {
+            animation->Play("RestartAnimation");
+        }
+    }
 }
 
 } // namespace Ossel

@@ -5,6 +5,9 @@
 // bottom panel (settings, language, choice panel) is open, down again when
 // the last one closes. Its settings button opens the settings panel or
 // closes the settings panel opened last, and shows whether one is open.
+// Both bars carry the bookmarks button (once the bonus menus are earned)
+// and the restart button (once an ending offers it), since endings happen
+// in either look and the game-over card points the player at that button.
 // The buttons' looks come from sprite bundles loaded at creation.
 
 #include "platform/core/Signal.h"
@@ -14,6 +17,7 @@
 #include "platform/widgets/Image.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/IEventObserver.h"
+#include "runtime/language/SystemLanguage.h"
 #include "ui/BaseUI.h"
 #include "ui/UIMaster.h"
 
@@ -42,6 +46,9 @@ public:
     // The settings button's tap.
     void PressSettings();
 
+    // The restart button's text in a display language.
+    static const char* RestartText(SystemLanguage language);
+
 protected:
     // `inactiveSettings` is the settings button's closed look; `sprites`
     // every look the bar loads.
@@ -64,13 +71,31 @@ protected:
     // Hooks a tap on the child's button.
     void OnTap(Platform::GameObject* child, std::function<void()> action);
 
+    // Finds the bookmarks, stand-in bookmark (optional) and restart buttons,
+    // hooks their taps and shows what the saved progress has earned.
+    void SetUpEndingButtons();
+    // An ending was reached: bookmarks and restart as it earns them.
+    void OnReachEnding();
+    // A rebuilt story state has no ending to restart from.
+    void HideRestart();
+    // The restart button's text in the current display language.
+    void LocaliseRestart();
+    // The settings button was pressed: bookmarks appear once earned.
+    void ShowEarnedBookmarks();
+
 private:
     Platform::Routine Slide(bool open);
     void LoadSprites();
+    void ShowBookmarks(bool shown);
+    static bool BonusMenus();
+    static void OpenBonusMenus();
 
     std::string m_InactiveSettings;
     std::vector<std::string> m_SpriteNames;
     Platform::GameObject* m_SettingsButton = nullptr;
+    Platform::GameObject* m_BookmarkButton = nullptr;
+    Platform::GameObject* m_FakeBookmarkButton = nullptr;
+    Platform::GameObject* m_RestartButton = nullptr;
     std::vector<std::string> m_BottomUIList;
     std::vector<std::string> m_SettingsStack;
     std::map<std::string, std::shared_ptr<Platform::Sprite>> m_ReplaceSprites;

@@ -1,6 +1,5 @@
 #include "screens/chat/classic/InputUI.h"
 
-#include "platform/animation/Animation.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
 #include "platform/routine/Waits.h"
@@ -45,14 +44,6 @@ std::shared_ptr<const Platform::AudioClip> Effect(const char* path)
     return sounds != nullptr ? sounds->EffectClip(path) : nullptr;
 }
 
-void SetActive(Platform::GameObject* object, bool active)
-{
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-bool Shown(const Platform::GameObject* object) { return object != nullptr && object->ActiveSelf(); }
 } // namespace
 
 InputUI::InputUI()
@@ -61,39 +52,12 @@ InputUI::InputUI()
 {
 }
 
-const char* InputUI::RestartText(SystemLanguage language)
-{
-    switch (language) {
-    case SystemLanguage::French:
-        return "Recommencer";
-    case SystemLanguage::German:
-        return "Neustarten";
-    case SystemLanguage::Japanese:
-        return "リスタート";
-    case SystemLanguage::ChineseSimplified:
-        return "重新开始";
-    case SystemLanguage::ChineseTraditional:
-        return "重新開始";
-    default:
-        return "Restart";
-    }
-}
-
 void InputUI::OnInit()
 {
     m_IsTyping = false;
     m_Message.clear();
     m_Delays.clear();
     LocaliseRestart();
-}
-
-void InputUI::LocaliseRestart()
-{
-    auto* label = Object().Find("RestartButton/Text");
-    auto* text = label != nullptr ? label->GetComponent<Platform::Text>() : nullptr;
-    if (text != nullptr) {
-        SetChatText(*text, RestartText(DisplayLanguage()));
-    }
 }
 
 void InputUI::OnAwake()
@@ -108,38 +72,12 @@ void InputUI::OnAwake()
         m_InputButton = m_InputBox->Object().Find("InputButton");
     }
     m_AlbumButton = Child("Album");
-    m_BookmarkButton = Child("Bookmarks");
-    m_RestartButton = Child("RestartButton");
-    m_FakeBookmarkButton = Child("BookmarkInactive");
-    OnTap(m_BookmarkButton, [] {
-        if (auto* panels = UIMaster::Instance()) {
-            panels->ShowUI(UINameConfig::BookmarkPanel);
-        }
-    });
     OnTap(m_AlbumButton, [] {
         if (auto* panels = UIMaster::Instance()) {
             panels->ShowUI(UINameConfig::AlbumPanel);
         }
     });
-    OnTap(m_RestartButton, [] {
-        if (auto* driver = StateMaster::Existing()) {
-            driver->RestartGame();
-        }
-    });
-
-    ShowBookmarks(false);
-    auto* driver = StateMaster::Existing();
-    if (driver != nullptr && driver->EndReached()) {
-        OpenBonusMenus();
-    }
-    if (BonusMenus()) {
-        ShowBookmarks(true);
-    }
-    auto* prefs = PlatformServices::Get().Preferences;
-    SetActive(m_RestartButton, prefs != nullptr && prefs->GetInt("showRestart", 0) == 1);
-    if (auto* animation = m_RestartButton != nullptr ? m_RestartButton->GetComponent<Platform::Animation>() : nullptr) {
-        animation->Play("RestartAnimation");
-    }
+    SetUpEndingButtons();
 }
 
 void InputUI::OnEnable()
@@ -167,7 +105,7 @@ void InputUI::HandleEvent(const EventData& resp)
         OnReachEnding();
         break;
     case EventID::OnReconstructState:
-        SetActive(m_RestartButton, false);
+        HideRestart();
         break;
     case EventID::OnSwitchLanguage:
         LocaliseRestart();
@@ -317,53 +255,6 @@ void InputUI::OnSpriteLoaded(const std::string& name)
     }
 }
 
-bool InputUI::BonusMenus() const
-{
-    auto* prefs = PlatformServices::Get().Preferences;
-    return prefs != nullptr && prefs->GetInt("bonusMenus", 0) == 1;
-}
-
-void InputUI::OpenBonusMenus()
-{
-    if (auto* prefs = PlatformServices::Get().Preferences) {
-        prefs->SetInt("bonusMenus", 1);
-        prefs->Save();
-    }
-}
-
-void InputUI::ShowBookmarks(bool shown)
-{
-    SetActive(m_BookmarkButton, shown);
-    SetActive(m_FakeBookmarkButton, !shown);
-}
-
-void InputUI::AfterSettingsPressed()
-{
-    if (BonusMenus()) {
-        ShowBookmarks(true);
-    }
-}
-
-void InputUI::OnReachEnding()
-{
-    auto* driver = StateMaster::Existing();
-    const bool endReached = driver != nullptr && driver->EndReached();
-    if (!Shown(m_BookmarkButton)) {
-        if (BonusMenus()) {
-            ShowBookmarks(true);
-        }
-        if (endReached) {
-            OpenBonusMenus();
-        }
-    }
-    if (m_RestartButton != nullptr && !m_RestartButton->ActiveSelf()) {
-        if ((driver != nullptr && driver->IsDead()) || endReached) {
-            m_RestartButton->SetActive(true);
-        }
-        if (auto* animation = m_RestartButton->GetComponent<Platform::Animation>()) {
-            animation->Play("RestartAnimation");
-        }
-    }
-}
+void InputUI::AfterSettingsPressed() { ShowEarnedBookmarks(); }
 
 } // namespace Ossel

@@ -32,9 +32,6 @@ public:
 
     void HandleEvent(const EventData& resp) override;
 
-    // The restart button's text in a display language.
-    static const char* RestartText(SystemLanguage language);
-
     bool IsTyping() const { return m_IsTyping; }
     // The reply being typed.
     const std::string& TypedMessage() const { return m_Message; }
@@ -54,18 +51,10 @@ private:
     // Empties the box and appends the reply to the chat as sent, then saves.
     void SendMessage();
     void SelectSettingsButton();
-    void ShowBookmarks(bool shown);
-    void OnReachEnding();
-    void LocaliseRestart();
-    bool BonusMenus() const;
-    void OpenBonusMenus();
 
     Platform::InputField* m_InputBox = nullptr;
     Platform::GameObject* m_InputButton = nullptr;
     Platform::GameObject* m_AlbumButton = nullptr;
-    Platform::GameObject* m_BookmarkButton = nullptr;
-    Platform::GameObject* m_RestartButton = nullptr;
-    Platform::GameObject* m_FakeBookmarkButton = nullptr;
     bool m_IsTyping = false;
     std::string m_Message;
     std::vector<double> m_Delays;

@@ -23,21 +23,46 @@ void FancyInputUI::OnAwake()
             panels->ShowUI(UINameConfig::AlbumPanel);
         }
     });
+    SetUpEndingButtons();
     ShowLatestPicture();
 }
 
-void FancyInputUI::OnEnable() { EventHandler::Register(this, {EventID::OnUnlockCG, EventID::OnShowBottom}); }
+void FancyInputUI::OnInit() { LocaliseRestart(); }
+
+void FancyInputUI::OnEnable()
+{
+    EventHandler::Register(this, {EventID::OnUnlockCG, EventID::OnShowBottom, EventID::OnReachEnding,
+                                  EventID::OnReconstructState, EventID::OnSwitchLanguage});
+}
 
 void FancyInputUI::OnDisable() { EventHandler::Remove(this); }
 
 void FancyInputUI::HandleEvent(const EventData& resp)
 {
-    if (resp.eid == EventID::OnUnlockCG) {
+    switch (resp.eid) {
+    case EventID::OnUnlockCG:
         ShowLatestPicture();
-    } else if (const auto* bottom = dynamic_cast<const ShowBottomEvent*>(&resp)) {
-        OnShowBottom(*bottom);
+        break;
+    case EventID::OnShowBottom:
+        if (const auto* bottom = dynamic_cast<const ShowBottomEvent*>(&resp)) {
+            OnShowBottom(*bottom);
+        }
+        break;
+    case EventID::OnReachEnding:
+        OnReachEnding();
+        break;
+    case EventID::OnReconstructState:
+        HideRestart();
+        break;
+    case EventID::OnSwitchLanguage:
+        LocaliseRestart();
+        break;
+    default:
+        break;
     }
 }
+
+void FancyInputUI::AfterSettingsPressed() { ShowEarnedBookmarks(); }
 
 void FancyInputUI::ShowLatestPicture()
 {

@@ -3,9 +3,12 @@
 // FancyInputUI: the bottom bar of the fantasy chat ("FancyInputPanel"). It
 // slides with the bottom panels and keeps the settings button in step like
 // the classic bar, types nothing, and its album button shows the picture
-// unlocked last.
+// unlocked last. Its bookmarks and restart buttons follow the endings as
+// the classic bar's do.
 //
-// Bus (while enabled): OnShowBottom (slide), OnUnlockCG (album picture).
+// Bus (while enabled): OnShowBottom (slide), OnUnlockCG (album picture),
+// OnReachEnding (bookmarks and restart), OnReconstructState (hide restart),
+// OnSwitchLanguage (restart text).
 
 #include "screens/chat/ChatInputBar.h"
 
@@ -20,9 +23,11 @@ public:
     void HandleEvent(const EventData& resp) override;
 
 protected:
+    void OnInit() override;
     void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void AfterSettingsPressed() override;
 
 private:
     // Puts the picture unlocked last on the album button.
