@@ -65,6 +65,8 @@ TEST_F(ChoicePanelTest, DecisionSlidesUpTheSheetWithBothRepliesInTheirRows)
     EXPECT_TRUE(Active("TimerBar"));
     EXPECT_TRUE(Active("PauseButton"));
     EXPECT_FALSE(Active("FakeKeyboard"));
+    // About 26.5 s are left: the label reads as a clock.
+    EXPECT_EQ(Label(), "0:27");
 }
 
 TEST_F(ChoicePanelTest, CountdownFollowsFrameTimeAndPauseFreezesIt)

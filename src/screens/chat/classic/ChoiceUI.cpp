@@ -9,12 +9,11 @@
 #include "runtime/game/GameMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/chat/ChatFonts.h"
+#include "screens/chat/CountdownText.h"
 #include "screens/chat/OptionLayout.h"
 #include "screens/chat/SmoothSlide.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
-
-#include <fmt/format.h>
 
 namespace Ossel {
 
@@ -176,7 +175,7 @@ Platform::Routine ChoiceUI::Countdown()
             timer -= GetWorld().Time().deltaTime * factor;
         }
         if (timeText != nullptr) {
-            SetChatText(*timeText, fmt::format(" {}", static_cast<float>(timer)));
+            SetChatText(*timeText, CountdownText(timer));
         }
         co_await Platform::NextFrame{};
     }
