@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -88,6 +89,23 @@ TEST(NotificationTest, DesktopHelperShowsDueNotificationsAndCancelStopsIt) {
   EXPECT_FALSE(storage.Exists(DesktopNotificationService::kScheduleFile));
   EXPECT_FALSE(storage.Exists(DesktopNotificationService::kPidFile));
   EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tYou have 15 unread messages.\n");
+}
+
+TEST(NotificationTest, StalePidFileNamingALiveProcessDoesNotStopTheHelper) {
+  TempDir dir;
+  PrivateStorage storage(dir.Path());
+  // Left by a helper that was killed; its pid now belongs to another process.
+  ASSERT_TRUE(storage.Write(DesktopNotificationService::kPidFile, std::to_string(::getppid()) + "\n").ok());
+  const auto sink = dir.Path() / "shown.txt";
+  DesktopNotificationService service(storage, OSSEL_NOTIFIER_EXE, sink);
+  service.RegisterChannel(kLow);
+  const WallTime now = std::chrono::system_clock::now();
+  ASSERT_TRUE(service.Schedule(At(now, "due")).ok());
+  ASSERT_TRUE(service.Schedule(At(now + 1h, "later")).ok());
+  EXPECT_TRUE(service.HelperRunning());
+  EXPECT_TRUE(Eventually([&] { return dir.Read("shown.txt") == "ossel_low\tdue\n"; }));
+  service.CancelAll();
+  EXPECT_FALSE(service.HelperRunning());
 }
 
 TEST(NotificationTest, DesktopHelperEndsOnItsOwnWhenEverythingWasShown) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -45,6 +47,37 @@ TEST(StorageTest, WriteReadDeleteInThePrivateFolder) {
   EXPECT_TRUE(storage.Delete("/data.bin").ok());
   EXPECT_FALSE(storage.Exists("/data.bin"));
   EXPECT_FALSE(storage.Read("/data.bin").ok());
+}
+
+namespace {
+
+// The pid of a process that has ended (forked, exited and reaped).
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::_exit(0);
+  }
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+}  // namespace
+
+TEST(StorageTest, OpeningTheFolderRemovesTemporaryFilesOfInterruptedWrites) {
+  TempDir dir;
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(::getppid());
+  dir.Write("data.bin", "kept");
+  dir.Write("data.bin.tmp-" + ended + "-1234567", "interrupted");
+  dir.Write("sub/unlock.bin.tmp-" + ended + "-99", "interrupted");
+  dir.Write("prefs.json.tmp-" + running + "-42", "still being written");
+  dir.Write("notes.tmp-draft", "not ours");
+  PrivateStorage storage(dir.Path());
+  EXPECT_TRUE(storage.Exists("data.bin"));
+  EXPECT_FALSE(storage.Exists("data.bin.tmp-" + ended + "-1234567"));
+  EXPECT_FALSE(storage.Exists("sub/unlock.bin.tmp-" + ended + "-99"));
+  EXPECT_TRUE(storage.Exists("prefs.json.tmp-" + running + "-42"));
+  EXPECT_TRUE(storage.Exists("notes.tmp-draft"));
 }
 
 TEST(StorageTest, WriteIntoAnUnwritableFolderReportsTheFailure) {

@@ -1,4 +1,4 @@
-// ossel-notifier --schedule FILE --shown FILE --pid-file FILE [--sink FILE]
+// ossel-notifier --schedule FILE --shown FILE --pid-file FILE --lock-file FILE [--sink FILE]
 //
 // Detaches from the game at once (the first process exits as soon as the
 // detached one holds the pid file) and then shows every notification of the
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/notify/NotificationSchedule.h"
+#include "platform/storage/FileLock.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace {
@@ -44,6 +45,7 @@ struct Options {
   std::filesystem::path schedule;
   std::filesystem::path shown;
   std::filesystem::path pidFile;
+  std::filesystem::path lockFile;
   std::filesystem::path sink;
 };
 
@@ -59,44 +61,34 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.shown = argv[i + 1];
     } else if (key == "--pid-file") {
       options.pidFile = argv[i + 1];
+    } else if (key == "--lock-file") {
+      options.lockFile = argv[i + 1];
     } else if (key == "--sink") {
       options.sink = argv[i + 1];
     } else {
       return false;
     }
   }
-  return !options.schedule.empty() && !options.shown.empty() && !options.pidFile.empty();
+  return !options.schedule.empty() && !options.shown.empty() && !options.pidFile.empty() &&
+         !options.lockFile.empty();
 }
+
+// The pid file is locked for as long as this helper runs (see FileLock): the
+// lock, not the pid written in it, tells the game and a later helper that a
+// helper runs, so a pid reused by another process never counts.
+Platform::FileLock g_PidLock;
 
 // Takes the pid file for this process. Fails when another live helper holds it.
 bool AcquirePidFile(const std::filesystem::path& path) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      const std::string pid = std::to_string(::getpid()) + "\n";
-      const bool ok = ::write(fd, pid.data(), pid.size()) == static_cast<ssize_t>(pid.size());
-      ::close(fd);
-      return ok;
-    }
-    if (errno != EEXIST) {
-      return false;
-    }
-    const auto text = Platform::ReadWholeFile(path);
-    const long other = text ? std::strtol(text.value().c_str(), nullptr, 10) : 0;
-    if (other > 0 && other != ::getpid() && ::kill(static_cast<pid_t>(other), 0) == 0) {
-      return false;
-    }
-    // A helper that died without cleaning up: take its place.
-    std::filesystem::remove(path);
+  auto lock = Platform::FileLock::TryAcquire(path);
+  if (!lock) {
+    return false;
   }
-  return false;
-}
-
-void ReleasePidFile(const std::filesystem::path& path) {
-  const auto text = Platform::ReadWholeFile(path);
-  if (text && std::strtol(text.value().c_str(), nullptr, 10) == ::getpid()) {
-    std::filesystem::remove(path);
+  g_PidLock = std::move(lock).value();
+  if (const auto written = g_PidLock.Replace(std::to_string(::getpid()) + "\n"); !written) {
+    std::fprintf(stderr, "ossel-notifier: %s\n", written.error().c_str());
   }
+  return true;
 }
 
 std::set<std::string> LoadShown(const std::filesystem::path& path) {
@@ -207,24 +199,33 @@ bool ReadSchedule(const Options& options, Platform::NotificationSchedule& schedu
   return true;
 }
 
+// One look at the schedule, under the schedule lock: the game writes the
+// schedule and looks for a helper under that lock, and deletes the schedule
+// and the shown list under it, so a look sees both files as one state. A
+// helper that finds nothing more to show gives up its pid file before it lets
+// the lock go: then either it has seen an entry the game added, or the game
+// sees it gone and starts another. Returns false when the helper should end.
+bool Look(const Options& options, Platform::NotificationSchedule& schedule, std::chrono::milliseconds& untilNext) {
+  const auto section = Platform::FileLock::Acquire(options.lockFile);
+  if (!section) {
+    std::fprintf(stderr, "ossel-notifier: %s\n", section.error().c_str());
+  }
+  if (g_Stop == 0 && ReadSchedule(options, schedule) && ShowDue(options, schedule, untilNext) > 0) {
+    return true;
+  }
+  g_PidLock.RemoveAndRelease();
+  return false;
+}
+
 int Run(const Options& options) {
   if (options.sink.empty()) {
     notify_init("Ossel");
   }
   Platform::NotificationSchedule schedule;
-  while (g_Stop == 0 && ReadSchedule(options, schedule)) {
-    std::chrono::milliseconds untilNext{};
-    if (ShowDue(options, schedule, untilNext) == 0) {
-      // Give up the pid file before the last look, so that the game either
-      // sees no helper and starts one, or this helper sees its new entries.
-      ReleasePidFile(options.pidFile);
-      if (!ReadSchedule(options, schedule) || ShowDue(options, schedule, untilNext) == 0 || !AcquirePidFile(options.pidFile)) {
-        break;
-      }
-    }
+  std::chrono::milliseconds untilNext{};
+  while (Look(options, schedule, untilNext)) {
     Pause(untilNext);
   }
-  ReleasePidFile(options.pidFile);
   if (options.sink.empty()) {
     ReleaseDisplayed(g_Stop != 0);
     notify_uninit();
@@ -237,7 +238,7 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: ossel-notifier --schedule FILE --shown FILE --pid-file FILE [--sink FILE]\n");
+    std::fprintf(stderr, "usage: ossel-notifier --schedule FILE --shown FILE --pid-file FILE --lock-file FILE [--sink FILE]\n");
     return 2;
   }
   int ready[2];

@@ -11,6 +11,7 @@
 
 #include "platform/device/ProcessLauncher.h"
 #include "platform/log/Log.h"
+#include "platform/storage/FileLock.h"
 #include "platform/storage/PrivateStorage.h"
 
 #ifndef OSSEL_DEFAULT_NOTIFIER
@@ -58,6 +59,12 @@ Status DesktopNotificationService::Schedule(const Notification& notification) {
   if (m_Schedule.FindChannel(notification.channelId) == nullptr) {
     return Error{"unknown notification channel \"" + notification.channelId + "\""};
   }
+  const auto path = m_Storage->PathOf(kLockFile);
+  auto section = path ? FileLock::Acquire(path.value()) : Result<FileLock>(Error{path.error()});
+  if (!section) {
+    Log::Error("notifications: {}", section.error());
+    return Error{section.error()};
+  }
   m_Schedule.notifications.push_back(ScheduledNotification{NewId(), notification});
   if (Status written = WriteSchedule(); !written) {
     m_Schedule.notifications.pop_back();
@@ -69,20 +76,36 @@ Status DesktopNotificationService::Schedule(const Notification& notification) {
 
 void DesktopNotificationService::CancelAll() {
   m_Schedule.notifications.clear();
-  // Without a schedule a helper shows nothing more, even if stopping it fails.
-  for (const char* file : {kScheduleFile, kShownFile}) {
-    if (Status deleted = m_Storage->Delete(file); !deleted) {
-      Log::Error("notifications: {}", deleted.error());
+  pid_t pid = 0;
+  {
+    // Under the schedule lock a helper's look sees both files or neither, so it
+    // never shows an entry again because its shown list went first.
+    const auto path = m_Storage->PathOf(kLockFile);
+    const auto section = path ? FileLock::Acquire(path.value()) : Result<FileLock>(Error{path.error()});
+    if (!section) {
+      Log::Error("notifications: {}", section.error());
     }
+    // Without a schedule a helper shows nothing more, even if stopping it fails.
+    for (const char* file : {kScheduleFile, kShownFile}) {
+      if (Status deleted = m_Storage->Delete(file); !deleted) {
+        Log::Error("notifications: {}", deleted.error());
+      }
+    }
+    pid = HelperPid();
   }
-  const pid_t pid = HelperPid();
   if (pid > 0 && IsProcessRunning(pid, m_Notifier.string())) {
     ::kill(pid, SIGTERM);
-    for (int i = 0; i < 100 && IsProcessRunning(pid, m_Notifier.string()); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
   }
-  static_cast<void>(m_Storage->Delete(kPidFile));
+  // A helper gives up its lock as its last act; wait for that, not for a moment.
+  for (int i = 0; i < 500 && HelperRunning(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // Only a file no helper holds may go: deleting a held one would hide a live helper.
+  if (!HelperRunning()) {
+    static_cast<void>(m_Storage->Delete(kPidFile));
+  } else {
+    Log::Error("notifications: the helper did not stop; it ends once it finds no schedule");
+  }
 }
 
 Status DesktopNotificationService::WriteSchedule() const {
@@ -91,6 +114,9 @@ Status DesktopNotificationService::WriteSchedule() const {
 }
 
 pid_t DesktopNotificationService::HelperPid() const {
+  if (!HelperRunning()) {
+    return 0;
+  }
   const auto text = m_Storage->Read(kPidFile);
   if (!text) {
     return 0;
@@ -103,8 +129,8 @@ pid_t DesktopNotificationService::HelperPid() const {
 }
 
 bool DesktopNotificationService::HelperRunning() const {
-  const pid_t pid = HelperPid();
-  return pid > 0 && IsProcessRunning(pid, m_Notifier.string());
+  const auto path = m_Storage->PathOf(kPidFile);
+  return path && FileLock::IsHeld(path.value());
 }
 
 Status DesktopNotificationService::EnsureHelper() {
@@ -114,8 +140,10 @@ Status DesktopNotificationService::EnsureHelper() {
   const auto schedule = m_Storage->PathOf(kScheduleFile);
   const auto shown = m_Storage->PathOf(kShownFile);
   const auto pidFile = m_Storage->PathOf(kPidFile);
+  const auto lockFile = m_Storage->PathOf(kLockFile);
   std::vector<std::string> argv = {m_Notifier.string(), "--schedule", schedule.value().string(), "--shown",
-                                   shown.value().string(), "--pid-file", pidFile.value().string()};
+                                   shown.value().string(),  "--pid-file", pidFile.value().string(),
+                                   "--lock-file",           lockFile.value().string()};
   if (!m_Sink.empty()) {
     argv.insert(argv.end(), {"--sink", m_Sink.string()});
   }

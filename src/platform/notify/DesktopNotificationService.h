@@ -8,9 +8,14 @@
 // the schedule and stops the helper (which closes the notifications it is
 // still showing), so nothing is left running.
 //
-// The helper is started with an argument vector (no shell). Its pid is kept
-// in "notifier.pid"; a pid is only signalled after checking that it still
-// belongs to the helper's executable.
+// The helper is started with an argument vector (no shell). It holds a lock
+// on "notifier.pid" for as long as it runs and writes its pid there before
+// the game's call returns; the lock says whether a helper runs (a pid file
+// left by a killed helper, naming a process that has since reused the pid,
+// counts for nothing), and a pid is only signalled after checking that it
+// belongs to the helper's executable. Adding entries and a helper's decision
+// to end both happen under the lock of "notifier.lock", so a notification
+// scheduled while the helper ends is never left without a helper.
 
 #include <filesystem>
 #include <string>
@@ -28,6 +33,7 @@ class DesktopNotificationService final : public INotificationService {
   static constexpr const char* kScheduleFile = "notifications.json";
   static constexpr const char* kShownFile = "notifications.shown";
   static constexpr const char* kPidFile = "notifier.pid";
+  static constexpr const char* kLockFile = "notifier.lock";
 
   // `notifier` is the helper's executable; `sinkFile`, when set, makes the
   // helper append shown notifications to that file instead of the desktop
@@ -41,7 +47,7 @@ class DesktopNotificationService final : public INotificationService {
   Status Schedule(const Notification& notification) override;
   void CancelAll() override;
 
-  // True while the helper process runs.
+  // True while a helper process runs (holds the pid file's lock).
   bool HelperRunning() const;
 
  private:

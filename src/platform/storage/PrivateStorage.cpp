@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,46 @@ Status WriteAll(int fd, std::string_view bytes, const std::filesystem::path& pat
     written += static_cast<std::size_t>(n);
   }
   return Status::Ok();
+}
+
+// The writer's pid in a temporary name ("NAME.tmp-PID-RANDOM"), or 0 when the
+// name is not one of ours.
+pid_t TemporaryWriter(const std::string& name) {
+  const std::size_t mark = name.rfind(".tmp-");
+  if (mark == std::string::npos) {
+    return 0;
+  }
+  const std::string rest = name.substr(mark + 5);
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() ||
+      rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos ||
+      dash > 9) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+// Temporary files of writes that a crash or a kill interrupted: nothing reads
+// them, so without this they pile up. A file whose writer still runs (the
+// notification helper, say) is left to it.
+void RemoveInterruptedWrites(const std::filesystem::path& root) {
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) {
+      continue;
+    }
+    const pid_t writer = TemporaryWriter(it->path().filename().string());
+    if (writer <= 0 || writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) {
+      continue;
+    }
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) {
+      Log::Info("storage: removed {}, left by an interrupted write", it->path().string());
+    } else if (removeError) {
+      Log::Error("storage: cannot remove {}: {}", it->path().string(), removeError.message());
+    }
+  }
 }
 
 }  // namespace
@@ -99,7 +140,9 @@ PrivateStorage::PrivateStorage(std::filesystem::path root) : m_Root(std::move(ro
   std::filesystem::create_directories(m_Root, ec);
   if (ec) {
     Log::Error("storage: cannot create {}: {}", m_Root.string(), ec.message());
+    return;
   }
+  RemoveInterruptedWrites(m_Root);
 }
 
 Result<std::filesystem::path> PrivateStorage::DefaultRoot() {

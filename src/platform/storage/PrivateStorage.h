@@ -28,7 +28,9 @@ enum class Durability { Flushed, Unflushed };
 
 class PrivateStorage {
  public:
-  // Uses `root` as the folder (created when absent).
+  // Uses `root` as the folder (created when absent), and removes the
+  // temporary files that interrupted writes left in it (those whose writing
+  // process has ended).
   explicit PrivateStorage(std::filesystem::path root);
 
   // The default folder: OSSEL_STORAGE_DIR, else SDL's pref path; fails when
