@@ -204,6 +204,16 @@ TEST_F(UserStateTest, ManualRespondTakesTheDefaultWithoutRecordingAndLeavesTheDe
     EXPECT_EQ(state.Progression().size(), 2U);
 }
 
+TEST_F(UserStateTest, ManualRespondRefusesAProgressThatIsNoLongerTheLast)
+{
+    UserState state(Units(), "dec54", At(0), true);
+    Tick(At(100));
+    ASSERT_EQ(state.Progression().size(), 2U);
+    // The countdown's answer arriving after the default already fired.
+    EXPECT_FALSE(state.ManualRespond(At(101), 0, std::nullopt));
+    EXPECT_EQ(state.Progression().size(), 2U);
+}
+
 TEST_F(UserStateTest, DecisionWithoutDefaultRefusesTheDefaultAnswer)
 {
     UserState state(Units(), "r1", At(0), true);

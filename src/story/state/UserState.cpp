@@ -409,7 +409,9 @@ bool UserState::TryRespond(DateTime time, std::int32_t progressIndex, std::optio
 bool UserState::ManualRespond(DateTime time, std::int32_t progressIndex, std::optional<std::int32_t> answer)
 {
     if (answer) ++_MsgCount;
-    if (progressIndex < 0 || static_cast<std::size_t>(progressIndex) >= _Progression.size()) return false;
+    // An answer to a decision the story already left (the default fired first)
+    // would enter the default chapter a second time.
+    if (!_IsLastPosition(progressIndex)) return false;
     const Progress& progress = *_Progression[static_cast<std::size_t>(progressIndex)];
     const std::optional<Storyboard::Decision> decision = _DecisionAt(static_cast<std::size_t>(progressIndex));
     if (!decision) return false;

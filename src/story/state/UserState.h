@@ -123,7 +123,8 @@ public:
     // outside the branches throws ArgumentOutOfRangeError.
     bool TryRespond(DateTime time, std::int32_t progressIndex, std::optional<std::int32_t> answer);
     // The choice panel's countdown ran out: enters the default chapter like TryRespond
-    // but for any progress position and without recording the answer.
+    // but without recording the answer; refused like TryRespond for a progress that is
+    // no longer the last.
     bool ManualRespond(DateTime time, std::int32_t progressIndex, std::optional<std::int32_t> answer);
     // Runs the flag or intimacy check that ends the chapter at `progressIndex` and enters
     // the chapter it selects; false when that chapter does not end in a check.
