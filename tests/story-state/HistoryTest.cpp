@@ -106,12 +106,25 @@ TEST_F(HistoryTest, UnsentLinesSkipWhatWasSentAndChangeNothing)
     const auto states = state.States();
     const auto intimacy = state.IntimacyValues();
     const auto unsent = state.GetUnsentLines(At(1));
-    // The raise at 1 s is sent; the check at 2 s predicts flag 5 at 2 > 1: "sat".
+    // The raise at 1 s is sent and was counted when the chapter was entered: the check
+    // at 2 s finds flag 5 at 1, not above 1, and goes to "unsat" as the story will.
     ASSERT_EQ(unsent.size(), 3U);
     EXPECT_EQ(unsent[0].first, At(2));
-    EXPECT_EQ(unsent[1].second.Text, "sat text");
+    EXPECT_EQ(unsent[1].second.Text, "unsat text");
     EXPECT_EQ(state.States(), states);
     EXPECT_EQ(state.IntimacyValues(), intimacy);
+}
+
+TEST_F(HistoryTest, PredictionCountsEachLaterChapterIncrementOnceAndTheCurrentOneNotAgain)
+{
+    // sillo-up (Sillo +1 on entry) defaults into brannoc-up (Brannoc +1, three lines),
+    // whose intimacy check is then a tie: Sillo's branch, "unsat", is what the story plays.
+    UserState state(Units(), "sillo-up", At(0), true);
+    const auto unsent = state.GetUnsentLines(At(0));
+    ASSERT_FALSE(unsent.empty());
+    EXPECT_EQ(unsent[unsent.size() - 2].second.Text, "unsat text");
+    Tick(At(100));
+    EXPECT_EQ(state.Progression().back()->ChapterId, "unsat");
 }
 
 TEST_F(HistoryTest, UnsentLineAtARepeatedTimeReplacesTheEarlierInItsPlace)

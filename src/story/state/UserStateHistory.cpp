@@ -203,17 +203,22 @@ UnsentLines UserState::GetUnsentLines(DateTime now) const
     for (std::size_t continued = 0; continued <= MaxPredictedChapters; ++continued) {
         const auto lines = _Tables.Chapters->Flattened(chapter);
         result.Keep(lines);
-        const Character riser = (*_Tables.IntimacyChanges)[chapter];
+        // The copies already hold the current chapter's effects, applied when it was
+        // entered; a chapter walked into after it adds its own once, as entering it will.
+        const bool entered = continued == 0;
+        if (!entered) {
+            const Character riser = (*_Tables.IntimacyChanges)[chapter];
+            if (riser == Character::Brannoc || riser == Character::Sillo) intimacy[riser] += 1;
+        }
         std::optional<std::string> next;
         for (const Line& line : *lines) {
-            if (riser == Character::Brannoc || riser == Character::Sillo) intimacy[riser] += 1;
             offset += line.WaitBeforeSend;
             const DateTime sendTime = base + offset;
             const Storyboard::TriggerPtr& trigger = line.Trigger;
             if (sendTime > now) result.Put(sendTime, line);
             if (!trigger) continue;
             if (const auto* flag = trigger->As<FlagTrigger>()) {
-                states[flag->FlagId] += flag->State ? 1 : -1;
+                if (!entered) states[flag->FlagId] += flag->State ? 1 : -1;
             } else if (const auto* decisionTrigger = trigger->As<DecisionTrigger>()) {
                 const auto decision = _Tables.Decisions->Shared(decisionTrigger->DecisionId);
                 if (!decision->DefaultChapterId) return result.Take();
