@@ -17,6 +17,7 @@ REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILD = os.path.join(REPO, "tools", "story-build", "build.py")
 TEXT = os.path.join(REPO, "tools", "story-build", "text")
 SOURCE = os.path.join(REPO, "tools", "story-build", "source")
+REPORTS = os.path.join(REPO, "tools", "story-build", "reports")
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(BUILD))
 import build  # noqa: E402  (found through the path set just above)
@@ -63,6 +64,12 @@ CASES = [
      r"content/GermanPlotScripts/Day2\.csv differs from what the source builds"),
     ("a built file the source no longer makes", "content/FrenchPlotScripts/PlayerResponse/Response99999.csv",
      "", r"content/FrenchPlotScripts/PlayerResponse/Response99999\.csv is not built from the source"),
+    ("a pacing report edited by hand", "reports/pacing.txt",
+     lambda t: t.replace("silences", "quiet spells", 1),
+     r"reports/pacing\.txt differs from what the source makes"),
+    ("a sign-off mark dropped without rebuilding the reports", "source/Day2.story",
+     lambda t: t.replace(" @signoff", "", 1),
+     r"reports/pacing\.txt differs from what the source makes"),
 ]
 
 
@@ -78,6 +85,7 @@ class TranslationCheck(unittest.TestCase):
     def copy(self, root):
         shutil.copytree(SOURCE, os.path.join(root, "source"))
         shutil.copytree(TEXT, os.path.join(root, "text"))
+        shutil.copytree(REPORTS, os.path.join(root, "reports"))
         for folder in FOLDERS:
             shutil.copytree(os.path.join(REPO, "content", folder), os.path.join(root, "content", folder))
 

@@ -21,6 +21,8 @@ Usage:
   --source DIR, --text DIR, --content DIR   read the story from DIR, translations from
                            DIR/<lang>, write or compare the folders under DIR (defaults:
                            source/, text/ and the repository's content/)
+  --reports DIR            write or compare the pacing and choice reports (reports.py)
+                           there (default: reports/ beside the source folder)
 Exit status 0 when nothing is wrong, 1 with problems, 2 when the source does not parse.
 """
 
@@ -30,6 +32,9 @@ import io
 import os
 import re
 import sys
+
+sys.dont_write_bytecode = True  # the source tree stays free of caches
+import reports  # noqa: E402  (after the line above)
 
 ROOT = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.abspath(os.path.join(ROOT, "..", ".."))
@@ -83,6 +88,10 @@ AC15 = (
 ).split()
 
 
+# Marks for the pacing report, kept in the source only (reports.py says what each means).
+MARKS = {"signoff", "hook", "morning", "night"}
+
+
 class SourceError(Exception):
     pass
 
@@ -134,6 +143,7 @@ class Line:
         self.trigger = trigger
         self.text = text
         self.where = where
+        self.marks = set()
 
 
 class Chapter:
@@ -185,8 +195,13 @@ def parse_line(body, where):
     wait = None
     typing = None
     trigger = ""
+    marks = set()
     for token in tokens[1:]:
-        if token.startswith("#"):
+        if token.startswith("@"):
+            if token[1:] not in MARKS:
+                raise SourceError("%s: unknown mark %r" % (where, token))
+            marks.add(token[1:])
+        elif token.startswith("#"):
             if trigger:
                 raise SourceError("%s: two triggers on one line" % where)
             trigger = expand_trigger(token[1:])
@@ -204,7 +219,9 @@ def parse_line(body, where):
         raise SourceError("%s: X lines carry no text" % where)
     if not text and speaker in "SBNPR" and not trigger:
         raise SourceError("%s: empty line" % where)
-    return Line(speaker, wait, typing, trigger, text, where)
+    line = Line(speaker, wait, typing, trigger, text, where)
+    line.marks = marks
+    return line
 
 
 def parse_sources(source_dir):
@@ -673,7 +690,9 @@ def main(argv):
     try:
         text_dir = option(argv, "--text", TEXT_DIR)
         content_dir = option(argv, "--content", os.path.join(REPO, "content"))
-        story = parse_sources(option(argv, "--source", SOURCE_DIR))
+        source_dir = option(argv, "--source", SOURCE_DIR)
+        report_dir = option(argv, "--reports", os.path.join(os.path.dirname(source_dir), "reports"))
+        story = parse_sources(source_dir)
         finish(story)
     except SourceError as error:
         print("error: %s" % error, file=sys.stderr)
@@ -741,6 +760,33 @@ def main(argv):
         else:
             write_folder(base, files)
             print("%s: wrote content/%s" % (lang, folder))
+    if not problems:
+        status = max(status, write_reports(story, report_dir, check))
+    return status
+
+
+def write_reports(story, report_dir, check):
+    """The pacing and choice reports: written, or with --check compared like the CSVs."""
+    status = 0
+    for name, make in reports.REPORTS.items():
+        text = make(story)
+        path = os.path.join(report_dir, name)
+        if check:
+            try:
+                with open(path, encoding="utf-8", newline="") as handle:
+                    fresh = handle.read() == text
+            except FileNotFoundError:
+                fresh = False
+            if not fresh:
+                print("problem: reports/%s differs from what the source makes; run build.py" % name,
+                      file=sys.stderr)
+                status = 1
+            print("report %s: %s" % (name, "up to date" if fresh else "out of date"))
+        else:
+            os.makedirs(report_dir, exist_ok=True)
+            with open(path, "w", encoding="utf-8", newline="") as handle:
+                handle.write(text)
+            print("report %s: written" % name)
     return status
 
 

@@ -335,7 +335,7 @@ S 8 | mossa heard the splash and shouted at us for eleven minutes
 -> 603
 
 == 603 three in the morning
-X 3h #bgm6100
+X 3h @night #bgm6100
 S 4 | are you awake
 S 6 | someone's in our room
 S 5 | small. going through brannoc's boots
@@ -424,7 +424,7 @@ S 5 | goodnight ossel
 -> 702
 
 == 702 four in the morning
-X 2h #bgm4B01
+X 2h @night #bgm4B01
 S 5 | hey
 S 5 | why did you send that
 R 1 | Ves ilir ossel. Ves ilir tamar.
@@ -505,5 +505,5 @@ S 10 | the crickets are back. he's on verse six. i'm so sleepy
 == 719 dawn is close
 B 8 | It has passed. We will sleep until the sun comes up.
 S 5 | don't go anywhere ok
-X 6h
+X 6h @night
 -> 822

@@ -2,7 +2,7 @@
 
 == 822 morning of the second day
 X 1 #bgm3A12
-S 5 | GOOD MORNING
+S 5 @morning | GOOD MORNING
 S 4 | ossel are you there
 S 8 | we slept!! in a bed!! the bed is made of straw but it is a BED
 B 8 | Good morning. I can hear the market waking up below the window.
@@ -26,7 +26,7 @@ S 5 | 8/10 breakfast. would eat a humming porridge again
 
 == 803 no answer
 S 8 | ossel's asleep probably. it's early wherever you are
-B 6 | We will go down for breakfast and tell you everything later.
+B 6 @signoff | We will go down for breakfast and tell you everything later.
 S 30m | ok we're back. we ate. the eggs were green, don't ask
 -> 804
 
@@ -285,5 +285,5 @@ S 6 | i'm scared. is that ok to say
 B 7 | It is. I am too. I am also a little bit excited, which I am ashamed of.
 S 6 | he's been waiting his whole life for a quest. i just want my bike back
 S 8 | goodnight ossel. thanks for today. for all of it
-X 10h
+X 10h @night
 -> 1323

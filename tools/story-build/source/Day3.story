@@ -2,7 +2,7 @@
 
 == 1323 dawn of the third day
 X 1 #bgm3A02
-S 5 | morning ossel
+S 5 @morning | morning ossel
 S 7 | we're at the north gate. it's cold and pink and everyone's asleep except us
 B 8 | Harl's pass worked. The guard saluted me. Nobody has ever saluted me.
 S 6 | three days to the tower. let's go
@@ -371,12 +371,12 @@ S 6 | you can't see anything though
 S 4 | you'd just be listening
 S 8 | ...that's actually really nice. ok. goodnight ossel
 B 6 | Goodnight. Wake us if the stars go out.
-X 10h
+X 10h @night
 -> 1801
 
 == 1610 +B taking turns
 B 8 | I will take the first watch. Sillo is already asleep. She was asleep before I said "watch".
-B 3h | Second watch. Sillo is up. She is eating a plum and humming.
+B 3h @night | Second watch. Sillo is up. She is eating a plum and humming.
 S 4 | goodnight ossel
-X 7h
+X 7h @night
 -> 1801

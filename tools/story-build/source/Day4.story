@@ -2,7 +2,7 @@
 
 == 1801 morning of the fourth day
 X 1 #bgm3A02
-S 5 | morning
+S 5 @morning | morning
 S 6 | day four. is it day four for you too
 B 8 | Good morning, Ossel. The sky is grey. The grass is grey. Sillo's nose is pink, which is a relief.
 S 6 | we'll reach the tower by tonight. if the map's right

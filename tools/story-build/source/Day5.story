@@ -1,8 +1,8 @@
 // The turning point: the climb of the Sleeping Tower and the lighting of the circle.
 
 == 1901 the climb begins
-X 10h #bgm3C02
-S 2 | ossel. we're starting
+X 10h @night #bgm3C02
+S 2 @morning | ossel. we're starting
 B 8 | There are two ways up. A stair inside, broken in places. And a ledge that winds around the outside.
 S 6 | i vote inside. brannoc votes outside because it's "more heroic"
 ?
