@@ -384,6 +384,11 @@ def validate(story):
     problems = []
     for cid in story.order:
         chapter = story.chapters[cid]
+        for line in chapter.lines:
+            # the engine makes a picture line with text two messages, both with the picture
+            if line.trigger.startswith("8") and line.text:
+                problems.append("%s: a picture line carries text; put its caption on the next line"
+                                % line.where)
         for target in successors(story, chapter):
             if target not in story.chapters:
                 problems.append("%s: chapter %s leads to unknown %s" % (chapter.where, cid, target))

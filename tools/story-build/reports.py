@@ -99,9 +99,19 @@ def enter(story, cid, flags, diff):
 
 def ending_routes(story):
     """For every ending chapter, the answers of the shortest route to it (breadth first
-    over chapter, flags and intimacy; branches before defaults). The intimacy lead is
-    clamped to a few points, which keeps the search small; play() follows the real
-    scores, so a route only ever shows where the story really goes."""
+    over chapter, flags and intimacy; branches before defaults). Flags no check reads
+    are left out and the others, like the intimacy lead, clamped near what the checks
+    compare, which keeps the search small; play() follows the real counters, so a
+    route only ever shows where the story really goes."""
+    limits = {}
+    for cid in story.order:
+        kind, data = story.chapters[cid].end
+        if kind == "check":
+            limits[data[0]] = max(limits.get(data[0], 0), int(data[1]) + 2)
+
+    def clamp(flags):
+        return tuple(sorted((f, max(-1, min(limits[f], v))) for f, v in flags.items() if f in limits))
+
     start = ("1", (), 0)
     parent = {start: None}
     queue = collections.deque([start])
@@ -110,8 +120,7 @@ def ending_routes(story):
         state = queue.popleft()
         cid, flag_key, diff = state
         flags, diff = enter(story, cid, dict(flag_key), diff)
-        if flags != dict(flag_key):
-            flag_key = tuple(sorted(flags.items()))
+        flag_key = clamp(flags)
         if flatten(story, cid)[1][0] == "end" and cid not in routes:
             answers, at = [], state
             while parent[at] is not None:

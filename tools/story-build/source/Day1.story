@@ -263,7 +263,8 @@ B 8 | Mossa said I have "a voice like a fog horn with feelings". We have a room.
 
 == 215 dinner
 S 5 | she's feeding us too
-S 15 #pic3 | look at this
+S 15 #pic3
+S | look at this
 S 8 | it's a pie that's blue inside. it tastes like chicken and blackberries
 B 6 | It is delicious. I have no words. I have many words, but none for this.
 ?

@@ -41,14 +41,16 @@ B 8 | We need money, supplies, and someone who knows the way north.
 == 806 the market
 S 1h | the market is HUGE
 S 8 | a rabbit lady is paying us to carry turnips. turnips here are the size of a toddler
-S 10 #pic6 | this is bett. she has a very strong grip
+S 10 #pic6
+S | this is bett. she has a very strong grip
 B 8 | Bett pays in square coins. We have six now. We are wealthy people.
 -> 808
 
 == 807 the Watch house
 B 1h | We are at the Watch house. The captain is the wolf from the gate.
 S 6 | his name is harl. he remembers us
-S 10 #pic5 | he let me take a photo. he's proud of his hat
+S 10 #pic5
+S | he let me take a photo. he's proud of his hat
 B 8 | He did not arrest us. He offered us tea, which was worse somehow.
 -> 808
 
@@ -170,7 +172,8 @@ S 6 | she laughed!! she hooted a bit. it was adorable
 S 8 | oh no the ink cat came in
 B 9 | Wren says it is a familiar spirit. A wild one. It has chosen one of us to follow.
 S 6 | it's sitting on my foot so i think it chose me
-S 15 #pic4 | photo. it's not blurry, it's just like that
+S 15 #pic4
+S | photo. it's not blurry, it's just like that
 B 8 | Wren says it is hungry. Familiars eat what you give them, and become what they eat.
 S 5 | what do we do
 ?

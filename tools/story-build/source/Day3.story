@@ -123,7 +123,8 @@ if 2>0 1407 1408
 == 1407 Wren's light
 B 8 | Wren has come with us, as she promised. She walked ahead and raised her hands.
 S 8 | and she made a LIGHT. not a marble. a sun. a little sun over the path
-S 12 #pic9 | she let me take a photo. look how proud she is
+S 12 #pic9
+S | she let me take a photo. look how proud she is
 B 9 | She says she has not been able to do that ever. She says it is because someone told her to try again.
 S 5 | someone. hmm. i wonder who
 -> 1410
@@ -200,7 +201,8 @@ S 6 | he wants four coins. we have six
 
 == 1422 Ondo
 S 6 | we paid. he's so gentle, he held my hand onto the boat
-S 12 #pic8 | this is ondo. he let me sit on his hat. don't ask how
+S 12 #pic8
+S | this is ondo. he let me sit on his hat. don't ask how
 B 8 | His name is Ondo. He is the slowest speaker I have ever heard. Every word is worth waiting for.
 -> 1426
 

@@ -116,7 +116,8 @@ S 5 | the hole is you. ossel. you're the missing word
 == 1923 the lantern
 X 1 #bgm3C12
 B 8 | The door has opened. The lantern is in the middle of the room. It is cold and enormous and dark.
-S 12 #pic10 | this is it. the lantern
+S 12 #pic10
+S | this is it. the lantern
 S 6 | the phone's burning in my hand. not hot. bright
 R 3 | Ossel.
 X 1 #fx3302

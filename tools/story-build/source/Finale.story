@@ -292,7 +292,8 @@ S 6 | he grabbed my hand. he's burning bright and his hand is just warm. normal 
 
 == 2110 the white paladin
 S 8 | ossel
-S 15 #pic11 | LOOK AT HIM
+S 15 #pic11
+S | LOOK AT HIM
 B 8 | I am wearing light. I do not know how else to say it. I am wearing light like armour.
 S 6 | he looks like the statues. the knight with the lantern. he looks like he was always meant to
 ?
@@ -364,7 +365,8 @@ S 6 | i stopped fighting it. it's easier. it's like it was waiting for me to sto
 
 == 2308 the mercenary
 B 8 | Ossel.
-B 15 #pic12 | Look at her.
+B 15 #pic12
+B | Look at her.
 S 6 | i have a SPEAR. a spear made of light. and armour. and a CAPE
 S 5 | i'm invoicing the king for this
 ?
