@@ -65,12 +65,14 @@ void UIMaster::Init()
     }
     IPanelHost::SetCurrent(this);
     ScreenEffectIntensity = 0;
-    AttachStory();
+    if (auto* driver = StateMaster::Existing()) {
+        m_StorySpecialEvents = driver->Story().SpecialEvent.Subscribe(
+            [this](Larkspur::UserState&, const Larkspur::SpecialEventArgs& args) { OnSpecialEvent(args.SpecialEventId); });
+    }
     if (auto* sound = SoundMaster::Existing()) {
         m_SoundSpecialEvents = sound->SpecialEvent.Subscribe(
             [this](SoundMaster&, const SoundCueEventArgs& args) { OnSpecialEvent(args.SpecialEventId); });
     }
-    EventHandler::Register(this, EventID::OnJumpProgress);
     m_Theme = Theme::Classic;
     if (auto* driver = StateMaster::Existing(); driver != nullptr && driver->State() != nullptr) {
         const auto& globals = driver->State()->GlobalVariables();
@@ -79,24 +81,6 @@ void UIMaster::Init()
         }
     }
     m_IsInit = true;
-}
-
-void UIMaster::AttachStory()
-{
-    m_StorySpecialEvents.Disconnect();
-    auto* driver = StateMaster::Existing();
-    if (driver == nullptr || driver->State() == nullptr) {
-        return;
-    }
-    m_StorySpecialEvents = driver->State()->SpecialEvent.Subscribe(
-        [this](Larkspur::UserState&, const Larkspur::SpecialEventArgs& args) { OnSpecialEvent(args.SpecialEventId); });
-}
-
-void UIMaster::HandleEvent(const EventData& resp)
-{
-    if (resp.eid == EventID::OnJumpProgress) {
-        AttachStory();
-    }
 }
 
 Platform::GameObject* UIMaster::UIRoot()

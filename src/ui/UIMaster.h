@@ -13,7 +13,7 @@
 // screen dissolve, '6' name switch, with the third as its argument).
 //
 // Sections: panels (ShowUI ... DestroyAllUI); animations (FadeInUI,
-// FadeOutUI); story hooks (Init, HandleEvent, OnSpecialEvent,
+// FadeOutUI); story hooks (Init, OnSpecialEvent,
 // ShowScreenEffect); layout (CanvasResolution, KeyboardHeight).
 
 #include "platform/core/Ref.h"
@@ -21,7 +21,6 @@
 #include "runtime/core/IPanelHost.h"
 #include "runtime/core/RoutineRunner.h"
 #include "runtime/core/SingletonBase.h"
-#include "runtime/events/IEventObserver.h"
 #include "story/state/Event.h"
 #include "ui/BaseUI.h"
 #include "ui/Direction.h"
@@ -38,7 +37,7 @@
 
 namespace Ossel {
 
-class UIMaster : public SingletonBase<UIMaster>, public IEventObserver, public IPanelHost {
+class UIMaster : public SingletonBase<UIMaster>, public IPanelHost {
 public:
     // Adds the panel class to a freshly created, inactive panel object.
     using PanelFactory = std::function<BaseUI&(Platform::GameObject&)>;
@@ -73,8 +72,9 @@ public:
         m_SpecialEffectCameraSetup = std::move(setup);
     }
 
-    // Subscribes to the story's and the sound manager's special events,
-    // registers for OnJumpProgress, reads the theme. Once.
+    // Subscribes to the special events of the story (through the driver's
+    // relay, so every later story state is followed) and of the sound
+    // manager, reads the theme. Once.
     void Init() override;
 
     // Shows the panel, creating it first with class T when absent.
@@ -120,7 +120,6 @@ public:
     // their side; the panel is hidden at the end.
     void FadeOutUI(const std::string& uiName, UIAnimation animation, float time);
 
-    void HandleEvent(const EventData& resp) override;
     // A special event id from the story or a sound cue.
     void OnSpecialEvent(const std::string& specialEventId);
     void ShowScreenEffect(ScreenEffect effect);
@@ -149,7 +148,6 @@ private:
     BaseUI* Obtain(const std::string& uiName, const PanelFactory& factory, bool* created = nullptr);
     void FadeIn(const std::string& uiName, const PanelFactory& factory, UIAnimation animation, float time,
                 const std::any& param);
-    void AttachStory();
     Routine FadeInRoutine(Platform::Ref<BaseUI> panel, float time, std::any param);
     Routine FadeOutRoutine(Platform::Ref<BaseUI> panel, float time);
     Routine SlideInRoutine(Platform::Ref<BaseUI> panel, Direction from, float time, std::any param);

@@ -107,14 +107,12 @@ TEST(SoundMasterEffects, EffectsOverlapWhenOnAndAreSilentWhenOff)
     EXPECT_FLOAT_EQ(rig.Out[base + 3 * kFramesPerUpdate], 0.0f);
 }
 
-TEST(SoundMasterEvents, JumpProgressReattachesToTheNewStoryState)
+TEST(SoundMasterEvents, AttachesToTheStoryOnceAtInit)
 {
     SoundRig rig;
     EXPECT_EQ(rig.Host.Attaches, 1);
-    rig.Sound.HandleEvent(Ossel::EventData(Ossel::EventID::OnJumpProgress));
-    EXPECT_EQ(rig.Host.Attaches, 2);
     rig.Sound.Init(); // a second Init does nothing
-    EXPECT_EQ(rig.Host.Attaches, 2);
+    EXPECT_EQ(rig.Host.Attaches, 1);
 }
 
 struct CodeCase {

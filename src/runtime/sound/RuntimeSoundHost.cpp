@@ -96,12 +96,12 @@ void RuntimeSoundHost::AttachStory(SoundMaster& sound)
     m_BgmChanged.Disconnect();
     m_Control.Disconnect();
     auto* driver = StateMaster::Existing();
-    if (driver == nullptr || driver->State() == nullptr)
+    if (driver == nullptr)
         return;
-    auto* state = driver->State();
-    m_BgmChanged = state->BgmChanged.Subscribe(
+    auto& story = driver->Story();
+    m_BgmChanged = story.BgmChanged.Subscribe(
         [&sound](Larkspur::UserState&, const Larkspur::BgmChangedEventArgs& args) { sound.OnBGMChanged(args.BgmId); });
-    m_Control = state->Control.Subscribe(
+    m_Control = story.Control.Subscribe(
         [&sound](Larkspur::UserState&, const Larkspur::ControlEventArgs& args) { sound.OnControl(args.ControlId); });
 }
 

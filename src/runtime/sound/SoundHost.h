@@ -33,8 +33,8 @@ public:
     // Sets a boolean in the current story state's global variables.
     virtual void SetStoryVariable(const std::string& key, bool value) = 0;
     // Subscribes sound.OnBGMChanged and sound.OnControl to the music-change
-    // and control events of the current story state, replacing any earlier
-    // subscription.
+    // and control events of the story, whichever story state is current now
+    // or later, replacing any earlier subscription.
     virtual void AttachStory(SoundMaster& sound) = 0;
 };
 

@@ -97,7 +97,7 @@ void SoundMaster::Init()
     m_CurrentClip.clear();
     if (m_Services.Host != nullptr)
         m_Services.Host->AttachStory(*this);
-    EventHandler::Register(this, {EventID::OnJumpProgress, EventID::OnEndingAnimation});
+    EventHandler::Register(this, EventID::OnEndingAnimation);
     m_IsInit = true;
 }
 
@@ -162,10 +162,6 @@ bool SoundMaster::IsRunning(RoutineHandle handle) const
 void SoundMaster::HandleEvent(const EventData& resp)
 {
     switch (resp.eid) {
-    case EventID::OnJumpProgress:
-        if (m_Services.Host != nullptr)
-            m_Services.Host->AttachStory(*this);
-        break;
     case EventID::OnEndingAnimation:
         StopBGM(true, true);
         if (m_Services.Preferences != nullptr) {

@@ -74,8 +74,9 @@ public:
 
     // Once: reads the audio tables (a table that cannot be read is logged and
     // left empty, so the game plays on silently), creates the two music
-    // sources and the effect source, subscribes to the story state's music and
-    // control events and registers for OnJumpProgress and OnEndingAnimation.
+    // sources and the effect source, subscribes to the story's music and
+    // control events (of every story state to come) and registers for
+    // OnEndingAnimation.
     // Does nothing before Configure or on a second call.
     void Init() override;
 
@@ -85,8 +86,7 @@ public:
     // than in a shared RoutineRunner because the fades need each frame's dt.
     void Update(float dt);
 
-    // Bus events: OnJumpProgress re-attaches to the new story state;
-    // OnEndingAnimation stops the music at the end of its section and stores
+    // Bus events: OnEndingAnimation stops the music at the end of its section and stores
     // "atEnding" = 1.
     void HandleEvent(const EventData& resp) override;
 

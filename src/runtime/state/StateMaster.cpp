@@ -154,23 +154,23 @@ void StateMaster::InitState()
     const bool wait = !(prefs.GetInt("skip", 0) != 0 && prefs.GetInt("endchapter", 0) != 1);
     auto& storage = *PlatformServices::Get().Storage;
 
-    m_State.reset();
+    SetState(nullptr);
     if (storage.Exists(PathConfig::SaveDataPath)) {
         if (auto data = SaveLoadGame::LoadData()) {
             try {
                 ClearScheduler();
-                m_State = std::make_unique<UserState>(m_Tables, *data, wait);
+                SetState(std::make_unique<UserState>(m_Tables, *data, wait));
             } catch (const std::exception& e) {
                 // A save that no longer fits the story (ids removed by an
                 // update) must not be overwritten by the new game's saves.
-                m_State.reset();
+                SetState(nullptr);
                 SaveLoadGame::SetAside(PathConfig::SaveDataPath, e.what());
             }
         }
     }
     if (!m_State) {
         ClearScheduler();
-        m_State = std::make_unique<UserState>(m_Tables, kEntranceChapter, GameTime(), wait);
+        SetState(std::make_unique<UserState>(m_Tables, kEntranceChapter, GameTime(), wait));
     }
 
     std::optional<std::vector<std::string>> unlocked;
@@ -187,28 +187,31 @@ void StateMaster::InitState()
 
 void StateMaster::SetState(std::unique_ptr<UserState> state)
 {
-    m_Connections.clear();
+    // Every state is built after the scheduler was cleared and before the
+    // next tick, so the relay is on it before its first task fires.
     m_State = std::move(state);
+    if (m_State) {
+        m_Story.Attach(*m_State);
+    } else {
+        m_Story.Detach();
+    }
 }
 
 void StateMaster::Subscribe()
 {
     m_Connections.clear();
-    if (!m_State) {
-        return;
-    }
-    m_Connections.emplace_back(m_State->MessageReceived.Subscribe(
+    m_Connections.emplace_back(m_Story.MessageReceived.Subscribe(
         [this](UserState&, const Larkspur::MessageReceivedEventArgs& a) { OnMessageReceived(a); }));
-    m_Connections.emplace_back(m_State->ChapterChanged.Subscribe(
+    m_Connections.emplace_back(m_Story.ChapterChanged.Subscribe(
         [this](UserState&, const Larkspur::ChapterChangedEventArgs& a) { OnChapterChanged(a); }));
     m_Connections.emplace_back(
-        m_State->Decision.Subscribe([this](UserState&, const Larkspur::DecisionEventArgs& a) { OnDecision(a); }));
-    m_Connections.emplace_back(m_State->DefaultDecision.Subscribe(
+        m_Story.Decision.Subscribe([this](UserState&, const Larkspur::DecisionEventArgs& a) { OnDecision(a); }));
+    m_Connections.emplace_back(m_Story.DefaultDecision.Subscribe(
         [this](UserState&, const Larkspur::DefaultDecisionEventArgs& a) { OnDefaultDecision(a); }));
-    m_Connections.emplace_back(m_State->EndingReached.Subscribe(
+    m_Connections.emplace_back(m_Story.EndingReached.Subscribe(
         [this](UserState&, const Larkspur::EndingReachedEventArgs& a) { OnEndingReached(a); }));
     m_Connections.emplace_back(
-        m_State->Cutscene.Subscribe([this](UserState&, const Larkspur::CutsceneEventArgs& a) { OnCutscene(a); }));
+        m_Story.Cutscene.Subscribe([this](UserState&, const Larkspur::CutsceneEventArgs& a) { OnCutscene(a); }));
 }
 
 bool StateMaster::IsDead() const { return GlobalTrue(m_State.get(), "2"); }
@@ -374,7 +377,6 @@ void StateMaster::HandleEvent(const EventData& resp)
         }
         break;
     case EventID::OnJumpProgress:
-        Subscribe();
         ClearMessage();
         break;
     case EventID::OnSelectChoice: {
@@ -400,21 +402,18 @@ void StateMaster::RebuildInCurrentLanguage()
     try {
         LoadStatePlotScript();
         ClearScheduler();
-        m_Connections.clear();
-        m_State = std::make_unique<UserState>(m_Tables, data, wait);
+        SetState(std::make_unique<UserState>(m_Tables, data, wait));
     } catch (const std::exception& e) {
         // The story goes on in the language it was in rather than stopping.
         Platform::Log::Error("story: cannot switch to {}: {}", LanguageMaster::Instance()->FolderPath(), e.what());
         m_Tables = oldTables;
         m_LoadedFolder = oldFolder;
         ClearScheduler();
-        m_Connections.clear();
-        m_State = std::make_unique<UserState>(m_Tables, data, wait);
+        SetState(std::make_unique<UserState>(m_Tables, data, wait));
     }
     // The replay delivers the whole history again in the new language;
     // unread messages of the old language would show up twice.
     m_NewMessageBuffer.clear();
-    Subscribe();
     ClearMessage();
 }
 
@@ -461,8 +460,7 @@ void StateMaster::RestartGame()
     const int skip = prefs.GetInt("skip", 0);
     ClearScheduler();
     ReconstructStateEvent().Send();
-    m_Connections.clear();
-    m_State = std::make_unique<UserState>(m_Tables, kEntranceChapter, GameTime(), skip == 0);
+    SetState(std::make_unique<UserState>(m_Tables, kEntranceChapter, GameTime(), skip == 0));
     JumpProgressEvent().Send();
     if (auto* settings = FindScreen<ISkipSettingView>("SettingsPanel")) {
         settings->RefreshSkip();

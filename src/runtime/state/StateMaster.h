@@ -17,6 +17,7 @@
 #include "runtime/core/RoutineRunner.h"
 #include "runtime/core/SingletonBase.h"
 #include "runtime/events/IEventObserver.h"
+#include "runtime/state/StoryEvents.h"
 #include "story/state/Message.h"
 #include "story/state/UserState.h"
 #include "story/storyboard/PlotScriptLoader.h"
@@ -53,6 +54,10 @@ public:
 
     // The current story state (never null after Init).
     Larkspur::UserState* State() const { return m_State.get(); }
+    // The events of the current story state, whichever it is: every holder
+    // of story-state callbacks subscribes here, once, and so follows every
+    // replacement of the state.
+    StoryEvents& Story() { return m_Story; }
     // Makes `state` the current one (a chapter jump or re-anchor builds it
     // after clearing the scheduler, then sends OnJumpProgress).
     void SetState(std::unique_ptr<Larkspur::UserState> state);
@@ -123,6 +128,7 @@ private:
     Larkspur::Storyboard::PlotScriptTables m_Tables;
     std::string m_LoadedFolder;
     std::unique_ptr<Larkspur::UserState> m_State;
+    StoryEvents m_Story;
     std::deque<Larkspur::Message> m_NewMessageBuffer;
     std::vector<Larkspur::ScopedConnection> m_Connections;
     RoutineRunner m_Routines;

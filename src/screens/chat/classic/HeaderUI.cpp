@@ -154,15 +154,15 @@ void HeaderUI::OnDisable()
 void HeaderUI::AttachStory()
 {
     auto* driver = StateMaster::Existing();
-    auto* state = driver != nullptr ? driver->State() : nullptr;
-    if (state == nullptr) {
+    if (driver == nullptr) {
         return;
     }
-    m_Typing = state->TypingStarted.Subscribe([this](Larkspur::UserState&, const Larkspur::TypingStartedEventArgs&) {
+    auto& story = driver->Story();
+    m_Typing = story.TypingStarted.Subscribe([this](Larkspur::UserState&, const Larkspur::TypingStartedEventArgs&) {
         SetState(TextsFor(CurrentLanguage()).Typing);
     });
     m_Received =
-        state->MessageReceived.Subscribe([this](Larkspur::UserState&, const Larkspur::MessageReceivedEventArgs&) {
+        story.MessageReceived.Subscribe([this](Larkspur::UserState&, const Larkspur::MessageReceivedEventArgs&) {
             const auto* clock = TimeMaster::Existing();
             ShowOnlineState(clock != nullptr && clock->Online);
         });
@@ -174,9 +174,6 @@ void HeaderUI::HandleEvent(const EventData& resp)
     case EventID::OnSwitchLanguage:
         ShowOnlineState(m_isOnline);
         RefreshName();
-        // The story driver, registered before any panel, has just rebuilt
-        // the story in the new language: follow the new state's typing.
-        AttachStory();
         break;
     case EventID::OnUpdateName:
         RefreshName();
@@ -189,7 +186,6 @@ void HeaderUI::HandleEvent(const EventData& resp)
         break;
     case EventID::OnJumpProgress:
         SetState("");
-        AttachStory();
         break;
     default:
         break;
