@@ -1,12 +1,17 @@
 #pragma once
 
 // Fakes of the platform services for manager tests: an in-memory preference
-// store, a private storage that can be told to fail, a manual wall clock, a
-// recording notification service and a bundle loader completed by hand.
+// store, a private storage that can be told to fail and a bundle loader
+// completed by hand, beside the platform's own manual wall clock and
+// recording notification service.
 
+#include "platform/core/WallClock.h"
+#include "platform/notify/RecordingNotificationService.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/time/LocalTime.h"
 #include "story/time/DateTime.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -105,34 +110,15 @@ public:
     bool ReadOnly = false;
 };
 
-class ManualClock : public Ossel::IWallClock {
-public:
-    Larkspur::DateTime Now() const override { return Time; }
-    void Advance(Larkspur::TimeSpan span) { Time += span; }
-    Larkspur::DateTime Time = Larkspur::DateTime::FromCivil(2026, 1, 1, 9, 0, 0);
-};
-
-struct SentNotification {
-    std::string Channel;
-    Ossel::LocalNotification Notification;
-};
-
-class RecordingNotifications : public Ossel::INotificationService {
-public:
-    void RegisterChannel(const Ossel::NotificationChannel& channel) override { Channels.push_back(channel); }
-    void Send(const Ossel::LocalNotification& notification, const std::string& channelId) override
-    {
-        Pending.push_back({channelId, notification});
-    }
-    void CancelAll() override
-    {
-        Pending.clear();
-        ++Cancels;
-    }
-    std::vector<Ossel::NotificationChannel> Channels;
-    std::vector<SentNotification> Pending;
-    int Cancels = 0;
-};
+// The platform's hand-moved wall clock, set and moved in the story's local times.
+inline void SetLocal(Platform::ManualWallClock& clock, Larkspur::DateTime time)
+{
+    clock.Set(Ossel::FromLocalDateTime(time));
+}
+inline void Advance(Platform::ManualWallClock& clock, Larkspur::TimeSpan span)
+{
+    clock.Advance(std::chrono::nanoseconds(span.Ticks() * 100));
+}
 
 // Bundles by path; a load stays pending until Complete() unless AutoComplete.
 class FakeBundles : public Ossel::IBundleLoader {
@@ -188,8 +174,8 @@ private:
 struct FakePlatform {
     MemoryPreferences Prefs;
     MemoryStorage Storage;
-    ManualClock Clock;
-    RecordingNotifications Notifications;
+    Platform::ManualWallClock Clock{Ossel::FromLocalDateTime(Larkspur::DateTime::FromCivil(2026, 1, 1, 9, 0, 0))};
+    Platform::RecordingNotificationService Notifications;
     FakeBundles Bundles;
     const Larkspur::Storyboard::PlotScriptSource* Package = nullptr;
     Ossel::SystemLanguage SystemLanguage = Ossel::SystemLanguage::English;

@@ -104,7 +104,7 @@ public:
         Game->OnApplicationQuit();
         Game.reset();
         Ossel::GameMaster::RelaunchManagers();
-        Platform.Clock.Advance(away);
+        Advance(Platform.Clock, away);
         Launch();
     }
 
@@ -112,7 +112,7 @@ public:
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) {
-            Platform.Clock.Advance(Larkspur::TimeSpan::FromMilliseconds(20));
+            Advance(Platform.Clock, Larkspur::TimeSpan::FromMilliseconds(20));
             Game->FixedUpdate(Frame);
             Game->Update(Frame);
         }
@@ -121,7 +121,7 @@ public:
     // A long stretch of game time in one clock step, then one frame.
     void Skip(Larkspur::TimeSpan span)
     {
-        Platform.Clock.Advance(span);
+        Advance(Platform.Clock, span);
         Ossel::TimeMaster::Instance()->Tick(span);
         Frames(1);
     }

@@ -53,7 +53,7 @@ TEST(ManagersTest, FirstStartCreatesChapterOneAndUnlockList)
     EXPECT_EQ(h.Platform.Prefs.GetString("FirstTime", ""), "2026-01-01T09:00:00");
     EXPECT_TRUE(h.Panels.WasShown("NotificationConfirmation"));
     EXPECT_FALSE(h.Panels.WasShown("SplashScreenPanel"));
-    EXPECT_EQ(h.Platform.Notifications.Channels.size(), 2u);
+    EXPECT_EQ(h.Platform.Notifications.Channels().size(), 2u);
     EXPECT_EQ(LanguageMaster::Instance()->Language, SystemLanguage::English);
     EXPECT_EQ(h.Driver().LoadedFolder(), "EnglishPlotScripts");
 }
@@ -83,7 +83,7 @@ TEST(ManagersTest, SecondInitLoadsNothingAgain)
     h.Driver().Init();
     GameMaster::InitScrollScene();
     EXPECT_EQ(h.Driver().State(), state);
-    EXPECT_EQ(h.Platform.Notifications.Channels.size(), 2u);
+    EXPECT_EQ(h.Platform.Notifications.Channels().size(), 2u);
 }
 
 TEST(ManagersTest, ClosedForTwoHoursDeliversDueMessagesStampedWithDueTimes)
@@ -117,7 +117,7 @@ TEST(ManagersTest, StoppedClockFiresNothingAndFocusReturnAddsNothing)
     ManagerHarness h;
     h.Launch(false);
     h.Game->OnApplicationFocus(false);
-    h.Platform.Clock.Advance(TimeSpan::FromHours(3));
+    OsselTest::Advance(h.Platform.Clock, TimeSpan::FromHours(3));
     h.Game->OnApplicationFocus(true);
     h.Frames(10);
     EXPECT_EQ(TimeMaster::Instance()->Timer, TimeSpan::Zero());

@@ -1,6 +1,7 @@
 #include "runtime/ManagerHarness.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/notify/ClosedAppNotifications.h"
+#include "runtime/time/LocalTime.h"
 #include "story/storyboard/Trigger.h"
 
 #include <gtest/gtest.h>
@@ -48,25 +49,28 @@ TEST(ClosedAppNotificationsTest, WalkTakesTheFirstTwoEveryFifteenthAndDecisions)
     const DateTime wall = DateTime::FromCivil(2026, 3, 1, 20, 0, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Lines);
-        OsselTest::RecordingNotifications service;
+        Platform::RecordingNotificationService service;
+        for (const auto& channel : ClosedAppNotifications::Channels()) {
+            service.RegisterChannel(channel);
+        }
         ClosedAppNotifications::Schedule(service, MakeLines(c.Lines, c.Decisions), game, wall,
                                          SystemLanguage::English);
         std::vector<std::string> low;
         int high = 0;
-        for (const auto& sent : service.Pending) {
-            if (sent.Channel == ClosedAppNotifications::LowChannel) {
-                low.push_back(sent.Notification.Text);
+        for (const auto& sent : service.Scheduled()) {
+            if (sent.channelId == ClosedAppNotifications::LowChannel) {
+                low.push_back(sent.text);
             } else {
-                EXPECT_EQ(sent.Notification.Text, "Ossel's destiny is in your hands.");
+                EXPECT_EQ(sent.text, "Ossel's destiny is in your hands.");
                 ++high;
             }
-            EXPECT_EQ(sent.Notification.SmallIcon, "icon_1");
+            EXPECT_EQ(sent.smallIcon, "icon_1");
         }
         EXPECT_EQ(low, c.Low);
         EXPECT_EQ(high, c.High);
-        if (!service.Pending.empty()) {
+        if (!service.Scheduled().empty()) {
             // Line 1 is due a minute after the game time: a minute after the wall clock.
-            EXPECT_EQ(service.Pending.front().Notification.FireTime, wall + TimeSpan::FromMinutes(1));
+            EXPECT_EQ(ToLocalDateTime(service.Scheduled().front().fireTime), wall + TimeSpan::FromMinutes(1));
         }
     }
 }
@@ -80,9 +84,9 @@ TEST(ClosedAppNotificationsTest, TextsPerLanguage)
     EXPECT_EQ(ClosedAppNotifications::DecisionText(SystemLanguage::French), "La destinée de Ossel est entre tes mains.");
     const auto channels = ClosedAppNotifications::Channels();
     ASSERT_EQ(channels.size(), 2u);
-    EXPECT_EQ(channels[1].Id, "ossel_high");
-    EXPECT_EQ(channels[1].Description, "Reponse notifications");
-    EXPECT_EQ(channels[1].Importance, NotificationImportance::High);
+    EXPECT_EQ(channels[1].id, "ossel_high");
+    EXPECT_EQ(channels[1].description, "Reponse notifications");
+    EXPECT_EQ(channels[1].importance, Platform::NotificationImportance::High);
 }
 
 TEST(ClosedAppNotificationsTest, ScheduledOnFocusLossAndCancelledOnReturn)
@@ -90,27 +94,27 @@ TEST(ClosedAppNotificationsTest, ScheduledOnFocusLossAndCancelledOnReturn)
     OsselTest::ManagerHarness h;
     h.Launch();
     h.Frames(10);
-    const auto cancelsAtStart = h.Platform.Notifications.Cancels;
+    const auto cancelsAtStart = h.Platform.Notifications.CancelCount();
     EXPECT_GE(cancelsAtStart, 1);
     h.Game->OnApplicationFocus(false);
-    auto& pending = h.Platform.Notifications.Pending;
+    const auto& pending = h.Platform.Notifications.Scheduled();
     // Four lines are predicted up to the decision, then its default chapter.
     ASSERT_GE(pending.size(), 3u);
-    EXPECT_EQ(pending[0].Channel, "ossel_low");
-    EXPECT_EQ(pending[0].Notification.Text, "Hello");
-    EXPECT_EQ(pending[0].Notification.FireTime, h.Start() + TimeSpan::FromSeconds(60));
-    EXPECT_EQ(pending[1].Notification.Text, "Still there?");
+    EXPECT_EQ(pending[0].channelId, "ossel_low");
+    EXPECT_EQ(pending[0].text, "Hello");
+    EXPECT_EQ(ToLocalDateTime(pending[0].fireTime), h.Start() + TimeSpan::FromSeconds(60));
+    EXPECT_EQ(pending[1].text, "Still there?");
     const bool decisionAlert = std::any_of(pending.begin(), pending.end(), [](const auto& n) {
-        return n.Channel == "ossel_high" && n.Notification.Text == "Ossel's destiny is in your hands.";
+        return n.channelId == "ossel_high" && n.text == "Ossel's destiny is in your hands.";
     });
     EXPECT_TRUE(decisionAlert);
     EXPECT_TRUE(h.Platform.Prefs.HasKey("QuitTime"));
     EXPECT_GT(h.Platform.Prefs.Saves, 0);
 
-    h.Platform.Clock.Advance(TimeSpan::FromMinutes(10));
+    OsselTest::Advance(h.Platform.Clock, TimeSpan::FromMinutes(10));
     h.Game->OnApplicationFocus(true);
     EXPECT_TRUE(pending.empty());
-    EXPECT_EQ(h.Platform.Notifications.Cancels, cancelsAtStart + 1);
+    EXPECT_EQ(h.Platform.Notifications.CancelCount(), cancelsAtStart + 1);
     // The ten minutes away were ticked in at once.
     EXPECT_TRUE(h.Driver().NewMessage());
 }
@@ -120,7 +124,7 @@ TEST(ClosedAppNotificationsTest, NothingIsScheduledWhileTheClockIsStopped)
     OsselTest::ManagerHarness h;
     h.Launch(false);
     h.Game->OnApplicationFocus(false);
-    EXPECT_TRUE(h.Platform.Notifications.Pending.empty());
+    EXPECT_TRUE(h.Platform.Notifications.Scheduled().empty());
 }
 
 TEST(ClosedAppNotificationsTest, FrenchPlayerGetsFrenchAlerts)
@@ -130,11 +134,11 @@ TEST(ClosedAppNotificationsTest, FrenchPlayerGetsFrenchAlerts)
     h.Platform.Install();
     h.Launch();
     h.Game->OnApplicationFocus(false);
-    const auto& pending = h.Platform.Notifications.Pending;
+    const auto& pending = h.Platform.Notifications.Scheduled();
     ASSERT_FALSE(pending.empty());
-    EXPECT_EQ(pending[0].Notification.Text, "Bonjour");
+    EXPECT_EQ(pending[0].text, "Bonjour");
     const bool french = std::any_of(pending.begin(), pending.end(), [](const auto& n) {
-        return n.Notification.Text == "La destinée de Ossel est entre tes mains.";
+        return n.text == "La destinée de Ossel est entre tes mains.";
     });
     EXPECT_TRUE(french);
 }
@@ -146,28 +150,30 @@ namespace Ossel {
 namespace {
 
 // A notification service that refuses from its third notification on.
-struct RefusingNotifications : OsselTest::RecordingNotifications {
-    void Send(const LocalNotification& notification, const std::string& channelId) override
-    {
-        if (Pending.size() >= 2) {
-            throw std::runtime_error("notification refused");
-        }
-        RecordingNotifications::Send(notification, channelId);
+std::unique_ptr<Platform::RecordingNotificationService> RefusingNotifications()
+{
+    auto service = std::make_unique<Platform::RecordingNotificationService>();
+    for (const auto& channel : ClosedAppNotifications::Channels()) {
+        service->RegisterChannel(channel);
     }
-};
+    service->FailFromCall(3);
+    return service;
+}
 
 TEST(ClosedAppNotificationsTest, RefusedNotificationEndsTheWalkWithoutStoppingTheGame)
 {
     OsselTest::ManagerHarness h;
     h.Launch();
-    RefusingNotifications refusing;
+    auto refusing = RefusingNotifications();
     auto services = PlatformServices::Get();
-    services.Notifications = &refusing;
+    services.Notifications = refusing.get();
     PlatformServices::Set(services);
-    EXPECT_THROW(GameMaster::AndroidNotificationMessage(h.Platform.Clock.Now()), std::runtime_error);
-    refusing.Pending.clear();
+    EXPECT_THROW(GameMaster::AndroidNotificationMessage(LocalNow(h.Platform.Clock)), std::runtime_error);
+    refusing = RefusingNotifications();
+    services.Notifications = refusing.get();
+    PlatformServices::Set(services);
     EXPECT_NO_THROW(h.Game->OnApplicationFocus(false));
-    EXPECT_EQ(refusing.Pending.size(), 2u);
+    EXPECT_EQ(refusing->Scheduled().size(), 2u);
     EXPECT_TRUE(h.Platform.Storage.Exists("/data.bin"));
     services.Notifications = &h.Platform.Notifications;
     PlatformServices::Set(services);

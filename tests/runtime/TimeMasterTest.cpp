@@ -42,7 +42,7 @@ TEST_F(TimeMasterTest, StoredTimesAddTheTimeAway)
     platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
     platform.Prefs.SetString("TotalTime", TimeMaster::FormatTimeSpan(TimeSpan::FromHours(5) + TimeSpan::FromTicks(7)));
     platform.Prefs.SetString("QuitTime", "2026-01-03T10:00:00");
-    platform.Clock.Time = DateTime::FromCivil(2026, 1, 3, 12, 0, 0);
+    OsselTest::SetLocal(platform.Clock, DateTime::FromCivil(2026, 1, 3, 12, 0, 0));
     auto* clock = TimeMaster::Instance();
     clock->Init();
     EXPECT_FALSE(clock->IsFirstTime);
@@ -56,7 +56,7 @@ TEST_F(TimeMasterTest, ClockSetBackWhileAwayCountsNoTimeAway)
     platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
     platform.Prefs.SetString("TotalTime", TimeMaster::FormatTimeSpan(TimeSpan::FromHours(1)));
     platform.Prefs.SetString("QuitTime", "2026-01-01T10:00:00");
-    platform.Clock.Time = DateTime::FromCivil(2026, 1, 1, 8, 0, 0);
+    OsselTest::SetLocal(platform.Clock, DateTime::FromCivil(2026, 1, 1, 8, 0, 0));
     auto* clock = TimeMaster::Instance();
     clock->Init();
     EXPECT_EQ(clock->Timer, TimeSpan::FromHours(1));
@@ -134,7 +134,7 @@ TEST_F(TimeMasterTest, FocusStoresQuitAndTotalTimeAndCatchesUpOnReturn)
     clock->OnApplicationFocus(false);
     EXPECT_EQ(platform.Prefs.GetString("QuitTime", ""), "2026-01-01T09:00:00");
     EXPECT_EQ(TimeMaster::ParseTimeSpan(platform.Prefs.GetString("TotalTime", "")), TimeSpan::FromMinutes(2));
-    platform.Clock.Advance(TimeSpan::FromMinutes(45));
+    OsselTest::Advance(platform.Clock, TimeSpan::FromMinutes(45));
     clock->OnApplicationFocus(true);
     EXPECT_EQ(clock->Timer, TimeSpan::FromMinutes(47));
 }

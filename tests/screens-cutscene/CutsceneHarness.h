@@ -71,7 +71,7 @@ public:
     // A later launch with the game clock running, as after the title.
     void Begin()
     {
-        Platform.Prefs.SetString("FirstTime", Ossel::TimeMaster::FormatDateTime(Platform.Clock.Time));
+        Platform.Prefs.SetString("FirstTime", Ossel::TimeMaster::FormatDateTime(Ossel::LocalNow(Platform.Clock)));
         Launch();
         WorldFrames(1);
     }

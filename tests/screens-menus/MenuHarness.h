@@ -72,7 +72,7 @@ public:
     // A start on a device that has run the game before.
     void StartAgain()
     {
-        Platform.Prefs.SetString("FirstTime", Ossel::TimeMaster::FormatDateTime(Platform.Clock.Time));
+        Platform.Prefs.SetString("FirstTime", Ossel::TimeMaster::FormatDateTime(Ossel::LocalNow(Platform.Clock)));
         Start();
         WorldFrames(1);
     }

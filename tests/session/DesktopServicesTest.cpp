@@ -14,14 +14,6 @@ namespace {
 using Larkspur::DateTime;
 using Larkspur::TimeSpan;
 
-TEST(DesktopServicesTest, LocalTimesRoundTrip)
-{
-    for (const auto& time : {DateTime::FromCivil(2026, 1, 1, 9, 0, 0), DateTime::FromCivil(2026, 7, 15, 23, 59, 59),
-                             DateTime::FromCivil(2026, 3, 29, 12, 0, 0) + TimeSpan::FromTicks(1234567)}) {
-        EXPECT_EQ(ToLocalDateTime(FromLocalDateTime(time)), time) << time.ToIsoString();
-    }
-}
-
 // The whole start on the desktop services: the platform's package reader,
 // preferences file, storage folder and notification service.
 TEST(DesktopServicesTest, ManagersStartAndSaveThroughThePlatformServices)

@@ -1,46 +1,10 @@
 #include "app/session/DesktopServices.h"
 
-#include <ctime>
 #include <random>
 
 #include "platform/log/Log.h"
 
 namespace Ossel {
-
-using Larkspur::DateTime;
-
-namespace {
-constexpr std::int64_t kTicksPerSecond = Larkspur::TimeSpan::TicksPerSecond;
-// Ticks from 0001-01-01 to 1970-01-01.
-const std::int64_t kUnixEpochTicks = DateTime::FromCivil(1970, 1, 1).Ticks();
-} // namespace
-
-DateTime ToLocalDateTime(Platform::WallTime time)
-{
-    const auto since = time.time_since_epoch();
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
-    const std::time_t t = static_cast<std::time_t>(seconds.count());
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto fraction = std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count() / 100;
-    return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                               local.tm_sec) +
-           Larkspur::TimeSpan::FromTicks(fraction);
-}
-
-Platform::WallTime FromLocalDateTime(DateTime time)
-{
-    const std::int64_t ticks = time.Ticks() - kUnixEpochTicks;
-    const std::int64_t whole = ticks >= 0 ? ticks / kTicksPerSecond : -((-ticks + kTicksPerSecond - 1) / kTicksPerSecond);
-    // The calendar fields of the local time, handed to mktime.
-    const std::time_t asUtc = static_cast<std::time_t>(whole);
-    std::tm fields{};
-    gmtime_r(&asUtc, &fields);
-    fields.tm_isdst = -1;
-    const std::time_t local = mktime(&fields);
-    const auto rest = std::chrono::nanoseconds((ticks - whole * kTicksPerSecond) * 100);
-    return Platform::WallTime(std::chrono::duration_cast<Platform::WallTime::duration>(std::chrono::seconds(local) + rest));
-}
 
 SystemLanguage FromPlatformLanguage(Platform::SystemLanguage language)
 {
@@ -111,39 +75,6 @@ private:
     const Platform::PackageReader& m_Reader;
 };
 
-class DesktopServices::Notifications : public INotificationService {
-public:
-    explicit Notifications(Platform::INotificationService& service) : m_Service(service) {}
-    void RegisterChannel(const NotificationChannel& channel) override
-    {
-        Platform::NotificationChannel c;
-        c.id = channel.Id;
-        c.name = channel.Name;
-        c.importance = channel.Importance == NotificationImportance::High ? Platform::NotificationImportance::High
-                                                                           : Platform::NotificationImportance::Low;
-        c.vibration = channel.Vibration;
-        c.description = channel.Description;
-        m_Service.RegisterChannel(c);
-    }
-    void Send(const LocalNotification& notification, const std::string& channelId) override
-    {
-        Platform::Notification n;
-        n.channelId = channelId;
-        n.text = notification.Text;
-        n.smallIcon = notification.SmallIcon;
-        n.fireTime = FromLocalDateTime(notification.FireTime);
-        n.accent = {notification.Color[0], notification.Color[1], notification.Color[2], notification.Color[3]};
-        auto status = m_Service.Schedule(n);
-        if (!status) {
-            throw std::runtime_error("notification not scheduled: " + status.error());
-        }
-    }
-    void CancelAll() override { m_Service.CancelAll(); }
-
-private:
-    Platform::INotificationService& m_Service;
-};
-
 class DesktopServices::Bundles : public IBundleLoader {
 public:
     explicit Bundles(Platform::BundleLoader& loader) : m_Loader(loader) {}
@@ -185,21 +116,10 @@ private:
     Platform::BundleLoader& m_Loader;
 };
 
-class DesktopServices::Clock : public IWallClock {
-public:
-    explicit Clock(const Platform::IWallClock& clock) : m_Clock(clock) {}
-    DateTime Now() const override { return ToLocalDateTime(m_Clock.Now()); }
-
-private:
-    const Platform::IWallClock& m_Clock;
-};
-
 DesktopServices::DesktopServices(const Parts& parts)
     : m_Preferences(std::make_unique<Preferences>(*parts.Preferences)),
       m_Package(std::make_unique<Package>(*parts.Package)),
-      m_Notifications(std::make_unique<Notifications>(*parts.Notifications)),
       m_Bundles(std::make_unique<Bundles>(*parts.Bundles)),
-      m_Clock(std::make_unique<Clock>(*parts.Clock)),
       m_Storage(parts.StorageFolder),
       m_GameServicesStorage(parts.StorageFolder),
       m_GameServices(m_GameServicesStorage)
@@ -207,9 +127,9 @@ DesktopServices::DesktopServices(const Parts& parts)
     m_Services.Preferences = m_Preferences.get();
     m_Services.Storage = &m_Storage;
     m_Services.Package = m_Package.get();
-    m_Services.Notifications = m_Notifications.get();
+    m_Services.Notifications = parts.Notifications;
     m_Services.Bundles = m_Bundles.get();
-    m_Services.Clock = m_Clock.get();
+    m_Services.Clock = parts.Clock;
     m_Services.GameServices = &m_GameServices;
     m_Services.Host.DeviceModel = parts.Device.model;
     m_Services.Host.Language = parts.Language ? *parts.Language : FromPlatformLanguage(parts.Device.language);

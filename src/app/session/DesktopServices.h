@@ -1,12 +1,11 @@
 #pragma once
 
 // DesktopServices: the platform services of the desktop game, seen through
-// the managers' seam (PlatformServices). Wraps the platform's preferences,
-// package reader, notifications, bundle loader and wall clock; the private
-// storage is a FolderStorage on the platform's storage folder, which also
-// keeps the desktop game services' achievement progress. Game times
-// are local calendar times; the platform's wall clock is converted through
-// the local time zone.
+// the managers' seam (PlatformServices). The notifications and the wall clock
+// are the platform's own; the preferences, package reader and bundle loader
+// are wrapped; the private storage is a FolderStorage on the platform's
+// storage folder, which also keeps the desktop game services' achievement
+// progress.
 
 #include "platform/bundles/BundleLoader.h"
 #include "platform/core/WallClock.h"
@@ -23,10 +22,6 @@
 #include <optional>
 
 namespace Ossel {
-
-// Local calendar time of a platform wall-clock time, and back.
-Larkspur::DateTime ToLocalDateTime(Platform::WallTime time);
-Platform::WallTime FromLocalDateTime(Larkspur::DateTime time);
 
 // The display language the platform detected.
 SystemLanguage FromPlatformLanguage(Platform::SystemLanguage language);
@@ -61,15 +56,11 @@ public:
 private:
     class Preferences;
     class Package;
-    class Notifications;
     class Bundles;
-    class Clock;
 
     std::unique_ptr<Preferences> m_Preferences;
     std::unique_ptr<Package> m_Package;
-    std::unique_ptr<Notifications> m_Notifications;
     std::unique_ptr<Bundles> m_Bundles;
-    std::unique_ptr<Clock> m_Clock;
     FolderStorage m_Storage;
     Platform::PrivateStorage m_GameServicesStorage;
     Platform::LocalGameServices m_GameServices;

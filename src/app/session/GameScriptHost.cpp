@@ -6,6 +6,7 @@
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/state/StateMaster.h"
+#include "runtime/time/LocalTime.h"
 #include "runtime/time/TimeMaster.h"
 #include "story/state/ProgressEventArgs.h"
 #include "ui/UIMaster.h"

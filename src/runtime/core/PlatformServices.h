@@ -9,18 +9,20 @@
 //   IPrivateStorage    the files of the private storage folder
 //   PlotScriptSource   files inside the application package (folder test,
 //                      "*.csv" listing, whole-file reads)
-//   INotificationService  local notifications (channels, schedule, cancel)
+//   INotificationService  local notifications (the platform's)
 //   IBundleLoader      asynchronous asset-bundle loads
-//   IWallClock         the wall clock, local time
+//   IWallClock         the wall clock (the platform's; runtime/time/LocalTime
+//                      turns its times into the story's local times)
 //   IGameServices      the platform's game services (achievements)
 //   HostInfo           device model, system language, data path, build kind
 //
 // Set() installs them for the process; Get() hands them to the managers.
 
+#include "platform/core/WallClock.h"
+#include "platform/notify/NotificationService.h"
 #include "platform/services/GameServices.h"
 #include "runtime/language/SystemLanguage.h"
 #include "story/storyboard/PlotScriptSource.h"
-#include "story/time/DateTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -73,35 +75,6 @@ public:
     virtual StorageResult Rename(const std::string& from, const std::string& to) = 0;
 };
 
-enum class NotificationImportance { Low, High };
-
-struct NotificationChannel {
-    std::string Id;
-    std::string Name;
-    NotificationImportance Importance = NotificationImportance::Low;
-    bool Vibration = false;
-    std::string Description;
-};
-
-struct LocalNotification {
-    std::string Text;
-    std::string SmallIcon;
-    Larkspur::DateTime FireTime; // wall clock, local time
-    float Color[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-};
-
-class INotificationService {
-public:
-    virtual ~INotificationService() = default;
-    // Registers a channel (once per start).
-    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
-    // Schedules the notification on a channel for display at its fire time;
-    // throws when the system refuses it.
-    virtual void Send(const LocalNotification& notification, const std::string& channelId) = 0;
-    // Cancels every scheduled and shown notification of the application.
-    virtual void CancelAll() = 0;
-};
-
 // One loaded asset bundle: its asset names and their bytes, in order.
 struct AssetBundle {
     std::string Name;
@@ -127,13 +100,6 @@ public:
     virtual std::shared_ptr<AssetBundle> Load(const std::string& path) = 0;
 };
 
-class IWallClock {
-public:
-    virtual ~IWallClock() = default;
-    // The wall clock now, as local calendar time.
-    virtual Larkspur::DateTime Now() const = 0;
-};
-
 struct HostInfo {
     std::string DeviceModel;
     SystemLanguage Language = SystemLanguage::English;
@@ -148,9 +114,9 @@ struct PlatformServices {
     IPreferenceStore* Preferences = nullptr;
     IPrivateStorage* Storage = nullptr;
     const Larkspur::Storyboard::PlotScriptSource* Package = nullptr;
-    INotificationService* Notifications = nullptr;
+    Platform::INotificationService* Notifications = nullptr;
     IBundleLoader* Bundles = nullptr;
-    IWallClock* Clock = nullptr;
+    const Platform::IWallClock* Clock = nullptr;
     Platform::IGameServices* GameServices = nullptr;
     HostInfo Host;
 

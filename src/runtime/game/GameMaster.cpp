@@ -11,6 +11,7 @@
 #include "runtime/notify/ClosedAppNotifications.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
+#include "runtime/time/LocalTime.h"
 #include "runtime/time/TimeMaster.h"
 #include "story/utility/ChronoTaskExecutor.h"
 
@@ -144,7 +145,7 @@ void GameMaster::OnApplicationFocus(bool focused)
         if (clock != nullptr && clock->Timing && loaded) {
             // A refused notification ends the scheduling; the game goes on.
             try {
-                AndroidNotificationMessage(services.Clock->Now());
+                AndroidNotificationMessage(LocalNow(*services.Clock));
             } catch (const std::exception& e) {
                 Platform::Log::Error("notifications: scheduling stopped: {}", e.what());
             }

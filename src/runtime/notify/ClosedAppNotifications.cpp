@@ -1,11 +1,15 @@
 #include "runtime/notify/ClosedAppNotifications.h"
 
+#include "runtime/time/LocalTime.h"
 #include "story/storyboard/Trigger.h"
+
+#include <stdexcept>
 
 namespace Ossel {
 
-std::vector<NotificationChannel> ClosedAppNotifications::Channels()
+std::vector<Platform::NotificationChannel> ClosedAppNotifications::Channels()
 {
+    using Platform::NotificationImportance;
     return {
         {LowChannel, "Messages", NotificationImportance::Low, false, "Message notifications"},
         {HighChannel, "Responses", NotificationImportance::High, false, "Reponse notifications"},
@@ -37,20 +41,23 @@ std::string ClosedAppNotifications::DecisionText(SystemLanguage language)
     }
 }
 
-void ClosedAppNotifications::Schedule(INotificationService& service, const Larkspur::UnsentLines& lines,
+void ClosedAppNotifications::Schedule(Platform::INotificationService& service, const Larkspur::UnsentLines& lines,
                                       Larkspur::DateTime gameTime, Larkspur::DateTime wallNow,
                                       SystemLanguage language)
 {
     auto make = [&](std::string text, Larkspur::DateTime fireTime) {
-        LocalNotification notification;
-        notification.Text = std::move(text);
-        notification.SmallIcon = "icon_1";
-        notification.FireTime = fireTime;
-        notification.Color[0] = 49.0f / 255.0f;
-        notification.Color[1] = 65.0f / 255.0f;
-        notification.Color[2] = 87.0f / 255.0f;
-        notification.Color[3] = 1.0f;
+        Platform::Notification notification;
+        notification.text = std::move(text);
+        notification.smallIcon = "icon_1";
+        notification.fireTime = FromLocalDateTime(fireTime);
+        notification.accent = {49.0f / 255.0f, 65.0f / 255.0f, 87.0f / 255.0f, 1.0f};
         return notification;
+    };
+    auto send = [&](Platform::Notification notification, const char* channel) {
+        notification.channelId = channel;
+        if (auto status = service.Schedule(notification); !status) {
+            throw std::runtime_error("notification not scheduled: " + status.error());
+        }
     };
     int n = 0;
     for (const auto& [sendTime, line] : lines) {
@@ -60,12 +67,12 @@ void ClosedAppNotifications::Schedule(INotificationService& service, const Larks
         ++n;
         const auto fireTime = wallNow + (sendTime - gameTime);
         if (n < 3) {
-            service.Send(make(line.Text, fireTime), LowChannel);
+            send(make(line.Text, fireTime), LowChannel);
         } else if (n % 15 == 0) {
-            service.Send(make(CountText(language, n), fireTime), LowChannel);
+            send(make(CountText(language, n), fireTime), LowChannel);
         }
         if (line.Trigger && line.Trigger->As<Larkspur::Storyboard::DecisionTrigger>() != nullptr) {
-            service.Send(make(DecisionText(language), fireTime), HighChannel);
+            send(make(DecisionText(language), fireTime), HighChannel);
         }
     }
 }

@@ -6,7 +6,7 @@
 // running count of waiting messages, and every upcoming decision with a
 // high-importance alert. At most 63 upcoming lines are looked at.
 
-#include "runtime/core/PlatformServices.h"
+#include "platform/notify/NotificationService.h"
 #include "runtime/language/SystemLanguage.h"
 #include "story/state/UserState.h"
 
@@ -23,12 +23,13 @@ public:
 
     // The two channels: "ossel_low" ("Messages", low) and "ossel_high"
     // ("Responses", high), both without vibration.
-    static std::vector<NotificationChannel> Channels();
+    static std::vector<Platform::NotificationChannel> Channels();
 
     // Hands the notifications for `lines` (the story's prediction at game
     // time `gameTime`) to `service`, each at wallNow + (send time - gameTime).
-    // An error raised by the service ends the walk and is passed on.
-    static void Schedule(INotificationService& service, const Larkspur::UnsentLines& lines,
+    // A notification the service refuses ends the walk with a
+    // std::runtime_error naming the reason.
+    static void Schedule(Platform::INotificationService& service, const Larkspur::UnsentLines& lines,
                          Larkspur::DateTime gameTime, Larkspur::DateTime wallNow, SystemLanguage language);
 
     // "You have n unread messages." in the display language.

@@ -4,6 +4,7 @@
 #include "runtime/core/PathConfig.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/state/StateMaster.h"
+#include "runtime/time/LocalTime.h"
 #include "runtime/time/TimeMaster.h"
 #include "story/state/SaveFileError.h"
 #include "story/state/SaveFormat.h"
@@ -34,7 +35,7 @@ bool WriteFile(const char* name, const std::vector<std::uint8_t>& bytes, std::st
 // the next save.
 void SaveLoadGame::SetAside(const std::string& name, const std::string& reason)
 {
-    const auto stamp = TimeMaster::FormatDateTime(PlatformServices::Get().Clock->Now());
+    const auto stamp = TimeMaster::FormatDateTime(LocalNow(*PlatformServices::Get().Clock));
     std::string aside = name + ".damaged-" + stamp;
     for (char& c : aside) {
         if (c == ':') {

@@ -10,6 +10,7 @@
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/save/SaveLoadGame.h"
+#include "runtime/time/LocalTime.h"
 #include "runtime/time/TimeMaster.h"
 #include "story/utility/ChronoTaskExecutor.h"
 
@@ -34,7 +35,7 @@ void ClearScheduler() { Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
 Larkspur::DateTime GameTime()
 {
     auto* clock = TimeMaster::Existing();
-    return clock != nullptr ? clock->GameTime() : PlatformServices::Get().Clock->Now();
+    return clock != nullptr ? clock->GameTime() : LocalNow(*PlatformServices::Get().Clock);
 }
 
 // The language chosen when the current language's folder is missing.

@@ -2,6 +2,7 @@
 
 #include "runtime/core/PlatformServices.h"
 #include "runtime/events/BusEvents.h"
+#include "runtime/time/LocalTime.h"
 #include "story/utility/ChronoTaskExecutor.h"
 
 #include <charconv>
@@ -18,7 +19,7 @@ constexpr const char* kFirstTime = "FirstTime";
 constexpr const char* kTotalTime = "TotalTime";
 constexpr const char* kQuitTime = "QuitTime";
 
-DateTime WallNow() { return PlatformServices::Get().Clock->Now(); }
+DateTime WallNow() { return LocalNow(*PlatformServices::Get().Clock); }
 
 // The time since the stored quit time. A phone clock set back meanwhile would
 // make it negative and run the story backwards: count no time away instead.

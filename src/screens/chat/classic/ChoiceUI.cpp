@@ -8,6 +8,7 @@
 #include "runtime/events/EventHandler.h"
 #include "runtime/game/GameMaster.h"
 #include "runtime/state/StateMaster.h"
+#include "runtime/time/LocalTime.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/CountdownText.h"
 #include "screens/chat/OptionLayout.h"
@@ -185,7 +186,7 @@ Platform::Routine ChoiceUI::Countdown()
     auto* driver = StateMaster::Existing();
     auto* wall = PlatformServices::Get().Clock;
     if (driver != nullptr && driver->State() != nullptr && wall != nullptr) {
-        driver->State()->ManualRespond(wall->Now(), progress, std::nullopt);
+        driver->State()->ManualRespond(LocalNow(*wall), progress, std::nullopt);
     }
     SelectChoiceEvent(this, nullptr, std::nullopt).Send();
 }

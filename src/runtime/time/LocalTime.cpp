@@ -1,0 +1,44 @@
+#include "runtime/time/LocalTime.h"
+
+#include <ctime>
+
+namespace Ossel {
+
+using Larkspur::DateTime;
+
+namespace {
+constexpr std::int64_t kTicksPerSecond = Larkspur::TimeSpan::TicksPerSecond;
+// Ticks from 0001-01-01 to 1970-01-01.
+const std::int64_t kUnixEpochTicks = DateTime::FromCivil(1970, 1, 1).Ticks();
+} // namespace
+
+DateTime ToLocalDateTime(Platform::WallTime time)
+{
+    const auto since = time.time_since_epoch();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
+    const std::time_t t = static_cast<std::time_t>(seconds.count());
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto fraction = std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count() / 100;
+    return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                               local.tm_sec) +
+           Larkspur::TimeSpan::FromTicks(fraction);
+}
+
+Platform::WallTime FromLocalDateTime(DateTime time)
+{
+    const std::int64_t ticks = time.Ticks() - kUnixEpochTicks;
+    const std::int64_t whole = ticks >= 0 ? ticks / kTicksPerSecond : -((-ticks + kTicksPerSecond - 1) / kTicksPerSecond);
+    // The calendar fields of the local time, handed to mktime.
+    const std::time_t asUtc = static_cast<std::time_t>(whole);
+    std::tm fields{};
+    gmtime_r(&asUtc, &fields);
+    fields.tm_isdst = -1;
+    const std::time_t local = mktime(&fields);
+    const auto rest = std::chrono::nanoseconds((ticks - whole * kTicksPerSecond) * 100);
+    return Platform::WallTime(std::chrono::duration_cast<Platform::WallTime::duration>(std::chrono::seconds(local) + rest));
+}
+
+DateTime LocalNow(const Platform::IWallClock& clock) { return ToLocalDateTime(clock.Now()); }
+
+} // namespace Ossel
