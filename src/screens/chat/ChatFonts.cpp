@@ -1,23 +1,15 @@
 #include "screens/chat/ChatFonts.h"
 
-#include "runtime/language/LanguageMaster.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
 
 namespace Ossel {
 
-namespace {
-SystemLanguage ChatLanguage()
-{
-    auto* languages = LanguageMaster::Existing();
-    return languages != nullptr ? languages->Language : SystemLanguage::English;
-}
-} // namespace
+std::shared_ptr<Platform::Font> ChatPrintFont() { return PanelFont(FontRole::Print, DisplayLanguage()); }
 
-std::shared_ptr<Platform::Font> ChatPrintFont() { return PanelFont(FontRole::Print, ChatLanguage()); }
+std::shared_ptr<Platform::Font> ChatHandwritingFont() { return PanelFont(FontRole::Handwriting, DisplayLanguage()); }
 
-std::shared_ptr<Platform::Font> ChatHandwritingFont() { return PanelFont(FontRole::Handwriting, ChatLanguage()); }
-
-std::shared_ptr<Platform::Font> ChatRuneFont() { return PanelFont(FontRole::Rune, ChatLanguage()); }
+std::shared_ptr<Platform::Font> ChatRuneFont() { return PanelFont(FontRole::Rune, DisplayLanguage()); }
 
 void SetChatText(Platform::Text& text, const std::string& value)
 {
@@ -29,6 +21,6 @@ void SetChatText(Platform::Text& text, const std::string& value)
     text.SetText(value);
 }
 
-void GivePrintFontWhereMissing(Platform::GameObject& root) { GivePrintFontWhereMissing(root, ChatLanguage()); }
+void GivePrintFontWhereMissing(Platform::GameObject& root) { GivePrintFontWhereMissing(root, DisplayLanguage()); }
 
 } // namespace Ossel

@@ -5,11 +5,11 @@
 #include "platform/log/Log.h"
 #include "runtime/bundles/ABMaster.h"
 #include "runtime/core/PlatformServices.h"
-#include "runtime/language/LanguageMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/chat/BundleSprite.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/SmoothSlide.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/UINameConfig.h"
 
 #include <algorithm>
@@ -188,8 +188,7 @@ void ChatInputBar::LocaliseRestart()
     if (text == nullptr) {
         return;
     }
-    auto* languages = LanguageMaster::Existing();
-    SetChatText(*text, RestartText(languages != nullptr ? languages->Language : SystemLanguage::English));
+    SetChatText(*text, RestartText(DisplayLanguage()));
 }
 
 void ChatInputBar::SetUpEndingButtons()

@@ -6,22 +6,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/widgets/Text.h"
-#include "runtime/language/LanguageMaster.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/cells/ChatLineCount.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/UIMaster.h"
 
 #include <cmath>
 
 namespace Ossel {
-
-namespace {
-SystemLanguage CurrentLanguage()
-{
-    const auto* languages = LanguageMaster::Existing();
-    return languages != nullptr ? languages->Language : SystemLanguage::English;
-}
-} // namespace
 
 const char* PushMessageUI::NowText(SystemLanguage language)
 {
@@ -61,7 +53,7 @@ void PushMessageUI::Awake()
 
 void PushMessageUI::SetData(const std::string& text, const std::string& /*time*/)
 {
-    const SystemLanguage language = CurrentLanguage();
+    const SystemLanguage language = DisplayLanguage();
     if (m_Text != nullptr) {
         SetChatText(*m_Text, text);
     }

@@ -10,11 +10,11 @@
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/game/GameMaster.h"
-#include "runtime/language/LanguageMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "screens/chat/ChatFonts.h"
 #include "story/utility/ChronoTaskExecutor.h"
+#include "ui/DisplayLanguage.h"
 
 #include <memory>
 #include <stdexcept>
@@ -22,12 +22,6 @@
 namespace Ossel {
 
 namespace {
-SystemLanguage CurrentLanguage()
-{
-    const auto* languages = LanguageMaster::Existing();
-    return languages != nullptr ? languages->Language : SystemLanguage::English;
-}
-
 int Preference(const char* key)
 {
     auto* prefs = PlatformServices::Get().Preferences;
@@ -159,7 +153,7 @@ void HeaderUI::AttachStory()
     }
     auto& story = driver->Story();
     m_Typing = story.TypingStarted.Subscribe([this](Larkspur::UserState&, const Larkspur::TypingStartedEventArgs&) {
-        SetState(TextsFor(CurrentLanguage()).Typing);
+        SetState(TextsFor(DisplayLanguage()).Typing);
     });
     m_Received =
         story.MessageReceived.Subscribe([this](Larkspur::UserState&, const Larkspur::MessageReceivedEventArgs&) {
@@ -201,7 +195,7 @@ void HeaderUI::SetState(const char* text)
 
 void HeaderUI::ShowOnlineState(bool online)
 {
-    const auto& texts = TextsFor(CurrentLanguage());
+    const auto& texts = TextsFor(DisplayLanguage());
     SetState(online ? texts.Online : texts.Offline);
     m_isOnline = online;
 }
@@ -215,7 +209,7 @@ void HeaderUI::RefreshName()
         known = known || (name != globals.end() && name->second);
     }
     if (m_NameTag != nullptr) {
-        const auto& texts = TextsFor(CurrentLanguage());
+        const auto& texts = TextsFor(DisplayLanguage());
         Write(*m_NameTag, known ? texts.NameKnown : texts.NameUnknown);
     }
 }

@@ -5,7 +5,6 @@
 #include "platform/routine/Waits.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/events/EventHandler.h"
-#include "runtime/language/LanguageMaster.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
@@ -13,6 +12,7 @@
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/ReplyScript.h"
 #include "story/state/ProgressEventArgs.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/UINameConfig.h"
 
 namespace Ossel {
@@ -22,12 +22,6 @@ Larkspur::DateTime GameNow()
 {
     auto* clock = TimeMaster::Existing();
     return clock != nullptr ? clock->GameTime() : Larkspur::DateTime{};
-}
-
-SystemLanguage DisplayLanguage()
-{
-    auto* languages = LanguageMaster::Existing();
-    return languages != nullptr ? languages->Language : SystemLanguage::English;
 }
 
 void PlayEffect(const std::shared_ptr<const Platform::AudioClip>& clip)

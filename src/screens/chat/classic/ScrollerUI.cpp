@@ -9,7 +9,6 @@
 #include "runtime/core/PlatformServices.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
-#include "runtime/language/LanguageMaster.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/chat/ChatFonts.h"
@@ -17,6 +16,7 @@
 #include "screens/chat/cells/MessageUI.h"
 #include "screens/chat/cells/UnreadLineUI.h"
 #include "ui/DisplayConfig.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 
@@ -26,12 +26,6 @@
 namespace Ossel {
 
 namespace {
-SystemLanguage CurrentLanguage()
-{
-    const auto* languages = LanguageMaster::Existing();
-    return languages != nullptr ? languages->Language : SystemLanguage::English;
-}
-
 float CanvasWidth()
 {
     auto* panels = UIMaster::Instance();
@@ -72,7 +66,7 @@ void PlayEffect(const std::shared_ptr<const Platform::AudioClip>& clip)
 
 float ScrollerUI::MessageHeight(const Larkspur::Message& message, float canvasWidth)
 {
-    const SystemLanguage language = CurrentLanguage();
+    const SystemLanguage language = DisplayLanguage();
     const float p = BubblePadding(language);
     if (message.CGId.has_value()) {
         return 2.0f * p + 396.0f;
@@ -178,7 +172,7 @@ float ScrollerUI::GetCellViewSize(Platform::RecyclingScroller& /*scroller*/, int
         return MessageHeight(*message, width);
     }
     const auto font = ChatPrintFont();
-    const auto key = std::make_tuple(CurrentLanguage(), font.get(), width);
+    const auto key = std::make_tuple(DisplayLanguage(), font.get(), width);
     if (key != m_TextHeightsFor) {
         m_TextHeights.clear();
         m_TextHeightsFor = key;
@@ -224,7 +218,7 @@ Platform::CellView* ScrollerUI::GetCellView(Platform::RecyclingScroller& scrolle
         MessageUI::Identifier,
         [&create](Platform::GameObject& content) { return &create(content).AddComponent<MessageUI>(); }));
     if (view != nullptr) {
-        view->SetData(*message, CanvasWidth(), CurrentLanguage());
+        view->SetData(*message, CanvasWidth(), DisplayLanguage());
     }
     return view;
 }

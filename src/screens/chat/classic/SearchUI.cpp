@@ -9,13 +9,13 @@
 #include "runtime/core/PathConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
-#include "runtime/language/LanguageMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "screens/chat/SmoothSlide.h"
 #include "screens/chat/cells/ResultUI.h"
 #include "screens/chat/classic/RecordSearch.h"
 #include "screens/chat/classic/ScrollerUI.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 
@@ -25,12 +25,6 @@
 namespace Ossel {
 
 namespace {
-SystemLanguage CurrentLanguage()
-{
-    const auto* languages = LanguageMaster::Existing();
-    return languages != nullptr ? languages->Language : SystemLanguage::English;
-}
-
 std::pair<float, float> Canvas()
 {
     auto* panels = UIMaster::Instance();
@@ -149,7 +143,7 @@ void SearchUI::OnShow(const std::any& /*param*/)
 {
     StopAllRoutines();
     if (m_searchText != nullptr) {
-        m_searchText->SetText(PlaceholderText(CurrentLanguage()));
+        m_searchText->SetText(PlaceholderText(DisplayLanguage()));
     }
     PlaceAt(*m_Rect, HiddenPosition());
     StartRoutine(SmoothSlide(*m_Rect, m_ExpandRect, 0.2f));
@@ -241,7 +235,7 @@ Platform::CellView* SearchUI::GetCellView(Platform::RecyclingScroller& scroller,
             return &object.AddComponent<ResultUI>();
         }));
     if (view != nullptr) {
-        view->SetData(result, Canvas().first, CurrentLanguage());
+        view->SetData(result, Canvas().first, DisplayLanguage());
     }
     return view;
 }

@@ -9,7 +9,6 @@
 #include "runtime/core/PlatformServices.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
-#include "runtime/language/LanguageMaster.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
@@ -21,6 +20,7 @@
 #include "screens/chat/cells/FancyMessageUI.h"
 #include "story/state/ProgressEventArgs.h"
 #include "ui/DisplayConfig.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 
@@ -31,12 +31,6 @@ namespace Ossel {
 namespace {
 Platform::DesktopVibrator g_DesktopVibrator;
 Platform::IVibrator* g_Vibrator = &g_DesktopVibrator;
-
-SystemLanguage Language()
-{
-    const auto* languages = LanguageMaster::Existing();
-    return languages != nullptr ? languages->Language : SystemLanguage::English;
-}
 
 float CanvasWidth()
 {
@@ -239,7 +233,7 @@ float FancyScrollerUI::GetCellViewSize(Platform::RecyclingScroller& /*scroller*/
     }
     const auto& message = driver->Messages[static_cast<std::size_t>(dataIndex)];
     const float width = CanvasWidth();
-    const SystemLanguage language = Language();
+    const SystemLanguage language = DisplayLanguage();
     if (message.CGId.has_value()) {
         return MessageHeight(message, width, language);
     }
@@ -336,7 +330,7 @@ void FancyScrollerUI::OnPick(const Larkspur::DecisionEventArgs& args, std::int32
     Larkspur::Message reply;
     reply.Type = Larkspur::MessageType::Notification;
     reply.Time = now;
-    reply.Text = ReplyText(branches[static_cast<std::size_t>(optionId)], Language());
+    reply.Text = ReplyText(branches[static_cast<std::size_t>(optionId)], DisplayLanguage());
     reply.Rune = args.Rune;
     reply.Sent = true;
     driver->Messages.push_back(std::move(reply));
