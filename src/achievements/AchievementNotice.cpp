@@ -9,6 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "runtime/core/PlatformServices.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 
@@ -19,7 +20,7 @@ using namespace AchievementPanelChildren;
 namespace {
 Platform::Connection Wire(const Platform::GameObject& panel, const char* path, std::function<void()> action)
 {
-    auto* child = Child(panel, path);
+    auto* child = FindChild(panel, path);
     auto* button = child != nullptr ? child->GetComponent<Platform::Button>() : nullptr;
     return button != nullptr ? button->OnClick().Connect(std::move(action)) : Platform::Connection();
 }
@@ -38,11 +39,11 @@ void AchievementNotice::OnShow(const std::any&)
 {
     const SystemLanguage language = DisplayLanguage();
     const auto texts = AchievementTexts::Notice(language);
-    SetText(Object(), "Title", texts.Title);
-    SetText(Object(), "Body", texts.Body);
-    SetText(Object(), "YesButton/Text", texts.Return);
-    SetText(Object(), "LoginButton/Text", texts.LogIn);
-    SetText(Object(), "LocalButton/Text", texts.LocalList);
+    SetChildText(Object(), "Title", texts.Title);
+    SetChildText(Object(), "Body", texts.Body);
+    SetChildText(Object(), "YesButton/Text", texts.Return);
+    SetChildText(Object(), "LoginButton/Text", texts.LogIn);
+    SetChildText(Object(), "LocalButton/Text", texts.LocalList);
     UsePrintFont(Object(), language);
 }
 

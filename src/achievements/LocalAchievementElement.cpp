@@ -5,6 +5,7 @@
 #include "achievements/PanelChildren.h"
 #include "platform/widgets/Image.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 
 #include <charconv>
 
@@ -32,22 +33,22 @@ void LocalAchievementElement::Init()
 {
     const SystemLanguage language = DisplayLanguage();
     const auto& row = Object();
-    SetText(row, "Title", AchievementTexts::Title(id, language));
+    SetChildText(row, "Title", AchievementTexts::Title(id, language));
     const auto* rules = AchievementMaster::Existing();
     const bool earned = rules != nullptr && id >= 1 && id <= AchievementRules::Count &&
                         rules->unlockedAchievements[static_cast<std::size_t>(id)] == 1;
     if (!earned) {
-        SetText(row, "Description", AchievementTexts::LockedDescription(id, language));
+        SetChildText(row, "Description", AchievementTexts::LockedDescription(id, language));
         return;
     }
-    if (auto* lock = Child(row, "Image/Lock")) {
+    if (auto* lock = FindChild(row, "Image/Lock")) {
         lock->SetActive(false);
     }
-    auto* picture = Child(row, "Image");
+    auto* picture = FindChild(row, "Image");
     if (auto* image = picture != nullptr ? picture->GetComponent<Platform::Image>() : nullptr) {
         image->SetColor(Platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
     }
-    SetText(row, "Description", AchievementTexts::EarnedDescription(id, language));
+    SetChildText(row, "Description", AchievementTexts::EarnedDescription(id, language));
 }
 
 } // namespace Ossel

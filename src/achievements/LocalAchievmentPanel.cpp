@@ -10,6 +10,7 @@
 #include "platform/routine/Waits.h"
 #include "platform/widgets/Button.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 
 namespace Ossel {
 
@@ -21,17 +22,17 @@ constexpr const char* kRowsPath = "Scroller/Viewport/Content";
 
 void LocalAchievmentPanel::OnInit()
 {
-    if (auto* header = Child(Object(), "Header")) {
+    if (auto* header = FindChild(Object(), "Header")) {
         m_HeaderRect = &header->Transform();
         m_HeaderRect->SetLocalPosition({0.0f, HeaderY, 0.0f});
     }
-    auto* button = Child(Object(), "Header/Button");
+    auto* button = FindChild(Object(), "Header/Button");
     if (auto* widget = button != nullptr ? button->GetComponent<Platform::Button>() : nullptr) {
         m_Return = widget->OnClick().Connect([this] { OnReturnButtonClick(); });
     }
     // The rows carry their achievement in their names ("Achievement 7"), as
     // templates hold only the platform's components.
-    auto* content = Child(Object(), kRowsPath);
+    auto* content = FindChild(Object(), kRowsPath);
     if (content == nullptr) {
         return;
     }
@@ -66,7 +67,7 @@ void LocalAchievmentPanel::OnShow(const std::any&)
     // The list covers the screen it was opened from.
     Object().SetAsLastSibling();
     const SystemLanguage language = DisplayLanguage();
-    SetText(Object(), "Header/Text", AchievementTexts::ListTitle(language));
+    SetChildText(Object(), "Header/Text", AchievementTexts::ListTitle(language));
     auto rows = Rows();
     if (rows.size() > static_cast<std::size_t>(AchievementRules::Count)) {
         rows.resize(AchievementRules::Count);

@@ -6,6 +6,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/routine/Waits.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 
 namespace Ossel {
 
@@ -13,7 +14,7 @@ using namespace AchievementPanelChildren;
 
 void PushAchievementUI::OnShow(const std::any&)
 {
-    SetText(Object(), "Name", AchievementTexts::PopUpHeading(DisplayLanguage()));
+    SetChildText(Object(), "Name", AchievementTexts::PopUpHeading(DisplayLanguage()));
     // The close clip leaves the card out of view; each showing starts in it.
     auto* animation = GetComponent<Platform::Animation>();
     if (animation != nullptr && animation->GetClip("PushNotificationOpen")) {
@@ -25,7 +26,7 @@ void PushAchievementUI::OnInit() { Object().AddComponent<StayInFront>(); }
 
 void PushAchievementUI::Init(const std::string& achievementString)
 {
-    SetText(Object(), "Text", achievementString);
+    SetChildText(Object(), "Text", achievementString);
     UsePrintFont(Object(), DisplayLanguage());
     StartRoutine(AutoHide());
 }

@@ -8,11 +8,11 @@
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/menus/CGUI.h"
-#include "screens/menus/ChildText.h"
 #include "screens/menus/ContentScroll.h"
 #include "screens/menus/SideScreenClose.h"
 #include "ui/DisplayConfig.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 

@@ -6,11 +6,11 @@
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/menus/ChapterUI.h"
-#include "screens/menus/ChildText.h"
 #include "screens/menus/ContentScroll.h"
 #include "screens/menus/FlowChartUI.h"
 #include "screens/menus/SideScreenClose.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/routine/Waits.h"
 #include "runtime/events/BusEvents.h"
-#include "screens/menus/ChildText.h"
 #include "screens/menus/GameOverPanel.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"

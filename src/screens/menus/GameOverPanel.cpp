@@ -1,8 +1,8 @@
 #include "screens/menus/GameOverPanel.h"
 
 #include "platform/widgets/Button.h"
-#include "screens/menus/ChildText.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"

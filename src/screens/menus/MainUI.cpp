@@ -5,8 +5,8 @@
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "screens/menus/ChatScenes.h"
-#include "screens/menus/ChildText.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 

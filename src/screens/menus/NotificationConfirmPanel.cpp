@@ -2,11 +2,11 @@
 
 #include "platform/widgets/Button.h"
 #include "runtime/game/GameMaster.h"
-#include "screens/menus/ChildText.h"
 #include "screens/menus/CorvelSplash.h"
-#include "ui/DisplayLanguage.h"
-#include "ui/PanelFonts.h"
 #include "screens/menus/SplashScreenUI.h"
+#include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
+#include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 

@@ -1,8 +1,8 @@
 #include "screens/menus/SplashScreenUI.h"
 
-#include "screens/menus/ChildText.h"
 #include "screens/menus/MainUI.h"
 #include "ui/DisplayLanguage.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"

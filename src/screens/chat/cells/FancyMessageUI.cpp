@@ -10,8 +10,8 @@
 #include "runtime/events/EventHandler.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/PictureViewer.h"
-#include "screens/chat/cells/CellPart.h"
 #include "ui/DisplayConfig.h"
+#include "ui/PanelChild.h"
 #include "ui/UIMaster.h"
 
 #include <cmath>
@@ -47,11 +47,11 @@ Platform::Random& FancyMessageUI::ShakeRandom()
 void FancyMessageUI::Awake()
 {
     auto& cell = Object();
-    m_ContentText = CellPart<Platform::Text>(cell, "Bubble/Text");
-    m_ContentImage = CellPart<Platform::RawImage>(cell, "Bubble/RawImage");
-    m_BubbleImage = CellPart<Platform::Image>(cell, "Bubble");
-    m_BubbleLayoutGroup = CellPart<Platform::VerticalLayoutGroup>(cell, "Bubble");
-    m_ImageLayout = CellPart<Platform::LayoutElement>(cell, "Bubble/RawImage");
+    m_ContentText = FindPart<Platform::Text>(cell, "Bubble/Text");
+    m_ContentImage = FindPart<Platform::RawImage>(cell, "Bubble/RawImage");
+    m_BubbleImage = FindPart<Platform::Image>(cell, "Bubble");
+    m_BubbleLayoutGroup = FindPart<Platform::VerticalLayoutGroup>(cell, "Bubble");
+    m_ImageLayout = FindPart<Platform::LayoutElement>(cell, "Bubble/RawImage");
     m_MessageLayoutGroup = cell.GetComponent<Platform::HorizontalLayoutGroup>();
     m_Rune = cell.Find("Bubble/Rune");
     if (m_ContentImage != nullptr) {

@@ -9,10 +9,10 @@
 #include "platform/widgets/Text.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/PictureViewer.h"
-#include "screens/chat/cells/CellPart.h"
 #include "screens/chat/cells/ChatLineCount.h"
 #include "screens/chat/cells/LSText.h"
 #include "ui/DisplayConfig.h"
+#include "ui/PanelChild.h"
 
 #include <cmath>
 #include <memory>
@@ -51,15 +51,15 @@ std::string ShortTime(Larkspur::DateTime time)
 void MessageUI::Awake()
 {
     auto& root = Object();
-    if (auto* plain = CellPart<Platform::Text>(root, "Bubble/Text")) {
+    if (auto* plain = FindPart<Platform::Text>(root, "Bubble/Text")) {
         m_ContentText = &LSText::Replace(*plain);
     }
-    m_ContentImage = CellPart<Platform::RawImage>(root, "Bubble/RawImage");
-    m_BubbleImage = CellPart<Platform::Image>(root, "Bubble");
-    m_Time = CellPart<Platform::Text>(root, "TimePadding/Time");
+    m_ContentImage = FindPart<Platform::RawImage>(root, "Bubble/RawImage");
+    m_BubbleImage = FindPart<Platform::Image>(root, "Bubble");
+    m_Time = FindPart<Platform::Text>(root, "TimePadding/Time");
     m_MessageLayoutGroup = root.GetComponent<Platform::HorizontalLayoutGroup>();
-    m_BubbleLayoutGroup = CellPart<Platform::VerticalLayoutGroup>(root, "Bubble");
-    m_ImageLayout = CellPart<Platform::LayoutElement>(root, "Bubble/RawImage");
+    m_BubbleLayoutGroup = FindPart<Platform::VerticalLayoutGroup>(root, "Bubble");
+    m_ImageLayout = FindPart<Platform::LayoutElement>(root, "Bubble/RawImage");
 }
 
 void MessageUI::SetData(const Larkspur::Message& message, float canvasWidth, SystemLanguage language)
