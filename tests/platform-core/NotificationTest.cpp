@@ -131,3 +131,39 @@ TEST(NotificationTest, DesktopHelperEndsOnItsOwnWhenEverythingWasShown) {
   again.CancelAll();
   EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tfirst\nossel_low\tsecond\nossel_low\tthird\n");
 }
+
+TEST(NotificationTest, ScheduleTimesAndColoursOutsideTheirRangesAreRefused) {
+  const std::string beyond = std::to_string(kLastScheduleMs + 1);
+  const struct {
+    const char* What;
+    std::string Notification;
+    bool Ok;
+  } cases[] = {
+      {"the last millisecond", "\"at_ms\": " + std::to_string(kLastScheduleMs), true},
+      {"one past it", "\"at_ms\": " + beyond, false},
+      {"int64 limit", "\"at_ms\": 9223372036854775807", false},
+      {"beyond int64", "\"at_ms\": 18446744073709551615", false},
+      {"before the epoch", "\"at_ms\": -1", false},
+      {"a fraction", "\"at_ms\": 1.5e300", false},
+      {"colour beyond float", "\"at_ms\": 0, \"color\": [1e300, -1e300, 0.5, 1]", true},
+      {"colour of text", "\"at_ms\": 0, \"color\": [\"red\", 0, 0, 1]", false},
+  };
+  for (const auto& c : cases) {
+    const std::string text =
+        "{\"notifications\": [{\"id\": \"a\", \"channel\": \"ossel_low\", " + c.Notification + "}]}";
+    const auto decoded = DecodeSchedule(text);
+    EXPECT_EQ(decoded.ok(), c.Ok) << c.What << ": " << decoded.error();
+    if (decoded.ok() && std::string_view(c.What).starts_with("colour")) {
+      const Color& accent = decoded.value().notifications.at(0).notification.accent;
+      EXPECT_FLOAT_EQ(accent.r, 1.0F);
+      EXPECT_FLOAT_EQ(accent.g, 0.0F);
+      EXPECT_FLOAT_EQ(accent.b, 0.5F);
+    }
+  }
+  TempDir dir;
+  PrivateStorage storage(dir.Path());
+  DesktopNotificationService service(storage, OSSEL_NOTIFIER_EXE, dir.Path() / "shown.txt");
+  service.RegisterChannel(kLow);
+  EXPECT_FALSE(service.Schedule(At(WallTime::max(), "centuries away")).ok());
+  EXPECT_FALSE(service.HelperRunning());
+}

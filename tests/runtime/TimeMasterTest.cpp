@@ -76,6 +76,39 @@ TEST_F(TimeMasterTest, DamagedStoredTimesAreIgnoredNotFatal)
     EXPECT_EQ(clock->Timer, TimeSpan::Zero());
 }
 
+TEST_F(TimeMasterTest, ForgedStoredTimesNeitherOverflowNorWrapTheClock)
+{
+    const DateTime now = DateTime::FromCivil(2026, 1, 3, 12, 0, 0);
+    const struct {
+        const char* FirstTime;
+        std::string TotalTime;
+        const char* QuitTime;
+        TimeSpan Timer; // after Init
+    } cases[] = {
+        // A total beyond any span of the calendar is refused; the time away still counts.
+        {"0001-01-01T00:00:00", std::to_string(INT64_MAX), "0001-01-01T00:00:00", now - DateTime::MinValue()},
+        {"9999-12-31T23:59:59", std::to_string(INT64_MIN), "2026-01-03T10:00:00", TimeSpan::FromHours(2)},
+        {"2026-01-01T09:00:00", std::to_string(DateTime::LastTick), "0001-01-01T00:00:00",
+         TimeSpan::FromTicks(DateTime::LastTick) + (now - DateTime::MinValue())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.TotalTime);
+        GameMaster::RelaunchManagers();
+        platform.Install();
+        platform.Prefs.SetString("FirstTime", c.FirstTime);
+        platform.Prefs.SetString("TotalTime", c.TotalTime);
+        platform.Prefs.SetString("QuitTime", c.QuitTime);
+        platform.Clock.Time = now;
+        auto* clock = TimeMaster::Instance();
+        clock->Init();
+        EXPECT_EQ(clock->Timer, c.Timer);
+        clock->Timing = true;
+        clock->Tick(TimeSpan::MaxValue());
+        EXPECT_EQ(clock->Timer, TimeSpan::MaxValue());
+        EXPECT_EQ(clock->GameTime(), DateTime::MaxValue());
+    }
+}
+
 TEST_F(TimeMasterTest, StoppedClockNeitherAdvancesNorFiresNorGoesOnline)
 {
     Recorder bus;

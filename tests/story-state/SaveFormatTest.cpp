@@ -155,9 +155,12 @@ TEST(SaveFormat, SnapshotsItCouldNotReadBackAreNotWritten)
     UserStateData empty = SampleSnapshot();
     empty.Progression.clear();
     EXPECT_THROW(EncodeUserStateData(empty), std::invalid_argument);
+    // A time before the calendar cannot be made any more: it saturates to its first tick,
+    // which the reader takes back.
     UserStateData early = SampleSnapshot();
     early.Progression.back()->InitTime = DateTime::FromTicks(-1);
-    EXPECT_THROW(EncodeUserStateData(early), std::invalid_argument);
+    EXPECT_EQ(early.Progression.back()->InitTime, DateTime::MinValue());
+    EXPECT_EQ(DecodeUserStateData(EncodeUserStateData(early)).Progression.back()->InitTime, DateTime::MinValue());
 }
 
 TEST(SaveFormat, UnlockListRoundTripsAndRejectsSnapshotBytes)

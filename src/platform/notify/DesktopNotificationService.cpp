@@ -59,6 +59,9 @@ Status DesktopNotificationService::Schedule(const Notification& notification) {
   if (m_Schedule.FindChannel(notification.channelId) == nullptr) {
     return Error{"unknown notification channel \"" + notification.channelId + "\""};
   }
+  if (!InScheduleRange(notification.fireTime)) {
+    return Error{"notification time outside the schedule's range (1970 to 2262)"};
+  }
   const auto path = m_Storage->PathOf(kLockFile);
   auto section = path ? FileLock::Acquire(path.value()) : Result<FileLock>(Error{path.error()});
   if (!section) {

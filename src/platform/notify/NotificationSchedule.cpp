@@ -1,6 +1,9 @@
 #include "platform/notify/NotificationSchedule.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +33,36 @@ NotificationImportance ImportanceFrom(const std::string& name) {
   return NotificationImportance::Default;
 }
 
+// A colour component read from outside: a number in 0...1 (anything else is
+// taken as full), since converting an out-of-range double to float is undefined.
+float Component(const nlohmann::json& value) {
+  if (!value.is_number()) {
+    throw std::invalid_argument("a colour component is not a number");
+  }
+  const double v = value.get<double>();
+  return std::isfinite(v) ? static_cast<float>(std::clamp(v, 0.0, 1.0)) : 1.0F;
+}
+
+// The fire time in milliseconds since the epoch, refused outside what a wall
+// time holds (in nanoseconds, about the years 1678 to 2262): converting a
+// larger count would overflow.
+WallTime FireTime(const nlohmann::json& value) {
+  if (!value.is_number_integer()) {
+    throw std::invalid_argument("at_ms is not a whole number");
+  }
+  if (value.is_number_unsigned() ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(kLastScheduleMs)
+                                 : value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > kLastScheduleMs) {
+    throw std::invalid_argument("at_ms " + value.dump() + " is outside 0 ... " + std::to_string(kLastScheduleMs));
+  }
+  return WallTime(std::chrono::milliseconds(value.get<std::int64_t>()));
+}
+
 }  // namespace
+
+bool InScheduleRange(WallTime time) {
+  // The wall clock's last instant is where times beyond it saturate: not a time to wait for.
+  return time >= WallTime{} && time < WallTime::max();
+}
 
 const NotificationChannel* NotificationSchedule::FindChannel(const std::string& id) const {
   for (const NotificationChannel& c : channels) {
@@ -82,14 +114,16 @@ Result<NotificationSchedule> DecodeSchedule(const std::string& text) {
       notification.channelId = n.at("channel").get<std::string>();
       notification.text = n.value("text", "");
       notification.smallIcon = n.value("icon", "");
-      notification.fireTime = WallTime(std::chrono::milliseconds(n.at("at_ms").get<std::int64_t>()));
+      notification.fireTime = FireTime(n.at("at_ms"));
       const auto& color = n.value("color", nlohmann::json::array({1.0, 1.0, 1.0, 1.0}));
       if (color.is_array() && color.size() == 4) {
-        notification.accent = Color{color[0].get<float>(), color[1].get<float>(), color[2].get<float>(), color[3].get<float>()};
+        notification.accent = Color{Component(color[0]), Component(color[1]), Component(color[2]), Component(color[3])};
       }
       schedule.notifications.push_back(ScheduledNotification{n.at("id").get<std::string>(), std::move(notification)});
     }
   } catch (const nlohmann::json::exception& e) {
+    return Error{std::string("damaged notification schedule: ") + e.what()};
+  } catch (const std::invalid_argument& e) {
     return Error{std::string("damaged notification schedule: ") + e.what()};
   }
   return schedule;

@@ -1,5 +1,7 @@
 #include "runtime/notify/ClosedAppNotifications.h"
 
+#include "platform/log/Log.h"
+#include "platform/notify/NotificationSchedule.h"
 #include "runtime/time/LocalTime.h"
 #include "story/storyboard/Trigger.h"
 
@@ -55,6 +57,11 @@ void ClosedAppNotifications::Schedule(Platform::INotificationService& service, c
     };
     auto send = [&](Platform::Notification notification, const char* channel) {
         notification.channelId = channel;
+        if (!Platform::InScheduleRange(notification.fireTime)) {
+            // A forged or damaged clock can put a line centuries away; no one waits for it.
+            Platform::Log::Warning("notifications: a line is due beyond the schedule's range; not scheduled");
+            return;
+        }
         if (auto status = service.Schedule(notification); !status) {
             throw std::runtime_error("notification not scheduled: " + status.error());
         }

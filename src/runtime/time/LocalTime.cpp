@@ -36,6 +36,11 @@ Platform::WallTime FromLocalDateTime(DateTime time)
     fields.tm_isdst = -1;
     const std::time_t local = mktime(&fields);
     const auto rest = std::chrono::nanoseconds((ticks - whole * kTicksPerSecond) * 100);
+    // A wall time counts nanoseconds (about the years 1678 to 2262): saturate beyond them.
+    using Seconds = std::chrono::duration<double>;
+    const double seconds = static_cast<double>(local);
+    if (seconds >= Seconds(Platform::WallTime::max().time_since_epoch()).count() - 1) return Platform::WallTime::max();
+    if (seconds <= Seconds(Platform::WallTime::min().time_since_epoch()).count() + 1) return Platform::WallTime::min();
     return Platform::WallTime(std::chrono::duration_cast<Platform::WallTime::duration>(std::chrono::seconds(local) + rest));
 }
 

@@ -70,6 +70,11 @@ std::optional<TimeSpan> TimeMaster::ParseTimeSpan(const std::string& text)
     if (ec != std::errc() || ptr != end || text.empty()) {
         return std::nullopt;
     }
+    // No span between two game times is longer than the calendar; a stored one that is
+    // (a forged TotalTime near the int64 limits) is not a play time.
+    if (ticks < -DateTime::LastTick || ticks > DateTime::LastTick) {
+        return std::nullopt;
+    }
     return TimeSpan::FromTicks(ticks);
 }
 

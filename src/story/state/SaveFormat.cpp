@@ -55,16 +55,10 @@ std::span<const std::uint8_t> Unframe(const Magic& magic, std::span<const std::u
     return bytes.subspan(HeaderBytes, length);
 }
 
-// Ticks of 9999-12-31 23:59:59.9999999, the last moment of the calendar. Times outside
-// 0 ... this cannot come from a game clock, and story arithmetic on them could overflow.
-constexpr std::int64_t LastCalendarTick = 3'155'378'975'999'999'999;
-
 void WriteProgress(ByteWriter& out, const Progress& progress)
 {
-    // Refused here too, so a save never writes a file its reader would set aside.
-    const std::int64_t ticks = progress.InitTime.Ticks();
-    if (ticks < 0 || ticks > LastCalendarTick) throw std::invalid_argument("A progress time is outside the calendar.");
-    out.WriteI64(ticks);
+    // A DateTime always lies in the calendar, so the reader takes back every time written.
+    out.WriteI64(progress.InitTime.Ticks());
     out.WriteString(progress.ChapterId);
     out.WriteBool(progress.ResponseIndex.has_value());
     if (progress.ResponseIndex) out.WriteI32(*progress.ResponseIndex);
@@ -74,7 +68,8 @@ std::shared_ptr<Progress> ReadProgress(ByteReader& in)
 {
     auto progress = std::make_shared<Progress>();
     const std::int64_t ticks = in.ReadI64("progress time");
-    if (ticks < 0 || ticks > LastCalendarTick) throw SaveFileError("Save file has a time outside the calendar.");
+    // A game clock never gives a time outside the calendar; DateTime would saturate it.
+    if (!DateTime::InCalendar(ticks)) throw SaveFileError("Save file has a time outside the calendar.");
     progress->InitTime = DateTime::FromTicks(ticks);
     progress->ChapterId = in.ReadString("progress chapter");
     if (in.ReadBool("progress answer flag")) {

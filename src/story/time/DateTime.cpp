@@ -74,8 +74,8 @@ bool Expect(std::string_view text, std::size_t& pos, char ch)
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second)
 {
     const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    return DateTime(days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-                    second * TimeSpan::TicksPerSecond);
+    return MinValue() + TimeSpan::FromDays(days) + TimeSpan::FromHours(hour) + TimeSpan::FromMinutes(minute) +
+           TimeSpan::FromSeconds(second);
 }
 
 std::optional<DateTime> DateTime::TryFromCivil(int year, int month, int day, int hour, int minute, int second)
