@@ -382,3 +382,58 @@ TEST(Csv, AgreesWithTheCharacterByCharacterAlgorithmOnRandomText)
     EXPECT_GT(parsed, 2000);
     EXPECT_LT(parsed, 20000);
 }
+
+namespace {
+
+// A stream that never ends, as /dev/zero reads.
+class EndlessZeros : public std::streambuf {
+protected:
+    int_type underflow() override
+    {
+        m_Chunk.assign(1 << 16, '\0');
+        setg(m_Chunk.data(), m_Chunk.data(), m_Chunk.data() + m_Chunk.size());
+        return traits_type::to_int_type('\0');
+    }
+
+private:
+    std::string m_Chunk;
+};
+
+} // namespace
+
+TEST(Csv, HugeInputIsRefusedWithItsLimit)
+{
+    LogCapture log;
+    EndlessZeros zeros;
+    std::istream endless(&zeros);
+    CsvPtr table;
+    std::string error;
+    EXPECT_FALSE(Csv::TryReadFromStream(endless, 3, table, &error));
+    EXPECT_EQ(error, "Unable to read CSV from stream: more than 33554432 bytes");
+    EXPECT_EQ(table, nullptr);
+
+    const struct {
+        const char* What;
+        std::string Text;
+        std::string Error;
+    } cases[] = {
+        {"a cell of 16 MB", "1,short\n2," + std::string(16u << 20, 'x') + "\n", "a cell longer than 65536 bytes on line 2"},
+        {"a quoted cell just over the limit", "1,\"" + std::string((64u << 10) + 1, 'y') + "\"",
+         "a cell longer than 65536 bytes on line 1"},
+        {"more cells than a table holds", std::string((1u << 22) / 2 + 1, '\n').insert(0, "a") + "b",
+         "more than 4194304 cells on line 2097153"},
+        {"a malformed quote", "1,a\n2,b\"c\n", "malformed quote on line 2"},
+    };
+    for (const auto& c : cases) {
+        std::string reason;
+        EXPECT_FALSE(Csv::TryParse(c.Text, 2, table, &reason)) << c.What;
+        EXPECT_EQ(reason, c.Error) << c.What;
+    }
+    std::string atLimit = "1," + std::string(64u << 10, 'z');
+    ASSERT_TRUE(Csv::TryParse(atLimit, 2, table));
+    EXPECT_EQ(table->operator()(0, 1).size(), 64u << 10);
+
+    // A column count near 2^31 would reserve more memory than any machine has.
+    EXPECT_THROW(Csv::TryParse("a,b", 2147483647, table), Larkspur::ArgumentOutOfRangeError);
+    EXPECT_TRUE(Csv::TryParse("a,b", Csv::MAX_COLUMNS, table));
+}

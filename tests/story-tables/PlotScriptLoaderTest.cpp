@@ -111,7 +111,7 @@ TEST(PlotScriptLoader, ListsProblemsAndKeepsLoading)
     const auto result = PlotScriptLoader::Load(MemorySource(files), "Lang");
     ASSERT_EQ(result.Problems.size(), 4u);
     EXPECT_EQ(result.Problems[0].File, "b.csv");
-    EXPECT_EQ(result.Problems[0].Message, "Unable to parse CSV b.csv: malformed quote.");
+    EXPECT_EQ(result.Problems[0].Message, "Unable to parse CSV b.csv: malformed quote on line 1.");
     EXPECT_EQ(result.Problems[1].Message, "An item with the same key has already been added. Key: 01");
     EXPECT_EQ(result.Problems[1].File, "PlayerResponse/Response01.csv");
     EXPECT_EQ(result.Problems[2].Message, "Unable to open CSV Lang/FlagTree/FlagTree.csv: missing");
@@ -144,7 +144,7 @@ TEST(PlotScriptCheck, ReportsEveryKindOfProblem)
     QuietLog quiet;
     const auto report = CheckPlotScripts(PlotScriptLoader::Load(DirectoryPlotScriptSource(kFixtures + "/broken")));
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"", "Unable to parse CSV PlayerResponse/Response8.csv: malformed quote."},
+        {"", "Unable to parse CSV PlayerResponse/Response8.csv: malformed quote on line 1."},
         {"", "IntimacyTree/IntimacyTrigger.csv: An item with the same key has already been added. Key: "},
         {"1", "Decision #9 has no row in DecisionTree/TestTree.csv."},
         {"2", "Failed to cast \"x\" to TimeSpan"},
@@ -168,4 +168,91 @@ TEST(PlotScriptCheck, ReportsEveryKindOfProblem)
                   "Chapter #" + report.Problems[i].Chapter + " is never reached: no chapter, branch or check leads to it.");
     }
     EXPECT_EQ(unreached, (std::vector<std::string>{"2", "4", "5", "6", "7", "8", "9"}));
+}
+
+namespace {
+
+// The problems of a folder other than the chapters nothing leads to and the tables it leaves out.
+std::vector<std::pair<std::string, std::string>> ProblemsOf(const std::map<std::string, std::string>& files,
+                                                            int* chapters = nullptr)
+{
+    QuietLog quiet;
+    const auto report = CheckPlotScripts(PlotScriptLoader::Load(MemorySource(files)));
+    if (chapters != nullptr) {
+        *chapters = report.Chapters;
+    }
+    std::vector<std::pair<std::string, std::string>> problems;
+    for (const auto& problem : report.Problems) {
+        if (problem.Error.find("is never reached") == std::string::npos &&
+            problem.Error.rfind("Unable to open CSV", 0) != 0) {
+            problems.emplace_back(problem.Chapter, problem.Error);
+        }
+    }
+    return problems;
+}
+
+} // namespace
+
+TEST(PlotScriptCheck, WaitsAndTypingTimesOutsideTheirRangeAreErrors)
+{
+    const std::map<std::string, std::string> files = {
+        {"a.csv", "1,,0,0,1001,one,0\n"
+                  "2,,900000000000,1,2001,two,0\n"
+                  "3,,1,-9e11,2001,three,0\n"
+                  "4,,-31536001,1,2001,four,0\n"
+                  "5,,31536000,-31536000,2001,a year either way is allowed,0\n"
+                  "6,,0,0,1006,six,0\n"},
+        {"DecisionTree/TestTree.csv", "1,,,2,0,,,0\n6,,,3,9e11,,,0"},
+    };
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"2", "The wait before send \"900000000000\" is outside -31536000 to 31536000 seconds."},
+        {"3", "The typing time \"-9e11\" is outside -31536000 to 31536000 seconds."},
+        {"4", "The wait before send \"-31536001\" is outside -31536000 to 31536000 seconds."},
+        {"6", "Decision #6's wait until the default \"9e11\" is outside -31536000 to 31536000 seconds."},
+    };
+    EXPECT_EQ(ProblemsOf(files), expected);
+}
+
+TEST(PlotScriptCheck, ChaptersThatReEnterEachOtherWithoutAWaitAreErrors)
+{
+    const std::map<std::string, std::string> files = {
+        // 1 -> flag check -> 2 -> intimacy check -> 1, all at one instant.
+        {"a.csv", "1,,0,0,61500,one,0\n"
+                  "2,,0,0,51,two,0\n"
+                  // A decision whose default comes at once leads back to its own chapter.
+                  "3,,0,0,1003,three,0\n"
+                  // The same ring with a wait (and typing time) in it is a story that goes on.
+                  "4,,5,1,61600,four,0\n"
+                  // Waits, but no typing time: skip mode would hang.
+                  "5,,5,0,61700,five,0\n"
+                  // Through a link: 6 -> 7 -> check -> 6, so 6 flattened re-enters itself.
+                  "6,,0,0,97,six,0\n"
+                  "7,,0,0,61800,seven,0\n"
+                  // A default after a wait is not a ring.
+                  "8,,0,0,1008,eight,0\n"},
+        {"DecisionTree/TestTree.csv", "3,,,3,0,,,0\n8,,,8,0,,,1"},
+        {"FlagTree/FlagTree.csv", "500,2,2\n600,4,4\n700,5,5\n800,6,6"},
+        {"IntimacyTree/IntimacyTree.csv", "1,1,1"},
+    };
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"1", "Chapters #1 and #2 re-enter each other at one instant without a wait."},
+        {"3", "Chapter #3 re-enters itself at one instant without a wait."},
+        {"6", "Chapter #6 re-enters itself at one instant without a wait."},
+        {"5", "Chapter #5 re-enters itself at one instant without a typing time (in skip mode)."},
+    };
+    EXPECT_EQ(ProblemsOf(files), expected);
+}
+
+TEST(PlotScriptCheck, ChecksALongChainOfLinkedChaptersOnce)
+{
+    // Flattened from each of its chapters, this chain holds billions of lines.
+    constexpr int kChapters = 20000;
+    std::string chain;
+    for (int i = 1; i < kChapters; ++i) {
+        chain += std::to_string(i) + ",,1,1,9" + std::to_string(i + 1) + ",line,0\n";
+    }
+    chain += std::to_string(kChapters) + ",,0,0,2001,the end,0\n";
+    int chapters = 0;
+    EXPECT_EQ(ProblemsOf({{"a.csv", chain}}, &chapters), (std::vector<std::pair<std::string, std::string>>{}));
+    EXPECT_EQ(chapters, kChapters);
 }

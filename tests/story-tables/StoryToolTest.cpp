@@ -109,6 +109,19 @@ TEST(StoryTool, CsvPrintsRowsOrFailure)
     ASSERT_EQ(missing.Lines.size(), 1u);
     EXPECT_EQ(missing.Lines[0]["ok"], false);
     EXPECT_TRUE(missing.Lines[0]["error"].is_string());
+
+    // A file that never ends and a column count near 2^31 are refused, not read until memory runs out.
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"csv", "/dev/zero", "3"}, "Unable to read CSV from stream: more than 33554432 bytes"},
+        {{"csv", kFixtures + "/good/PlayerResponse/Response1.csv", "2147483647"},
+         "COLUMNS 2147483647 is above the limit of 1024 columns"},
+    };
+    for (const auto& [arguments, error] : refused) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.ExitCode, 2) << arguments[1];
+        ASSERT_EQ(run.Lines.size(), 1u);
+        EXPECT_EQ(run.Lines[0], nlohmann::json({{"ok", false}, {"error", error}}));
+    }
 }
 
 TEST(StoryTool, CheckMatchesTheExpectedTranscripts)

@@ -18,6 +18,12 @@ struct CsvOptions {
 
 int RunCsv(const CsvOptions& options, std::ostream& out)
 {
+    if (options.Columns > Corvel::Utility::Csv::MAX_COLUMNS) {
+        WriteJsonLine(out, {{"ok", false},
+                            {"error", "COLUMNS " + std::to_string(options.Columns) + " is above the limit of " +
+                                          std::to_string(Corvel::Utility::Csv::MAX_COLUMNS) + " columns"}});
+        return 2;
+    }
     Corvel::Utility::CsvPtr table;
     std::string error;
     if (!Corvel::Utility::Csv::TryReadFromFile(options.File, options.Columns, table, &error)) {

@@ -3,7 +3,7 @@
 #include "story/errors/StoryErrors.h"
 #include "story/storyboard/RowGroups.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace Larkspur::Storyboard {
 
@@ -41,7 +41,8 @@ std::vector<Line> ChapterMap::Flatten(const std::string& chapterId) const
         throw ArgumentError(chapterId);
     }
     std::vector<Line> lines;
-    std::vector<std::string> visited{chapterId};
+    // A set, not a list: a chain of many thousand linked chapters is walked in linear time.
+    std::unordered_set<std::string> visited{chapterId};
     Corvel::Utility::CsvSlice rows = ChapterRows(chapterId);
     int row = 0;
     while (row < rows.NRow()) {
@@ -52,11 +53,10 @@ std::vector<Line> ChapterMap::Flatten(const std::string& chapterId) const
             return lines;
         }
         if (const auto* link = trigger ? trigger->As<ChapterTrigger>() : nullptr) {
-            if (std::find(visited.begin(), visited.end(), link->ChapterId) != visited.end()) {
+            if (!visited.insert(link->ChapterId).second) {
                 throw InvalidOperationError("Ring reference between chapters.");
             }
             rows = ChapterRows(link->ChapterId);
-            visited.push_back(link->ChapterId);
             row = 0;
             continue;
         }

@@ -1,6 +1,7 @@
 #include "story/storyboard/DecisionMap.h"
 
 #include "story/errors/StoryErrors.h"
+#include "story/storyboard/ContentTimes.h"
 #include "story/utility/AsciiText.h"
 #include "story/utility/CsvSliceTypedGetExtensions.h"
 
@@ -69,8 +70,12 @@ Decision DecisionMap::Build(const std::string& decisionId) const
     if (!AsciiText::IsBlank(defaultChapter)) {
         decision.DefaultChapterId = defaultChapter;
     }
-    decision.WaitTilDefault = CsvSliceTypedGetExtensions::GetTimeSpanS(_Csv, row, COL_WAIT_TIL_DEFAULT);
-    decision.WaitBeforePromt = CsvSliceTypedGetExtensions::GetTimeSpanS(_Csv, row, COL_WAIT_BEFORE_PROMPT);
+    decision.WaitTilDefault = CheckedContentTime(CsvSliceTypedGetExtensions::GetTimeSpanS(_Csv, row, COL_WAIT_TIL_DEFAULT),
+                                                 "Decision #" + decisionId + "'s wait until the default",
+                                                 _Csv.Get(row, COL_WAIT_TIL_DEFAULT));
+    decision.WaitBeforePromt = CheckedContentTime(CsvSliceTypedGetExtensions::GetTimeSpanS(_Csv, row, COL_WAIT_BEFORE_PROMPT),
+                                                  "Decision #" + decisionId + "'s wait before the prompt",
+                                                  _Csv.Get(row, COL_WAIT_BEFORE_PROMPT));
     return decision;
 }
 

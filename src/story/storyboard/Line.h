@@ -20,8 +20,9 @@ struct Line {
     bool Rune = false;                            // the sender cell is 3
 
     // Reads row `row` of a chapter-file view (7 columns). Throws InvalidOperationError
-    // "Unable to parse trigger." for a bad trigger cell and InvalidCastError for a bad
-    // number cell.
+    // "Unable to parse trigger." for a bad trigger cell and for a wait or typing time
+    // beyond MaxContentTime either way (ContentTimes.h), and InvalidCastError for a bad number
+    // cell.
     static Line FromRow(const Corvel::Utility::CsvSlice& chapterRows, int row);
 };
 

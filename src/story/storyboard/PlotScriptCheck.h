@@ -22,9 +22,11 @@ struct CheckReport {
 // Everything an author should fix before the game can play a folder, found without
 // playing it: the loading problems; every chapter flattened; every decision, reply,
 // flag-check, intimacy-check and cutscene id a chapter refers to looked up as the story
-// state would, with the chapters they lead to; and the chapters that nothing leads to (no
+// state would, with the chapters they lead to; the chapters that nothing leads to (no
 // chapter link, no branch or default of a used decision, no used flag or intimacy row),
-// the entrance "1" excepted. Problems come in that order, chapters in file order.
+// the entrance "1" excepted; and the rings of chapters that enter each other at one
+// instant, with no wait between (a check, or a default with no wait), which would hang
+// the game. Problems come in that order, chapters in file order.
 CheckReport CheckPlotScripts(const PlotScriptLoadResult& loaded);
 
 } // namespace Larkspur::Storyboard

@@ -40,8 +40,9 @@ public:
             return std::nullopt;
         }
         CsvPtr table;
-        if (!Csv::TryParse(Corvel::Utility::Utf8Text::FromBytes(bytes), nColumn, table)) {
-            Report(PlotScriptProblem::Kind::ReadFailure, file, "Unable to parse CSV " + file + ": malformed quote.");
+        std::string reason;
+        if (!Csv::TryParse(Corvel::Utility::Utf8Text::FromBytes(bytes), nColumn, table, &reason)) {
+            Report(PlotScriptProblem::Kind::ReadFailure, file, "Unable to parse CSV " + file + ": " + reason + ".");
             return std::nullopt;
         }
         return table->Slice();

@@ -1,5 +1,7 @@
 #include "story/storyboard/PlotScriptSource.h"
 
+#include "story/utility/Csv.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -59,11 +61,16 @@ bool DirectoryPlotScriptSource::TryRead(const std::string& path, std::string& by
     }
     bytes.clear();
     char chunk[1 << 16];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+    while (bytes.size() <= Corvel::Utility::Csv::MAX_FILE_BYTES && (file.read(chunk, sizeof chunk) || file.gcount() > 0)) {
         bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
     }
     if (file.bad()) {
         error = "Unable to read CSV from stream: " + full.string();
+        return false;
+    }
+    if (bytes.size() > Corvel::Utility::Csv::MAX_FILE_BYTES) {
+        error = "Unable to read CSV " + full.string() + ": more than " +
+                std::to_string(Corvel::Utility::Csv::MAX_FILE_BYTES) + " bytes";
         return false;
     }
     return true;

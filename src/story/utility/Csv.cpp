@@ -80,11 +80,26 @@ CsvSlice Csv::Slice() const
     return CsvSlice(shared_from_this());
 }
 
-bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table)
+bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table, std::string* error)
 {
     table.reset();
-    if (nColumn < 0) {
+    if (nColumn < 0 || nColumn > MAX_COLUMNS) {
         throw Larkspur::ArgumentOutOfRangeError("nColumn");
+    }
+    const std::string_view whole = text;
+    // The reason, with the line of `at` in the whole text.
+    const auto fail = [&](const char* what, std::size_t at) {
+        if (error != nullptr) {
+            const auto line = 1 + std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(std::min(at, whole.size())), '\n');
+            *error = std::string(what) + " on line " + std::to_string(line);
+        }
+        return false;
+    };
+    if (text.size() > MAX_FILE_BYTES) {
+        if (error != nullptr) {
+            *error = "more than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+        }
+        return false;
     }
     while (!text.empty() && IsLinebreak(text.front())) {
         text.remove_prefix(1);
@@ -92,9 +107,11 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table)
     while (!text.empty() && IsLinebreak(text.back())) {
         text.remove_suffix(1);
     }
+    const auto base = static_cast<std::size_t>(text.data() - whole.data());
+    const std::string cellTooLong = "a cell longer than " + std::to_string(MAX_CELL_BYTES) + " bytes";
     if (nColumn == 0) {
         if (!text.empty()) {
-            return false;
+            return fail("cells in a table of no columns", base);
         }
         table = std::make_shared<const Csv>(0, std::vector<std::string>{});
         return true;
@@ -105,7 +122,8 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table)
     // Growing a list of millions of cells moves every cell many times; a count of line
     // feeds (an upper bound on the rows outside quotes) is far cheaper.
     const auto lineFeeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    fields.reserve(std::max<std::size_t>(DEFAULT_RESERVED_ENTRIES, lineFeeds + 1) * columns);
+    fields.reserve(std::min<std::size_t>(std::max<std::size_t>(DEFAULT_RESERVED_ENTRIES, lineFeeds + 1) * columns, MAX_CELLS));
+    const std::string tooManyCells = "more than " + std::to_string(MAX_CELLS) + " cells";
     std::string buffer;
     buffer.reserve(DEFAULT_RESERVED_CHARS);
     std::size_t cellsInRow = 0; // completed cells of the current row
@@ -121,6 +139,9 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table)
         while (end < size && !kSpecial[static_cast<unsigned char>(data[end])]) {
             ++end;
         }
+        if (end - pos > MAX_CELL_BYTES || buffer.size() + (end - pos) > MAX_CELL_BYTES) {
+            return fail(cellTooLong.c_str(), base + pos);
+        }
         if (end > pos) {
             previous = data[end - 1];
             if (end < size && (data[end] == ',' || data[end] == '\n') && buffer.empty()) {
@@ -130,6 +151,9 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table)
                 if (data[end] == '\n') {
                     FinishRow(fields, cellsInRow, columns);
                     cellsInRow = 0;
+                    if (fields.size() > MAX_CELLS) {
+                        return fail(tooManyCells.c_str(), base + end);
+                    }
                 }
                 pos = end + 1;
                 continue;
@@ -147,6 +171,9 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table)
             buffer.clear();
             FinishRow(fields, cellsInRow + 1, columns);
             cellsInRow = 0;
+            if (fields.size() > MAX_CELLS) {
+                return fail(tooManyCells.c_str(), base + pos);
+            }
             ++pos;
         } else if (ch == ',') {
             fields.push_back(buffer);
@@ -158,15 +185,19 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table)
         } else {
             // An opening quote: only at the start of a cell.
             if (previous != ',' && previous != '\n') {
-                return false;
+                return fail("malformed quote", base + pos);
             }
+            const std::size_t open = pos;
             std::size_t search = pos + 1;
             for (;;) {
                 const void* found = std::memchr(data + search, '"', size - search);
                 if (found == nullptr) {
-                    return false;
+                    return fail("malformed quote", base + open);
                 }
                 const std::size_t close = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+                if (buffer.size() + (close - search) > MAX_CELL_BYTES) {
+                    return fail(cellTooLong.c_str(), base + open);
+                }
                 buffer.append(data + search, close - search);
                 const std::size_t after = close + 1;
                 if (after >= size) {
@@ -183,7 +214,7 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table)
                     pos = after;
                     break;
                 }
-                return false;
+                return fail("malformed quote", base + open);
             }
         }
         previous = ch;
@@ -201,11 +232,12 @@ bool Csv::TryReadFromStream(std::istream& stream, int nColumn, CsvPtr& table, st
     std::string bytes;
     errno = 0;
     std::array<char, 1 << 16> chunk{};
-    while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) {
+    while (bytes.size() <= MAX_FILE_BYTES && (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0)) {
         bytes.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
     }
-    if (stream.bad()) {
-        const std::string message = "Unable to read CSV from stream: " + ErrnoMessage(errno);
+    if (stream.bad() || bytes.size() > MAX_FILE_BYTES) {
+        const std::string message = "Unable to read CSV from stream: " +
+                                    (stream.bad() ? ErrnoMessage(errno) : "more than " + std::to_string(MAX_FILE_BYTES) + " bytes");
         DebugLog::Write(DebugLog::Level::Error, message);
         if (error != nullptr) {
             *error = message;
