@@ -1,8 +1,9 @@
 // The game itself, played from a script from its first launch into the
 // classic chat: the first messages and the system notice's banner, two
 // replies (the second asks for the photo that arrives as a picture bubble),
-// scrolling back while messages arrive, and the unread button's tap.
-// Screenshots land in the build folder (test-storage/chat-list-play).
+// scrolling back while messages arrive, and the unread button's tap. And on
+// a short story of a captioned picture: a tap on the picture opens the
+// viewer. Screenshots land in the build folder (test-storage/chat-list-*).
 
 #include "common/GamePlay.h"
 
@@ -115,6 +116,32 @@ TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)
     EXPECT_TRUE(picture);
     const std::string state = Step(lines, 23)["objects"]["HeaderPanel/State"]["text"];
     EXPECT_TRUE(state == "Online" || state == "Offline" || state == "Is Typing...") << state;
+}
+
+TEST(ChatListPlay, TappingAPictureInTheChatOpensTheViewer)
+{
+    const fs::path dir = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-list-picture";
+    auto prepared = PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests/screens-chat-list/picture-tap.json", dir);
+    const fs::path content = dir / "content";
+    fs::create_directories(content);
+    for (const auto& entry : fs::directory_iterator(fs::path(OSSEL_SOURCE_DIR) / "content")) {
+        const auto name = entry.path().filename();
+        fs::create_directory_symlink(
+            name == "EnglishPlotScripts" ? fs::path(OSSEL_LIST_PACKAGE) / name : entry.path(), content / name);
+    }
+    prepared.Script["content"] = content.string();
+    std::ofstream(prepared.Path) << prepared.Script.dump(2);
+
+    const auto lines = RunGame(prepared.Path);
+    ASSERT_EQ(lines.size(), prepared.Script["steps"].size() + 1);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_FALSE(lines[i].contains("error")) << lines[i].dump();
+    }
+    const json& before = Step(lines, 6);
+    EXPECT_EQ(before["objects"]["ScrollerPanel/List/Viewport/Content/*#1/Bubble/Text"]["text"],
+              "he let me take a photo. he's proud of his hat");
+    EXPECT_FALSE(PanelOpen(before, "EnlargeCGUI"));
+    EXPECT_TRUE(PanelOpen(Step(lines, 10), "EnlargeCGUI"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutElement.h"
 #include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/LayoutRebuilder.h"
 #include "platform/widgets/RawImage.h"
 #include "platform/widgets/Text.h"
 #include "runtime/events/BusEvents.h"
@@ -230,6 +231,24 @@ TEST_F(MessageListTest, PictureBubbleShowsThePictureAndAReusedViewShowsTextAgain
               *Platform::ParseHexColor(bubble["components"][0]["color"].get<std::string>()));
     EXPECT_EQ(cell->Object().Find("Bubble/Text")->GetComponent<Platform::Text>()->GetColor(),
               *Platform::ParseHexColor(bubble["children"][1]["components"][0]["color"].get<std::string>()));
+}
+
+TEST_F(MessageListTest, CaptionedPictureBubbleHoldsThePictureAndTheWholeCaption)
+{
+    // The bubble takes the cell's height, so a cell sized for the picture
+    // alone cuts the caption off after its first line.
+    h.Deliver("he let me take a photo. he's proud of his hat and of the feather on it, the longest in town",
+              Larkspur::MessageType::Received, "3");
+    h.WorldFrames(4);
+    auto* cell = VisibleCell<MessageUI>(0);
+    ASSERT_NE(cell, nullptr);
+    Platform::LayoutRebuilder::Rebuild(cell->Object());
+    const auto height = [cell](const char* path) { return cell->Object().Find(path)->Transform().LocalRect().height; };
+    const auto* caption = cell->Object().Find("Bubble/Text")->GetComponent<Platform::Text>();
+    const float wrapped = caption->GetLayoutSizes().preferredHeight;
+    EXPECT_GT(wrapped, 100.0f) << "the caption wraps onto a second line";
+    EXPECT_FLOAT_EQ(height("Bubble/RawImage"), MessageUI::PictureHeight);
+    EXPECT_GE(height("Bubble/Text"), wrapped - 0.5f);
 }
 
 TEST_F(MessageListTest, TappingAPictureSlidesTheViewerInFromTheRightOnTop)

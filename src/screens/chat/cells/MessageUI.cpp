@@ -119,7 +119,7 @@ void MessageUI::SetData(const Larkspur::Message& message, float canvasWidth, Sys
             if (m_BubbleImage != nullptr) {
                 m_BubbleImage->SetEnabled(false);
             }
-            bubble.left = 25.0f;
+            bubble.left = PictureBubbleSides;
             bubble.right = 0.0f;
         } else {
             m_CGID.clear();

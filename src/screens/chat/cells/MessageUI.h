@@ -36,6 +36,8 @@ public:
     static constexpr const char* Identifier = "Message";
     static constexpr float PictureWidth = 605.0f;
     static constexpr float PictureHeight = 340.0f;
+    // The left and right padding of a picture bubble together.
+    static constexpr float PictureBubbleSides = 25.0f;
 
     // Fills the view from one message for a canvas `canvasWidth` wide.
     void SetData(const Larkspur::Message& message, float canvasWidth, SystemLanguage language);

@@ -68,16 +68,20 @@ float ScrollerUI::MessageHeight(const Larkspur::Message& message, float canvasWi
 {
     const SystemLanguage language = DisplayLanguage();
     const float p = BubblePadding(language);
-    if (message.CGId.has_value()) {
+    const bool picture = message.CGId.has_value();
+    if (picture && message.Text.empty()) {
         return 2.0f * p + 396.0f;
     }
+    // A picture bubble has narrower side padding than a text bubble, so its
+    // caption wraps in a wider line.
+    const float sides = picture ? MessageUI::PictureBubbleSides : 88.0f;
     int lines = 1;
     if (auto font = ChatPrintFont()) {
-        const float available = std::floor(canvasWidth * DisplayConfig::MaxBubbleWidthRange) - 88.0f;
+        const float available = std::floor(canvasWidth * DisplayConfig::MaxBubbleWidthRange) - sides;
         lines = ChatLineCount(message.Text, available, *font, WrapsAtWords(language));
     }
-    return 2.0f * p + 56.0f + 61.0f * static_cast<float>(lines) +
-           ExtraLineHeight(language) * static_cast<float>(lines - 1);
+    const float text = 61.0f * static_cast<float>(lines) + ExtraLineHeight(language) * static_cast<float>(lines - 1);
+    return 2.0f * p + 56.0f + text + (picture ? MessageUI::PictureHeight : 0.0f);
 }
 
 void ScrollerUI::OnAwake()
