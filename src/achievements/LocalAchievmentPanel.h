@@ -28,6 +28,11 @@ public:
     static constexpr float CloseSeconds = 1.0f;
 
     void OnReturnButtonClick();
+    bool OnBack() override
+    {
+        OnReturnButtonClick();
+        return true;
+    }
 
     // The rows under "Scroller/Viewport/Content", in child order.
     std::vector<LocalAchievementElement*> Rows() const;

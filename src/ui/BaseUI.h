@@ -34,6 +34,11 @@ public:
     bool IsShow() const;
     // OnInit().
     void UIInit() { OnInit(); }
+    // The Back key (Escape, the mouse's back button) reached this panel, the
+    // topmost open one not yet asked: closes what it shows the way its own
+    // back control does and returns true, or returns false (the default) to
+    // pass Back on to the panel below.
+    virtual bool OnBack() { return false; }
 
 protected:
     // The panel was shown with a parameter (may be empty).

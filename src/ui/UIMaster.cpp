@@ -164,6 +164,27 @@ Platform::GameObject* UIMaster::InstantiateTemplate(const std::string& path, Pla
     return object;
 }
 
+bool UIMaster::Back()
+{
+    auto* root = UIRoot();
+    if (root == nullptr) {
+        return false;
+    }
+    // A panel may close, and so reorder the children, while it answers.
+    std::vector<Platform::Ref<BaseUI>> open;
+    for (auto* child : root->Children()) {
+        if (auto* panel = child->GetComponent<BaseUI>(); panel != nullptr && panel->IsShow()) {
+            open.emplace_back(panel);
+        }
+    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (auto* panel = it->Get(); panel != nullptr && panel->OnBack()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> UIMaster::OpenPanels() const
 {
     std::vector<std::string> names;

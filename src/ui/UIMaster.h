@@ -133,6 +133,9 @@ public:
     Theme GetTheme() const { return m_Theme; }
     // The names of the panels now shown, in name order.
     std::vector<std::string> OpenPanels() const;
+    // The Back key: offered to the open panels from the topmost down until
+    // one takes it; false when none did.
+    bool Back();
 
     // IPanelHost, for the managers below.
     void ShowPanel(const std::string& name, const std::any& param) override { ShowUI(name, param); }

@@ -118,10 +118,11 @@ TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)
     EXPECT_TRUE(state == "Online" || state == "Offline" || state == "Is Typing...") << state;
 }
 
-TEST(ChatListPlay, TappingAPictureInTheChatOpensTheViewer)
+// A script of this folder ready to play on the shipped content with the
+// short story of a captioned picture in place of the English one.
+PreparedScript OnThePictureStory(const char* script, const fs::path& dir)
 {
-    const fs::path dir = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-list-picture";
-    auto prepared = PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests/screens-chat-list/picture-tap.json", dir);
+    auto prepared = PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests/screens-chat-list" / script, dir);
     const fs::path content = dir / "content";
     fs::create_directories(content);
     for (const auto& entry : fs::directory_iterator(fs::path(OSSEL_SOURCE_DIR) / "content")) {
@@ -131,6 +132,13 @@ TEST(ChatListPlay, TappingAPictureInTheChatOpensTheViewer)
     }
     prepared.Script["content"] = content.string();
     std::ofstream(prepared.Path) << prepared.Script.dump(2);
+    return prepared;
+}
+
+TEST(ChatListPlay, TappingAPictureInTheChatOpensTheViewer)
+{
+    const fs::path dir = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-list-picture";
+    const auto prepared = OnThePictureStory("picture-tap.json", dir);
 
     const auto lines = RunGame(prepared.Path);
     ASSERT_EQ(lines.size(), prepared.Script["steps"].size() + 1);
@@ -142,6 +150,29 @@ TEST(ChatListPlay, TappingAPictureInTheChatOpensTheViewer)
               "he let me take a photo. he's proud of his hat");
     EXPECT_FALSE(PanelOpen(before, "EnlargeCGUI"));
     EXPECT_TRUE(PanelOpen(Step(lines, 10), "EnlargeCGUI"));
+}
+
+TEST(ChatListPlay, BackClosesTheTopPanelAndIsHarmlessOnTheChat)
+{
+    const fs::path dir = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-list-back";
+    const auto prepared = OnThePictureStory("back-key.json", dir);
+    const auto lines = RunGame(prepared.Path);
+    ASSERT_EQ(lines.size(), prepared.Script["steps"].size() + 1);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_FALSE(lines[i].contains("error")) << lines[i].dump();
+    }
+    // The viewer, then help over the settings, then the album.
+    EXPECT_TRUE(PanelOpen(Step(lines, 7), "EnlargeCGUI"));
+    EXPECT_FALSE(PanelOpen(Step(lines, 10), "EnlargeCGUI"));
+    EXPECT_TRUE(PanelOpen(Step(lines, 15), "HelpPanel"));
+    EXPECT_FALSE(PanelOpen(Step(lines, 18), "HelpPanel"));
+    EXPECT_TRUE(PanelOpen(Step(lines, 23), "AlbumPanel"));
+    EXPECT_FALSE(PanelOpen(Step(lines, 26), "AlbumPanel"));
+    // On the chat itself Back closes nothing and loses nothing.
+    const json& chat = Step(lines, 29);
+    EXPECT_EQ(chat["panels_open"], Step(lines, 26)["panels_open"]);
+    EXPECT_EQ(chat["messages"], Step(lines, 26)["messages"]);
+    EXPECT_EQ(chat["scene"], "ScrollScene");
 }
 
 } // namespace

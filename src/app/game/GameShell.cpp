@@ -4,6 +4,7 @@
 
 #include "platform/window/WindowLoop.h"
 #include "screens/menus/SettingsServices.h"
+#include "ui/UIMaster.h"
 
 namespace Ossel {
 
@@ -32,6 +33,14 @@ std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string
         self->renderer_->Render(self->world_, self->window_->Scaler(), self->window_->DrawableWidth(),
                                 self->window_->DrawableHeight(), !self->options_.headless);
     });
+    // Back closes the topmost panel that answers it; with none, it leaves
+    // fullscreen, and on the chat itself it does nothing.
+    shell->backConnection_ = shell->events_->OnBack().Connect([self] {
+        auto* panels = UIMaster::Instance();
+        if (panels == nullptr || !panels->Back()) {
+            self->window_->LeaveFullscreen();
+        }
+    });
     auto& menus = SettingsServices::Get();
     menus.Urls = options.headless ? static_cast<Platform::IUrlOpener*>(&self->recordedUrls_) : &self->browser_;
     menus.Quit = [self] { self->driver_->RequestQuit(); };
@@ -41,6 +50,7 @@ std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string
 GameShell::~GameShell() {
     SettingsServices::Get() = {};
     renderConnection_.Disconnect();
+    backConnection_.Disconnect();
     if (driver_) driver_->Shutdown();
 }
 

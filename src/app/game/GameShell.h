@@ -64,6 +64,7 @@ private:
     std::unique_ptr<Platform::EventSystem> events_;
     Platform::ManualWallClock wallClock_;
     Platform::Connection renderConnection_;
+    Platform::Connection backConnection_;
     Platform::DesktopUrlOpener browser_;
     Platform::RecordingUrlOpener recordedUrls_;
     long long frames_ = 0;

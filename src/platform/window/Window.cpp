@@ -76,6 +76,10 @@ void Window::ToggleFullscreen() {
     RefreshDrawableSize();
 }
 
+void Window::LeaveFullscreen() {
+    if (fullscreen_) ToggleFullscreen();
+}
+
 void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
 
 void Window::PollEvents(std::vector<InputEvent>& out) {
@@ -113,6 +117,12 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_X1 && e.type == SDL_MOUSEBUTTONDOWN) {
+                ev.kind = InputEvent::Kind::KeyDown;
+                ev.key = Key::Back;
+                out.push_back(ev);
+                break;
+            }
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
             mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
             ev.kind = mouseDown_ ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;

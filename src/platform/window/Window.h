@@ -35,11 +35,15 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Reads every pending SDL event into `out` (appends). F11 toggles fullscreen
-    // here and is also reported.
+    // here and is also reported. Escape and the mouse's back button are
+    // reported as Back.
     void PollEvents(std::vector<InputEvent>& out);
     // Shows the frame drawn into the default framebuffer.
     void Present();
     void ToggleFullscreen();
+    // Back to the window from fullscreen; nothing when windowed.
+    void LeaveFullscreen();
+    bool Fullscreen() const { return fullscreen_; }
     // Resizes the window (headless runs use it for the script's drawable size).
     void SetSize(int width, int height);
 

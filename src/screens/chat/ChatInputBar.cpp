@@ -151,6 +151,15 @@ Platform::Routine ChatInputBar::Slide(bool open)
     co_await SmoothSlide(Transform(), ExpandRect, 0.1f);
 }
 
+bool ChatInputBar::OnBack()
+{
+    if (m_SettingsStack.empty()) {
+        return false;
+    }
+    PressSettings();
+    return true;
+}
+
 void ChatInputBar::PressSettings()
 {
     if (m_SettingsStack.empty()) {

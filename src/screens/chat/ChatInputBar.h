@@ -45,6 +45,9 @@ public:
 
     // The settings button's tap.
     void PressSettings();
+    // Back closes the settings panel opened last, as the settings button
+    // does; with none open it passes.
+    bool OnBack() override;
 
     // The restart button's text in a display language.
     static const char* RestartText(SystemLanguage language);

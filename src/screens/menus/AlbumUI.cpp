@@ -176,4 +176,10 @@ void AlbumUI::RequestPictures()
     }
 }
 
+bool AlbumUI::OnBack()
+{
+    StartRoutine(CloseSideScreen(*this));
+    return true;
+}
+
 } // namespace Ossel

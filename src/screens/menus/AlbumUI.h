@@ -37,6 +37,8 @@ public:
     int TitleTaps() const { return count; }
 
     void HandleEvent(const EventData& resp) override;
+    // Leaves as the header's back button does.
+    bool OnBack() override;
 
 protected:
     void OnAwake() override;

@@ -131,4 +131,10 @@ void BookmarkUI::SetTexts()
     }
 }
 
+bool BookmarkUI::OnBack()
+{
+    StartRoutine(CloseSideScreen(*this));
+    return true;
+}
+
 } // namespace Ossel

@@ -39,6 +39,8 @@ public:
     FlowChartUI* FlowChart() const { return m_FlowChart; }
 
     void HandleEvent(const EventData& resp) override;
+    // Leaves as the header's back button does.
+    bool OnBack() override;
 
 protected:
     void OnAwake() override;

@@ -26,6 +26,14 @@ public:
     // What "YesButton" and "NoButton" do.
     void Confirm();
     void Decline() { Hide(); }
+    // A delete under way is not called off.
+    bool OnBack() override
+    {
+        if (!m_Deleting) {
+            Decline();
+        }
+        return true;
+    }
     // Whether a delete is under way (it takes a second and a frame).
     bool Deleting() const { return m_Deleting; }
 

@@ -145,10 +145,25 @@ void EnlargeCGUI::OnScroll(const Platform::PointerEventData& data)
     }
 }
 
+bool EnlargeCGUI::OnBack()
+{
+    if (open) {
+        StopRoutine(m_DoubleClickListener);
+        m_IsWaiting = false;
+        m_DoubleClickListener = StartRoutine(Close());
+    }
+    return true;
+}
+
 Platform::Routine EnlargeCGUI::DoubleClickListener()
 {
     co_await Platform::WaitSeconds{DoubleTapSeconds};
     m_IsWaiting = false;
+    co_await Close();
+}
+
+Platform::Routine EnlargeCGUI::Close()
+{
     if (m_Scale != 1.0f) {
         ZoomTo(1.0f);
         co_await Platform::WaitSeconds{ZoomSeconds};

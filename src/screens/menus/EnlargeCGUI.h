@@ -55,6 +55,8 @@ public:
     void OnDrag(const Platform::PointerEventData& data) override;
     void OnEndDrag(const Platform::PointerEventData& data) override;
     void OnScroll(const Platform::PointerEventData& data) override;
+    // Closes the viewer as a single tap does.
+    bool OnBack() override;
 
 protected:
     void OnAwake() override;
@@ -71,6 +73,7 @@ private:
     void Play(const std::shared_ptr<const Platform::AudioClip>& clip) const;
 
     Platform::Routine DoubleClickListener();
+    Platform::Routine Close();
     Platform::Routine LinearZoom(float target, float duration);
 
     Platform::Vector2 m_Offset;

@@ -30,6 +30,11 @@ public:
 
     // What the buttons do.
     void PressBack();
+    bool OnBack() override
+    {
+        PressBack();
+        return true;
+    }
     void PressForceNext();
     void PressRestart();
     void PressDelete();

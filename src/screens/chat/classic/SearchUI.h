@@ -44,6 +44,11 @@ public:
     void Search();
     // The return button: slides away and hides, the settings sheet shown again.
     void Close();
+    bool OnBack() override
+    {
+        Close();
+        return true;
+    }
 
     const std::vector<DetailedMessage>& Results() const { return m_Data; }
     Platform::InputField* Input() const { return m_Input; }
