@@ -159,6 +159,31 @@ TEST(ScriptPlayer, StepsReportOkOrErrorAndTheRunGoesOn) {
     EXPECT_EQ(lines[11]["frames"], 5 + 2 + 1 + 1);
 }
 
+TEST(ScriptPlayer, PauseWaitsForALineOnItsInputOnceItsOwnLineIsOut) {
+    auto player = ScriptPlayer::FromText(R"({"steps": [{"frames": 2}, {"pause": true}, {"frames": 3}]})");
+    ASSERT_TRUE(player.ok()) << player.error();
+    FakeHost host;
+    // An input stream that records how much output was there when it was first read.
+    struct WatchingBuffer : std::streambuf {
+        std::ostringstream* out = nullptr;
+        std::string data = "go\n";
+        std::string seen;
+        int_type underflow() override {
+            if (!seen.empty()) return traits_type::eof();
+            seen = out->str() + "|";
+            setg(data.data(), data.data(), data.data() + data.size());
+            return traits_type::to_int_type(data[0]);
+        }
+    } buffer;
+    std::ostringstream out;
+    buffer.out = &out;
+    std::istream in(&buffer);
+    EXPECT_EQ(player.value().Run(host, out, in), 0);
+    EXPECT_EQ(buffer.seen, "{\"step\":0,\"ok\":true}\n{\"step\":1,\"ok\":true}\n|");
+    EXPECT_EQ(in.peek(), std::char_traits<char>::eof());
+    EXPECT_EQ(Lines(out.str()).back()["frames"], 5);
+}
+
 // Plays a script on a host and returns its lines.
 std::vector<nlohmann::json> Play(ScriptHost& host, const std::string& script, int expectedStatus = 0) {
     auto player = ScriptPlayer::FromText(script);

@@ -185,3 +185,24 @@ TEST(ChronoTask, IdsCountUpAndTheSharedSchedulerRegistersThroughTheTask)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(shared.Count(), 0u);
 }
+
+TEST_F(ChronoTaskTest, RedirectSendsRegistrationsToAnotherSchedulerUntilItEnds)
+{
+    ChronoTaskExecutor& process = ChronoTaskExecutor::Instance();
+    const std::size_t before = process.Count();
+    auto aside = ChronoTask::Create(this, At(10));
+    {
+        ChronoTaskExecutor::Redirect redirect(Executor);
+        EXPECT_EQ(&ChronoTaskExecutor::Instance(), &Executor);
+        {
+            ChronoTaskExecutor inner;
+            ChronoTaskExecutor::Redirect nested(inner);
+            EXPECT_EQ(&ChronoTaskExecutor::Instance(), &inner);
+        }
+        EXPECT_EQ(&ChronoTaskExecutor::Instance(), &Executor);
+        aside->Register();
+    }
+    EXPECT_EQ(&ChronoTaskExecutor::Instance(), &process);
+    EXPECT_EQ(Executor.Count(), 1u);
+    EXPECT_EQ(process.Count(), before);
+}

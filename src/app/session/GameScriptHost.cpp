@@ -2,19 +2,148 @@
 
 #include "app/session/DesktopServices.h"
 #include "platform/scene/World.h"
+#include "runtime/core/PathConfig.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
+#include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/LocalTime.h"
 #include "runtime/time/TimeMaster.h"
 #include "story/state/ProgressEventArgs.h"
+#include "story/state/SaveFormat.h"
+#include "story/utility/ChronoTaskExecutor.h"
 #include "ui/UIMaster.h"
 
 namespace Ossel {
 
 namespace {
 std::string Stamp(Larkspur::DateTime time) { return TimeMaster::FormatDateTime(time); }
+
+nlohmann::ordered_json MessageEntry(const Larkspur::Message& m)
+{
+    nlohmann::ordered_json entry;
+    entry["type"] = static_cast<int>(m.Type);
+    entry["text"] = m.Text;
+    entry["t"] = Stamp(m.Time);
+    entry["cg"] = m.CGId ? nlohmann::ordered_json(*m.CGId) : nlohmann::ordered_json(nullptr);
+    return entry;
+}
+
+nlohmann::ordered_json ProgressionOf(const Larkspur::UserState& state)
+{
+    auto chapters = nlohmann::ordered_json::array();
+    for (const auto& p : state.Progression()) {
+        chapters.push_back({p->ChapterId, Stamp(p->InitTime),
+                            p->ResponseIndex ? nlohmann::ordered_json(*p->ResponseIndex) : nlohmann::ordered_json(nullptr)});
+    }
+    return chapters;
+}
+
+// A story rebuilt from a snapshot on a scheduler of its own and brought to
+// `now`, as a relaunch would rebuild it, without touching the game's tasks.
+struct Replay {
+    std::unique_ptr<Larkspur::UserState> State;
+    // The chat messages it sent on the way (notices go elsewhere), in order.
+    std::vector<Larkspur::Message> Messages;
+};
+
+Replay ReplayAt(const StateMaster& driver, const Larkspur::UserStateData& data, Larkspur::DateTime now)
+{
+    Replay replay;
+    Corvel::Utility::ChronoTaskExecutor sandbox;
+    Corvel::Utility::ChronoTaskExecutor::Redirect redirect(sandbox);
+    replay.State = std::make_unique<Larkspur::UserState>(driver.Tables(), data, driver.State()->WaitTime());
+    Larkspur::ScopedConnection sent = replay.State->MessageReceived.Subscribe(
+        [&](Larkspur::UserState&, const Larkspur::MessageReceivedEventArgs& a) {
+            if (a.Message.Type != Larkspur::MessageType::Notification) replay.Messages.push_back(a.Message);
+        });
+    sandbox.Tick(now);
+    return replay;
+}
+
+// The first way in which two replays differ, empty when none.
+std::string FirstDifference(const Replay& live, const Replay& saved)
+{
+    const auto a = ProgressionOf(*live.State);
+    const auto b = ProgressionOf(*saved.State);
+    if (a != b) return "progression: live " + a.dump() + ", saved " + b.dump();
+    if (live.State->States() != saved.State->States()) return "flag counters";
+    if (live.State->IntimacyValues() != saved.State->IntimacyValues()) return "intimacy";
+    if (live.State->Endings() != saved.State->Endings()) return "endings";
+    if (live.State->CGs() != saved.State->CGs()) return "pictures";
+    if (live.State->GlobalVariables() != saved.State->GlobalVariables()) return "global variables";
+    const auto& x = live.Messages;
+    const auto& y = saved.Messages;
+    for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
+        if (x[i].Text != y[i].Text || x[i].Time != y[i].Time || x[i].Type != y[i].Type)
+            return "message " + std::to_string(i) + ": live " + MessageEntry(x[i]).dump() + ", saved " +
+                   MessageEntry(y[i]).dump();
+    }
+    if (x.size() != y.size())
+        return "live " + std::to_string(x.size()) + " messages, saved " + std::to_string(y.size());
+    return {};
+}
+
+// The snapshot on disk, read without the load path's side effects (a file the
+// load cannot read is set aside there), replayed and compared with the live
+// state's own replay.
+nlohmann::ordered_json SaveCheck(const StateMaster& driver, const Replay& live, Larkspur::DateTime now)
+{
+    nlohmann::ordered_json result;
+    auto* storage = PlatformServices::Get().Storage;
+    if (storage == nullptr || !storage->Exists(PathConfig::SaveDataPath)) return nullptr;
+    std::string error;
+    const auto bytes = storage->Read(PathConfig::SaveDataPath, error);
+    if (!bytes) {
+        result["error"] = error;
+        return result;
+    }
+    try {
+        const Replay saved = ReplayAt(driver, Larkspur::DecodeUserStateData(std::span<const std::uint8_t>(*bytes)), now);
+        const std::string difference = FirstDifference(live, saved);
+        result["same"] = difference.empty();
+        if (!difference.empty()) result["difference"] = difference;
+    } catch (const std::exception& e) {
+        result["error"] = e.what();
+    }
+    return result;
+}
+
+// What the story itself holds, for checks against what the screens show:
+// "history" is what the live state's snapshot sends when replayed up to now.
+nlohmann::ordered_json StoryFields(StateMaster& driver, Larkspur::DateTime now)
+{
+    nlohmann::ordered_json story;
+    Larkspur::UserState& state = *driver.State();
+    story["folder"] = driver.LoadedFolder();
+    story["wait"] = state.WaitTime();
+    story["progression"] = ProgressionOf(state);
+    story["bgm"] = state.LastBgm() ? nlohmann::ordered_json(*state.LastBgm()) : nlohmann::ordered_json(nullptr);
+    try {
+        const Replay live = ReplayAt(driver, state.Data().Copy(), now);
+        auto history = nlohmann::ordered_json::array();
+        for (const auto& m : live.Messages) history.push_back(MessageEntry(m));
+        story["history"] = history;
+        story["save"] = SaveCheck(driver, live, now);
+    } catch (const std::exception& e) {
+        story["error"] = std::string("the live snapshot cannot be replayed: ") + e.what();
+    }
+    return story;
+}
+
+nlohmann::ordered_json NotificationList(const std::vector<Platform::Notification>& list)
+{
+    auto notifications = nlohmann::ordered_json::array();
+    for (const auto& n : list) {
+        nlohmann::ordered_json entry;
+        entry["channel"] = n.channelId;
+        entry["text"] = n.text;
+        entry["at"] = Stamp(ToLocalDateTime(n.fireTime));
+        notifications.push_back(entry);
+    }
+    return notifications;
+}
 
 // The bus is made anew by a relaunch: register on the current one.
 void RegisterForChoices(IEventObserver* observer)
@@ -93,15 +222,15 @@ void GameScriptHost::AddDumpFields(nlohmann::ordered_json& dump)
     if (driver != nullptr) {
         auto messages = nlohmann::ordered_json::array();
         for (const auto& m : driver->Messages) {
-            nlohmann::ordered_json entry;
-            entry["type"] = static_cast<int>(m.Type);
-            entry["text"] = m.Text;
-            entry["t"] = Stamp(m.Time);
-            entry["cg"] = m.CGId ? nlohmann::ordered_json(*m.CGId) : nlohmann::ordered_json(nullptr);
-            messages.push_back(entry);
+            messages.push_back(MessageEntry(m));
         }
         dump["messages"] = messages;
         dump["unread"] = driver->UnreadMessageCount();
+        auto unread = nlohmann::ordered_json::array();
+        for (const auto& m : driver->UnreadMessages()) {
+            unread.push_back(MessageEntry(m));
+        }
+        dump["unread_messages"] = unread;
     }
     dump["choices"] = m_Choices;
     if (m_Session) {
@@ -111,15 +240,14 @@ void GameScriptHost::AddDumpFields(nlohmann::ordered_json& dump)
         }
         dump["prefs"] = prefs;
     }
-    auto notifications = nlohmann::ordered_json::array();
-    for (const auto& n : m_Notifications.Scheduled()) {
-        nlohmann::ordered_json entry;
-        entry["channel"] = n.channelId;
-        entry["text"] = n.text;
-        entry["at"] = Stamp(ToLocalDateTime(n.fireTime));
-        notifications.push_back(entry);
+    dump["notifications"] = NotificationList(m_Notifications.Scheduled());
+    dump["notified"] = NotificationList(m_Notifications.LastCancelled());
+    if (auto* sound = SoundMaster::Existing()) {
+        dump["music"] = sound->LastStoryCode();
     }
-    dump["notifications"] = notifications;
+    if (driver != nullptr && driver->State() != nullptr && clock != nullptr) {
+        dump["story"] = StoryFields(*driver, clock->GameTime());
+    }
 }
 
 } // namespace Ossel

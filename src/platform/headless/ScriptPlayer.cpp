@@ -139,6 +139,8 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
             host.MoveWallClock(away);
             host.SetFocus(true);
             host.RunFrame(kFrame);
+        } else if (step.contains("pause")) {
+            // Run waits once this step's line is out.
         } else if (step.contains("relaunch")) {
             std::string error;
             if (!host.Relaunch(error)) return fail(error);
@@ -237,13 +239,19 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
     return line;
 }
 
-int ScriptPlayer::Run(ScriptHost& host, std::ostream& out) {
+int ScriptPlayer::Run(ScriptHost& host, std::ostream& out, std::istream& in) {
     auto log = std::make_shared<RecordingLogSink>();
     log->set_pattern("%v");
     Log::AddSink(log);
     int status = 0;
     try {
-        for (std::size_t i = 0; i < steps_.size(); ++i) out << Perform(host, steps_[i], static_cast<int>(i), *log).dump() << "\n" << std::flush;
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            out << Perform(host, steps_[i], static_cast<int>(i), *log).dump() << "\n" << std::flush;
+            if (steps_[i].is_object() && steps_[i].contains("pause")) {
+                std::string ignored;
+                std::getline(in, ignored);
+            }
+        }
         nlohmann::ordered_json end;
         end["end"] = true;
         end["frames"] = host.FrameCount();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,8 +47,11 @@ public:
     std::size_t StepCount() const { return steps_.size(); }
 
     // Runs every step. Returns the exit status: 0 when the script ran to its end,
-    // 3 when the game failed (a last {"error": ...} line is written).
-    int Run(ScriptHost& host, std::ostream& out);
+    // 3 when the game failed (a last {"error": ...} line is written). A
+    // {"pause": true} step prints its line and then waits for a line (or the
+    // end) on `in`, so that an outside harness can act at that exact point:
+    // kill the process, copy its storage.
+    int Run(ScriptHost& host, std::ostream& out, std::istream& in = std::cin);
 
 private:
     ScriptPlayer() = default;

@@ -179,6 +179,7 @@ void SoundMaster::OnBGMChanged(const std::string& bgmId)
         Warn("sound: music code " + bgmId + " before the sound manager started");
         return;
     }
+    m_LastStoryCode = bgmId;
     if (m_Services.Preferences != nullptr && m_Services.Preferences->GetInt("atEnding", 0) == 1) {
         // Codes queued before the ending must not start music either.
         m_TaskQueue.clear();

@@ -138,6 +138,8 @@ public:
     float CurrentLeft() const;
     // The section code now set up ("A12"), empty when stopped.
     const std::string& CurrentClip() const { return m_CurrentClip; }
+    // The last music code the story handed over (OnBGMChanged), empty before the first.
+    const std::string& LastStoryCode() const { return m_LastStoryCode; }
     // Whether a music task is under way (the queue waits meanwhile).
     bool IsLoading() const { return m_IsLoading; }
     // Whether the music routine runs.
@@ -194,6 +196,7 @@ private:
     bool m_IsPlay = false;
     bool m_IsLoading = false;
     std::string m_CurrentClip;
+    std::string m_LastStoryCode;
     std::shared_ptr<const Platform::AudioClip> g_clip;
     double m_StartTime = 0.0; // seconds of the track; double so a cut mid-section stays sample-exact
     double m_EndTime = 0.0;

@@ -240,6 +240,7 @@ void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait
                     e.Time = args.ExpectedTriggerTime;
                     e.ProgressIndex = position;
                     e.BgmId = id;
+                    _LastBgm = e.BgmId;
                     BgmChanged.Raise(*this, e);
                 });
                 break;
@@ -457,6 +458,7 @@ bool UserState::TryCutscene(DateTime time, const std::string& cutsceneId, std::i
                 e.Time = time;
                 e.ProgressIndex = position;
                 e.BgmId = bgm->BgmId;
+                _LastBgm = e.BgmId;
                 BgmChanged.Raise(*this, e);
             }
         if (!performances->empty()) performances->erase(performances->begin());

@@ -110,6 +110,9 @@ public:
     const std::map<std::string, bool>& Endings() const { return _Endings; }
     const std::map<Character, std::int32_t>& IntimacyValues() const { return _IntimacyValues; }
     const std::map<std::string, bool>& GlobalVariables() const { return _GlobalVariables; }
+    // The music code of the last BgmChanged this state raised (a restored state raises
+    // its history's last one again); none before the first.
+    const std::optional<std::string>& LastBgm() const { return _LastBgm; }
 
     // The snapshot, referring to this state's live fields (writes go through).
     UserStateDataRef Data();
@@ -179,6 +182,7 @@ private:
     std::map<std::string, bool> _Endings;
     std::map<Character, std::int32_t> _IntimacyValues;
     std::map<std::string, bool> _GlobalVariables;
+    std::optional<std::string> _LastBgm;
     bool _WaitTime = true;
     // Handlers of scheduled tasks hold a weak reference to this token, so a task that
     // outlives its state does nothing instead of touching freed memory.

@@ -7,13 +7,22 @@ namespace {
 const Larkspur::TimeSpan kOnlineHorizon = Larkspur::TimeSpan::FromMinutes(1);
 const Larkspur::TimeSpan kTickNextLead = Larkspur::TimeSpan::FromMilliseconds(1);
 
+thread_local ChronoTaskExecutor* t_Redirected = nullptr;
+
 } // namespace
 
 ChronoTaskExecutor& ChronoTaskExecutor::Instance()
 {
     static ChronoTaskExecutor instance;
-    return instance;
+    return t_Redirected != nullptr ? *t_Redirected : instance;
 }
+
+ChronoTaskExecutor::Redirect::Redirect(ChronoTaskExecutor& executor) : m_Previous(t_Redirected)
+{
+    t_Redirected = &executor;
+}
+
+ChronoTaskExecutor::Redirect::~Redirect() { t_Redirected = m_Previous; }
 
 void ChronoTaskExecutor::Register(const ChronoTaskPtr& task)
 {

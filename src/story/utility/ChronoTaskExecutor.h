@@ -26,6 +26,20 @@ public:
     // The process-wide scheduler that ChronoTask::Register uses.
     static ChronoTaskExecutor& Instance();
 
+    // While one lives, Instance() on its thread (and so every ChronoTask::Register and
+    // Unregister) is the given scheduler: a probe can rebuild a throwaway story state
+    // beside the running one without touching its tasks. Scopes nest.
+    class Redirect {
+    public:
+        explicit Redirect(ChronoTaskExecutor& executor);
+        ~Redirect();
+        Redirect(const Redirect&) = delete;
+        Redirect& operator=(const Redirect&) = delete;
+
+    private:
+        ChronoTaskExecutor* m_Previous;
+    };
+
     // An independent scheduler (tests, tools).
     ChronoTaskExecutor() = default;
     ChronoTaskExecutor(const ChronoTaskExecutor&) = delete;
