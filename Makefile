@@ -7,8 +7,10 @@ RELEASE_DIR := build/release
 ASAN_DIR := build/asan
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
+SEEDS ?= 200
+DAYS ?= 4
 
-.PHONY: deps play test bench test-asan fuzz build release clean
+.PHONY: deps play test bench soak test-asan fuzz build release clean
 
 deps:
 	@scripts/install-deps.sh
@@ -29,6 +31,12 @@ play: release
 
 bench: release
 	@scripts/run-benchmarks.sh $(RELEASE_DIR)
+
+# Lived play: SEEDS seeded sessions of DAYS game days each, checked after every
+# step; a failing seed's shortest script lands in build/soak/.
+soak: release
+	@mkdir -p build/soak
+	python3 tools/soak/soak.py --game $(RELEASE_DIR)/src/app/game/ossel --seeds $(SEEDS) --days $(DAYS) --keep build/soak
 
 test-asan: deps
 	cmake --preset asan
