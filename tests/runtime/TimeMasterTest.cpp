@@ -98,7 +98,7 @@ TEST_F(TimeMasterTest, ForgedStoredTimesNeitherOverflowNorWrapTheClock)
         platform.Prefs.SetString("FirstTime", c.FirstTime);
         platform.Prefs.SetString("TotalTime", c.TotalTime);
         platform.Prefs.SetString("QuitTime", c.QuitTime);
-        platform.Clock.Time = now;
+        OsselTest::SetLocal(platform.Clock, now);
         auto* clock = TimeMaster::Instance();
         clock->Init();
         EXPECT_EQ(clock->Timer, c.Timer);
