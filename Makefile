@@ -9,8 +9,10 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 SEEDS ?= 200
 DAYS ?= 4
+# make test runs each fuzz target this long on its corpus, so the fuzz build cannot rot.
+FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: deps play test bench soak test-asan fuzz build release clean
+.PHONY: deps play test bench soak test-asan fuzz fuzz-build fuzz-smoke build release clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,6 +27,7 @@ release: deps
 
 test: build
 	ctest --preset debug
+	$(MAKE) fuzz-smoke
 
 play: release
 	@scripts/play.sh $(RELEASE_DIR)
@@ -43,11 +46,18 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-fuzz:
-	@scripts/install-deps.sh --fuzz
+fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Only the fuzz targets and the two layers they fuzz: a few minutes, not a whole clang build.
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target fuzzers -j $(JOBS)
+
+fuzz-smoke: fuzz-build
+	@scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SMOKE_SECONDS)
 
 clean:
 	rm -rf build

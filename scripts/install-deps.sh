@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/deps.txt (and, with --fuzz,
-# the clang toolchain for the fuzz targets) that are not installed yet.
+# Installs the Debian packages listed in scripts/deps.txt (the clang toolchain
+# for the fuzz targets among them) that are not installed yet.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 wanted=$(grep -v '^\s*#' "$here/deps.txt" | sed '/^\s*$/d')
-if [[ "${1:-}" == "--fuzz" ]]; then
-  wanted="$wanted clang libclang-rt-14-dev"
-fi
 missing=()
 for pkg in $wanted; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then

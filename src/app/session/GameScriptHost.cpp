@@ -235,8 +235,8 @@ void GameScriptHost::AddDumpFields(nlohmann::ordered_json& dump)
     dump["choices"] = m_Choices;
     if (m_Session) {
         auto prefs = nlohmann::ordered_json::object();
-        for (const auto& [key, value] : m_Session->PreferenceEntries()) {
-            std::visit([&](const auto& v) { prefs[key] = v; }, value);
+        for (const auto& entry : m_Session->PreferenceEntries()) {
+            std::visit([&](const auto& v) { prefs[entry.first] = v; }, entry.second);
         }
         dump["prefs"] = prefs;
     }

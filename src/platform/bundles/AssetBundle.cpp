@@ -152,6 +152,13 @@ Result<AssetBundle> DecodeBundle(std::string_view bytes, std::string name) {
   if (storedCrc != Crc32(body)) {
     return Error{"damaged asset bundle (checksum): " + name};
   }
+  return DecodeBundleBody(body, std::move(name));
+}
+
+Result<AssetBundle> DecodeBundleBody(std::string_view body, std::string name) {
+  if (body.size() < kMagic.size() + 8 || body.substr(0, kMagic.size()) != kMagic) {
+    return Error{"not an asset bundle: " + name};
+  }
   Reader in(body.substr(kMagic.size()));
   std::uint32_t version = 0;
   std::uint32_t count = 0;

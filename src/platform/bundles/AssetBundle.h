@@ -60,6 +60,9 @@ class AssetBundle {
 Result<std::string> EncodeBundle(const std::vector<BundleAsset>& assets);
 // Reads a bundle file's bytes; `name` becomes the bundle's name.
 Result<AssetBundle> DecodeBundle(std::string_view bytes, std::string name);
+// Reads the bytes that the checksum covers (a file without its last four
+// bytes), trusting no more than DecodeBundle does once the checksum matched.
+Result<AssetBundle> DecodeBundleBody(std::string_view body, std::string name);
 
 // The name of the manifest's one asset.
 inline constexpr std::string_view kManifestAssetName = "AssetBundleManifest";
