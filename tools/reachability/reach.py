@@ -175,8 +175,44 @@ def step(folder, cid, flags, diff):
     return flags, diff, pictures, ending, moves
 
 
+def live_flags(folder):
+    """Per chapter, the flags that a check at it or after it can still read. A flag no
+    check ahead reads cannot change where the story goes, so states that differ only in
+    it are one state: without this, every flag of an early branch multiplies the rest of
+    the search."""
+    reads, nexts = {}, {}
+    for cid in folder.chapters:
+        try:
+            last = folder.flatten(cid)[-1][4].strip()
+        except (ValueError, KeyError):
+            continue
+        reads[cid], nexts[cid] = set(), []
+        if last[:1] == "1" and strip_zeros(last[1:]) in folder.decisions:
+            d = folder.decisions[strip_zeros(last[1:])]
+            nexts[cid] = [d[c] for c in (1, 2, 3) if d[c].strip()]
+        elif last[:1] == "6" and last[2:5] in folder.flags:
+            row = folder.flags[last[2:5]]
+            reads[cid].add(last[2])
+            nexts[cid] = [row[1], row[2]]
+        elif last[:1] == "5" and strip_zeros(last[1:]) in folder.love:
+            row = folder.love[strip_zeros(last[1:])]
+            nexts[cid] = [row[1], row[2]]
+    live = {cid: set(r) for cid, r in reads.items()}
+    changed = True
+    while changed:
+        changed = False
+        for cid, targets in nexts.items():
+            for target in targets:
+                extra = live.get(target, set()) - live[cid]
+                if extra:
+                    live[cid] |= extra
+                    changed = True
+    return live
+
+
 def search(folder):
     """Breadth-first over story states; the first path to each chapter wins."""
+    live = live_flags(folder)
     start = ("1", (), 0)
     parent = {start: None}
     queue = collections.deque([start])
@@ -190,11 +226,16 @@ def search(folder):
         if cid not in first_path:
             first_path[cid] = state
         for answer, nxt in moves:
-            key = (nxt, tuple(sorted(flags2.items())), diff2)
+            key = state_key(live, nxt, flags2, diff2)
             if key not in parent:
                 parent[key] = (state, answer)
                 queue.append(key)
-    return parent, first_path, info
+    return parent, first_path, info, live
+
+
+def state_key(live, cid, flags, diff):
+    ahead = live.get(cid, ())
+    return (cid, tuple(sorted((f, v) for f, v in flags.items() if f in ahead)), diff)
 
 
 def chain_to(parent, state):
@@ -235,14 +276,14 @@ def main(argv):
     folder = Folder(argv[0])
     report_path = argv[argv.index("--report") + 1] if "--report" in argv else None
     scenario_dir = argv[argv.index("--scenarios") + 1] if "--scenarios" in argv else None
-    parent, first_path, info = search(folder)
+    parent, first_path, info, live = search(folder)
     runs = {}
     covered = set()
 
     def moves_of(state):
         cid, flags, diff = state
         flags2, diff2, _, _, moves = step(folder, cid, dict(flags), diff)
-        return [(answer, (nxt, tuple(sorted(flags2.items())), diff2)) for answer, nxt in moves]
+        return [(answer, state_key(live, nxt, flags2, diff2)) for answer, nxt in moves]
 
     def run_to(state):
         """Reaches a state, then plays on to an ending preferring chapters no run has

@@ -99,18 +99,15 @@ def enter(story, cid, flags, diff):
 
 def ending_routes(story):
     """For every ending chapter, the answers of the shortest route to it (breadth first
-    over chapter, flags and intimacy; branches before defaults). Flags no check reads
-    are left out and the others, like the intimacy lead, clamped near what the checks
-    compare, which keeps the search small; play() follows the real counters, so a
-    route only ever shows where the story really goes."""
-    limits = {}
-    for cid in story.order:
-        kind, data = story.chapters[cid].end
-        if kind == "check":
-            limits[data[0]] = max(limits.get(data[0], 0), int(data[1]) + 2)
+    over chapter, flags and intimacy; branches before defaults). Flags no check ahead
+    reads are left out and the others, like the intimacy lead, clamped near what the
+    checks compare, which keeps the search small; play() follows the real counters, so
+    a route only ever shows where the story really goes."""
+    live = live_flags(story)
 
-    def clamp(flags):
-        return tuple(sorted((f, max(-1, min(limits[f], v))) for f, v in flags.items() if f in limits))
+    def clamp(flags, cid):
+        ahead = live.get(cid, {})
+        return tuple(sorted((f, max(-1, min(ahead[f], v))) for f, v in flags.items() if f in ahead))
 
     start = ("1", (), 0)
     parent = {start: None}
@@ -120,7 +117,6 @@ def ending_routes(story):
         state = queue.popleft()
         cid, flag_key, diff = state
         flags, diff = enter(story, cid, dict(flag_key), diff)
-        flag_key = clamp(flags)
         if flatten(story, cid)[1][0] == "end" and cid not in routes:
             answers, at = [], state
             while parent[at] is not None:
@@ -129,11 +125,43 @@ def ending_routes(story):
                     answers.append(answer)
             routes[cid] = list(reversed(answers))
         for answer, nxt in moves(story, cid, flags, diff):
-            key = (nxt, flag_key, max(-LEAD, min(LEAD, diff)))
+            key = (nxt, clamp(flags, nxt), max(-LEAD, min(LEAD, diff)))
             if key not in parent:
                 parent[key] = (state, answer)
                 queue.append(key)
     return dict(sorted(routes.items(), key=lambda item: int(item[0])))
+
+
+def live_flags(story):
+    """Per chapter, the flags that a check at it or after it reads, each with the
+    highest value that matters to those checks (a check's threshold and one more)."""
+    live = {}
+    for cid in story.order:
+        kind, data = story.chapters[cid].end
+        live[cid] = {data[0]: int(data[1]) + 2} if kind == "check" else {}
+    changed = True
+    while changed:
+        changed = False
+        for cid in story.order:
+            for target in successors(story.chapters[cid]):
+                for flag, top in live.get(target, {}).items():
+                    if live[cid].get(flag, -2) < top:
+                        live[cid][flag] = top
+                        changed = True
+    return live
+
+
+def successors(chapter):
+    kind, data = chapter.end
+    if kind == "decision":
+        return [o[0] for o in data.options.values()] + ([data.default] if data.default else [])
+    if kind in ("goto", "link"):
+        return [data]
+    if kind == "check":
+        return [data[2], data[3]]
+    if kind == "love":
+        return list(data)
+    return []
 
 
 def awake_from(local):
@@ -311,16 +339,7 @@ def region(story, first):
         if cid in seen or cid not in story.chapters:
             continue
         seen.add(cid)
-        chapter = story.chapters[cid]
-        kind, data = chapter.end
-        if kind == "decision":
-            stack += [o[0] for o in data.options.values()] + ([data.default] if data.default else [])
-        elif kind in ("goto", "link"):
-            stack.append(data)
-        elif kind == "check":
-            stack += [data[2], data[3]]
-        elif kind == "love":
-            stack += list(data)
+        stack += successors(story.chapters[cid])
     return seen
 
 

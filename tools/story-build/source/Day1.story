@@ -234,6 +234,7 @@ S 9 | a kid just tried to sell me a live frog as a hat. we said no. the inn is r
 -> 211
 
 == 209 the night market
+#+8
 S 6 | there's a night market!!
 S 8 | someone is selling glowing fruit. someone is selling a box that screams
 B 8 | I found a coin on the ground. It is square. It has a hole in the middle.
@@ -279,6 +280,7 @@ B 5 | We are not asking any further questions.
 -> 221
 
 == 218 saving some
+#+6
 B 8 | A sensible thought. I have wrapped a slice in a napkin.
 S 6 | he put pie in his pocket. my hero
 -> 221
@@ -318,6 +320,7 @@ S 4 | night
 -> 603
 
 == 401 +B staying up
+#+9
 B 8 | Then I will tell you something, if you will listen.
 B 10 | I have a sister, Edda. She is nine. I walk her to school on Mondays.
 B 8 | Tomorrow is a Monday. Or it would be, at home.
@@ -362,23 +365,42 @@ S 8 | his name is pim. he says he's sorry. he says his sister is sick
 B 8 | He was looking for something to sell. He thought sky people carry gold.
 S 5 | sky people. that's us apparently
 ?
- a 607 | Give him the pie. | give him the pie ~ the slice you saved
- b 608 | Give him the coin. | give him the coin
+ a 607 | Give him something to eat. | give him something to eat ~ he looks starving
+ b 608 | Give him something to sell. | give him something he can sell
 
-== 607 the pie
+// the slice saved at dinner, or none
+== 607 something to eat
+if 6>0 6071 6072
+
+== 6071 the pie
 B 7 | I gave him the pie. It was squashed. He ate it in four bites.
 S 5 | he's smiling now. he has one fang
 -> 609
 
-== 608 the coin
+== 6072 bread from the kitchen
+B 9 | We had no food left, so I went down to the kitchen and begged Mossa for a heel of bread. He ate it in four bites.
+S 5 | he's smiling now. he has one fang
+-> 609
+
+// the coin found at the night market, or none
+== 608 something to sell
+if 8>0 6081 6082
+
+== 6081 the coin
 S 6 | gave him our one coin
 S 7 | he looked at it like it was a kingdom
 B 6 | We are poor again. It feels correct.
 -> 609
 
+== 6082 the button
+S 7 | we don't have a coin. brannoc gave him the brass button off his coat
+S 7 | he looked at it like it was a kingdom
+B 6 | I am one button poorer. It feels correct.
+-> 609
+
 == 609 what Pim knows
-B 8 | He says we are not the first. He says there was a light two nights ago, over the Sleeping Tower.
-S 6 | same night we came
+B 8 | He says we are not the first. He says there was a light tonight, just after dark, over the Sleeping Tower.
+S 6 | same time we came
 ?
  a 610 | Ask about the light. | ask about the light
  b 614 | Ask about the tower. | ask about the tower

@@ -44,7 +44,7 @@ S 8 | a rabbit lady is paying us to carry turnips. turnips here are the size of 
 S 10 #pic6
 S | this is bett. she has a very strong grip
 B 8 | Bett pays in square coins. We have six now. We are wealthy people.
--> 808
+if 4>0 8071 8072
 
 == 807 the Watch house
 B 1h | We are at the Watch house. The captain is the wolf from the gate.
@@ -52,10 +52,18 @@ S 6 | his name is harl. he remembers us
 S 10 #pic5
 S | he let me take a photo. he's proud of his hat
 B 8 | He did not arrest us. He offered us tea, which was worse somehow.
+if 4>0 8071 8072
+
+// the truth told at the gate, or pilgrims of cheese
+== 8071 two more
+B 9 | Now we know what "two more" meant. We are not the first to fall from the sky.
 -> 808
 
-== 808 two more
-B 9 | Now we know what "two more" meant. We are not the first to fall from the sky.
+== 8072 what the guard knew
+B 9 | So the guard at the gate knew what we were all along. We are not the first to fall from the sky.
+-> 808
+
+== 808 Osric
 S 8 | a year ago a man came through. same as us. his name was osric
 B 8 | He went north to the Sleeping Tower. He did not come back. Then the hush came.
 ?

@@ -165,13 +165,19 @@ B 8 | The left way is paved with old stones. The right way smells of smoke, old 
 B 9 | There are statues along the left path. Knights, very old, holding lanterns. Their faces have worn away.
 S 7 | brannoc has stopped in front of every single one
 B 6 | They are beautiful. One of them is shining, a little. Or I imagined it.
--> 1418
+if 2>0 1417 1418
 
 == 1416 Osric's camp
 S 8 | it's a camp. burnt. a year old maybe
 B 9 | There is a page of a journal under a stone. The writing is English. Ossel, it is English.
 B 9 | "The lantern wants three things. A voice, a light and a strength. I brought only myself."
 S 5 | osric. it's osric's
+if 2>0 1417 1418
+
+== 1417 Wren turns back
+B 8 | Wren has stopped at the last of the trees. She says her light belongs to the wood and the library, and the keeper comes home tomorrow.
+S 8 | she hugged me with both wings. i promised to send her a photo of the tower
+B 7 | She is walking back the way we came, her little sun over her head. We watched until it was a star.
 -> 1418
 
 == 1418 out of the wood
@@ -194,7 +200,7 @@ S 4 | i'm not ignoring mine. mine are screaming
 
 == 1421 the river Sway
 B 8 | There is a ferry. The ferryman is a bear. A whole bear, in a waistcoat.
-S 6 | he wants four coins. we have six
+S 6 | he wants four coins. that's nearly all we have
 ?
  a 1422 | Pay the ferryman. | pay him ~ it's worth it
  b 1425 | Look for a ford. | look for a ford ~ save the money
@@ -265,6 +271,7 @@ S 6 | ossel, ask us something. anything. i don't want to think about tomorrow
  b 1438 | Sillo, what do you miss? | sillo, ~ what do you miss most?
 
 == 1437 +B what Brannoc misses
+#+9
 B 9 | Edda, first. Then tea made properly. Then the night bus, the 41, with the heater under the back seat.
 B 8 | I used to think my life was very small. I was wrong. It was just the right size.
 S 6 | he's never said that before
@@ -292,9 +299,27 @@ S 30 | it's so quiet
 B 20 | Ossel. What is my sister's name.
 B 10 | I cannot remember. It is gone. Please.
 S 6 | brannoc
+// the player has heard the name only if Brannoc said it (staying up, or at the fire)
+if 9>0 1444 1445
+
+== 1444 the name you heard
 ?
  a 1442 | Edda. Her name is Edda. | Edda. ~ her name is Edda
  b 1443 | You'll remember. Hold on. | hold on ~ you'll remember
+
+== 1445 a name you never heard
+S 8 | he never told you her name. he told me once. i can't find it either. it's just a gap
+?
+ a 1446 | Tell me about her. | tell me about her ~ anything you still have
+ b 1443 | You'll remember. Hold on. | hold on ~ you'll remember
+
+== 1446 the dogs on the way to school
+#+5
+B 10 | She is nine. She walks too fast. She tells me the name of every dog we pass on the way to school.
+B 8 | Every dog. Biscuit. Admiral. Pepper. Her name sits at the end of that list.
+B 10 | Edda. Her name is Edda. I am saying it out loud so it cannot take it again. Thank you.
+S 10 | it's moving away. the crickets are back. oh thank god
+-> 1502
 
 == 1442 Edda
 #+5
@@ -311,7 +336,7 @@ S 6 | don't you ever do that to me again
 
 == 1441 keeping the fire
 #+5
-S 8 | we're feeding it everything. brannoc's towel. sorry mossa
+S 8 | we're feeding it everything. sticks. the bread bag. brannoc's spare socks
 B 9 | The dark is standing just outside the light. It is not a shape. It is a place where things are missing.
 S 8 | it's circling. it can't come in. it can't
 S 30 | it's going. it's going away north

@@ -76,7 +76,7 @@ B 9 | He says: "The flame is inside me. I swallowed it so it would never go out.
 S 6 | he's holding the flame hostage. inside his own nothing
 ?
  a 2014 | Ask him to give it back. | ask him for it ~ kindly
- b 2015 | Tell them you'll take it back. | tell him we'll take it back ~ if we have to
+ b 2015 | Tell him you'll take it back. | tell him we'll take it back ~ if we have to
 
 == 2014 asking kindly
 #+5
@@ -454,7 +454,7 @@ S 6 | he didn't like that
 
 == 2501 hearing Osric out
 B 8 | He says the lantern needs a keeper. He says he was meant to be it, and failed.
-S 8 | he says one of us could go home right now. tonight. he'd let us
+S 8 | he says one of us could go home right now. he'd let us
 ?
  a 2502 | No. Together or not at all. | no ~ together or not at all
  b 2508 | Sillo goes home. | sillo should go home

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Lines that used to assume a branch the player may not have taken.
+
+Each case plays the shipped English story with the story tool's `simulate` from a
+chapter whose choice decides what a later line may say (the gate, the pie, the coin,
+the sister's name, Wren), along the first answers that reach the line's chapter, and
+checks what the player is shown there: the text the branch earned, and never the text
+of the branch not taken. Neutral rewrites are played from both sides of their choice.
+
+Usage: continuity_test.py OSSEL_STORY"""
+
+import collections
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SCRIPTS = os.path.join(REPO, "content", "EnglishPlotScripts")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(REPO, "tools", "reachability"))
+import reach  # noqa: E402  (found through the path set just above)
+
+TOOL = None
+FOLDER = reach.Folder(SCRIPTS)
+
+# (what, chapter played from, chapter where the window opens, answers given there and
+#  after, how many choices the window spans, texts shown in it, texts never shown in it)
+CASES = [
+    ("the truth told at the gate: 'two more' is remembered", "203", "806", [], 1,
+     ['Now we know what "two more" meant.'], ["knew what we were all along"]),
+    ("pilgrims at the gate: nobody heard 'two more'", "204", "806", [], 1,
+     ["So the guard at the gate knew what we were all along."], ['"two more"']),
+    ("the slice saved at dinner goes to Pim", "218", "606", [0], 2,
+     ["Give him something to eat. | ", "I gave him the pie."], ["begged Mossa"]),
+    ("no slice saved: bread from the kitchen", "217", "606", [0], 2,
+     ["Give him something to eat. | ", "begged Mossa for a heel of bread"], ["the pie"]),
+    ("the coin from the night market goes to Pim", "209", "606", [1], 2,
+     ["Give him something to sell. | ", "gave him our one coin"], ["brass button"]),
+    ("no coin found: Brannoc's button", "207", "606", [1], 2,
+     ["brannoc gave him the brass button off his coat"], ["coin |", "our one coin"]),
+    ("Pim's light came the night they did, after grabbing him", "604", "609", [], 1,
+     ["there was a light tonight, just after dark"], ["two nights ago"]),
+    ("Pim's light came the night they did, after letting him talk", "605", "609", [], 1,
+     ["there was a light tonight, just after dark"], ["two nights ago"]),
+    ("the ferry after working for Bett", "806", "1421", [], 1,
+     ["he wants four coins. that's nearly all we have"], ["we have six"]),
+    ("the ferry after the Watch house, no wages", "807", "1421", [], 1,
+     ["he wants four coins. that's nearly all we have"], ["we have six"]),
+    ("Wren came along: she turns back at the edge of the wood", "1002", "1413", [0], 2,
+     ["Wren has stopped at the last of the trees."], []),
+    ("Wren stayed home: nobody turns back", "1003", "1413", [0], 2,
+     [], ["Wren has stopped", "Wren"]),
+    ("Brannoc named his sister at the fire: the player may answer with it", "1437", "1440", [0], 2,
+     ["Edda. Her name is Edda. | ", "Edda. Yes. Edda."], ["he never told you her name"]),
+    ("the player never heard the name: no button offers it", "1438", "1440", [0], 2,
+     ["he never told you her name", "Tell me about her. | ", "Her name sits at the end of that list."],
+     ["Edda. Her name is Edda. | "]),
+    ("the fire fed without Mossa's towel, after saying goodbye to her", "1301", "1439", [1], 2,
+     ["brannoc's spare socks"], ["towel"]),
+    ("the fire fed without Mossa's towel, leaving town at once", "1302", "1439", [1], 2,
+     ["brannoc's spare socks"], ["towel"]),
+    ("Osric is one: 'Tell him', after talking to him", "2008", "2012", [], 1,
+     ["Tell him you'll take it back. | "], ["Tell them"]),
+    ("Osric is one: 'Tell him', after standing firm", "2011", "2012", [], 1,
+     ["Tell him you'll take it back. | "], ["Tell them"]),
+    ("Osric's offer names no time of day", "2408", "2408", [1], 2,
+     ["one of us could go home right now. he'd let us"], ["tonight"]),
+]
+
+
+def route(start, target):
+    """The answers of the shortest way from one chapter to another (breadth first over
+    chapter, flags and intimacy, as the story engine moves)."""
+    first = (start, (), 0)
+    parent = {first: None}
+    queue = collections.deque([first])
+    while queue:
+        state = queue.popleft()
+        cid, flags, diff = state
+        if cid == target:
+            answers = []
+            while parent[state] is not None:
+                state, answer = parent[state]
+                if answer != "auto":
+                    answers.append(answer)
+            return list(reversed(answers))
+        flags2, diff2, _, _, moves = reach.step(FOLDER, cid, dict(flags), diff)
+        for answer, nxt in moves:
+            key = (nxt, tuple(sorted(flags2.items())), diff2)
+            if key not in parent:
+                parent[key] = (state, answer)
+                queue.append(key)
+    raise AssertionError("chapter %s cannot be reached from %s" % (target, start))
+
+
+def shown(start, answers, window, choices):
+    """The texts the player sees from entering the window's chapter until its choices
+    have been offered: the companions' lines and the buttons (as "button | ")."""
+    with tempfile.TemporaryDirectory() as where:
+        path = os.path.join(where, "case.json")
+        with open(path, "w", encoding="utf-8") as handle:
+            json.dump({"scripts": SCRIPTS, "start_chapter": start, "until_s": 400000,
+                       "answer": {"policy": "list", "list": answers, "delay_s": 2.0}}, handle)
+        out = subprocess.run([TOOL, "simulate", path], capture_output=True, text=True, check=False)
+    if out.returncode != 0:
+        raise AssertionError("simulate failed (%d): %s" % (out.returncode, out.stdout[-400:] + out.stderr))
+    texts, inside = [], start == window  # the entrance raises no event of its own
+    for line in out.stdout.splitlines():
+        event = json.loads(line)
+        if event.get("ev") == "ChapterChanged" and event["chapter"] == window:
+            inside = True
+        if not inside:
+            continue
+        if event.get("ev") == "MessageReceived":
+            texts.append(event["text"])
+        elif event.get("ev") == "Decision":
+            texts += ["%s | " % b["text"] for b in event["branches"]]
+            choices -= 1
+            if choices == 0:
+                return "\n".join(texts)
+    raise AssertionError("the window at chapter %s never offered its choices" % window)
+
+
+class Continuity(unittest.TestCase):
+    def test_each_line_fits_the_branch_the_player_took(self):
+        for what, start, window, then, choices, present, absent in CASES:
+            with self.subTest(what):
+                texts = shown(start, route(start, window) + then, window, choices)
+                for text in present:
+                    self.assertIn(text, texts)
+                for text in absent:
+                    self.assertNotIn(text, texts)
+
+
+if __name__ == "__main__":
+    TOOL = sys.argv.pop(1)
+    unittest.main()
