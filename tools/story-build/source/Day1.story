@@ -364,7 +364,7 @@ S 7 | it's a kid. cat ears, bare feet, a very guilty face
 S 8 | his name is pim. he says he's sorry. he says his sister is sick
 B 8 | He was looking for something to sell. He thought sky people carry gold.
 S 5 | sky people. that's us apparently
-?
+? default=607 wait=50 prompt=1
  a 607 | Give him something to eat. | give him something to eat ~ he looks starving
  b 608 | Give him something to sell. | give him something he can sell
 
@@ -401,7 +401,7 @@ B 6 | I am one button poorer. It feels correct.
 == 609 what Pim knows
 B 8 | He says we are not the first. He says there was a light tonight, just after dark, over the Sleeping Tower.
 S 6 | same time we came
-?
+? default=610 wait=50 prompt=1
  a 610 | Ask about the light. | ask about the light
  b 614 | Ask about the tower. | ask about the tower
 
@@ -419,7 +419,7 @@ S 6 | "since the hush came," he said. what's the hush. he won't say
 == 615 the Watch
 B 8 | Pim says the Watch is looking for sky people. He does not know why.
 S 6 | he's leaving. through the window. he's very good at windows
-?
+? default=616 wait=50 prompt=1
  a 616 | Lock the door. | lock the door ~ and the window
  b 617 | Leave it open for Pim. | leave the window open ~ in case pim needs somewhere
 
@@ -452,7 +452,7 @@ S 5 | hey
 S 5 | why did you send that
 R 1 | Ves ilir ossel. Ves ilir tamar.
 S 6 | that. the squiggles. that's from you
-?
+? default=705 wait=50 prompt=1
  a 703 | I didn't send that. | I didn't send anything
  b 705 | What does it say? | what does it say?
 
@@ -472,7 +472,7 @@ B 6 | Like it recognised the words.
 B 10 | I must tell you both something. I was dreaming when the message came.
 B 8 | I was at the top of a tower. There was a lantern, and it was cold.
 B 8 | A voice said: "the one who answers will answer again."
-?
+? default=707 wait=50 prompt=1
  a 707 | It's just a dream. | it was just a dream ~ you had a long day
  b 709 | That's the tower Pim talked about. | that's the sleeping tower ~ the one pim talked about
 
@@ -490,7 +490,7 @@ B 7 | Then we know where to go. North, three days.
 S 6 | something's happening outside
 B 8 | The sky over the north has gone very dark, darker than night. The stars there are gone.
 S 5 | it's like a hole
-?
+? default=711 wait=50 prompt=1
  a 711 | Get away from the window. | get away from the window
  b 712 | Take a closer look. | what else can you see?
 
@@ -508,7 +508,7 @@ S 5 | it's quiet. i can't hear the crickets anymore. they stopped
 S 8 | the whole street went silent. even the dogs
 B 8 | This is what Pim meant. The hush.
 S 5 | ossel. stay with us
-?
+? default=715 wait=50 prompt=1
  a 714 | I'm here. | I'm here ~ I'm not going anywhere
  b 715 | Talk to me until it passes. | keep talking to me ~ until it passes
 
