@@ -75,6 +75,41 @@ TEST(ClosedAppNotificationsTest, WalkTakesTheFirstTwoEveryFifteenthAndDecisions)
     }
 }
 
+// A picture sent on its own line is announced as a photo; music, flag and bare branch
+// lines announce nothing and do not count as unread messages.
+TEST(ClosedAppNotificationsTest, LinesWithoutTextAreNoMessagesButPicturesAre)
+{
+    using Larkspur::Storyboard::Trigger;
+    Larkspur::Storyboard::TriggerPtr music, picture, flag, decision;
+    ASSERT_TRUE(Trigger::TryParse("43A12", music));
+    ASSERT_TRUE(Trigger::TryParse("83", picture));
+    ASSERT_TRUE(Trigger::TryParse("706", flag));
+    ASSERT_TRUE(Trigger::TryParse("1001", decision));
+    Larkspur::UnsentLines lines;
+    auto add = [&](int minute, std::string text, Larkspur::Storyboard::TriggerPtr trigger) {
+        Line line;
+        line.Text = std::move(text);
+        line.Trigger = std::move(trigger);
+        lines.emplace_back(DateTime::GameEpoch() + TimeSpan::FromMinutes(minute), line);
+    };
+    add(1, "", music);
+    add(2, " ", flag);
+    add(3, "", picture);
+    add(4, "look at this", nullptr);
+    add(5, "", decision);
+    Platform::RecordingNotificationService service;
+    for (const auto& channel : ClosedAppNotifications::Channels()) {
+        service.RegisterChannel(channel);
+    }
+    ClosedAppNotifications::Schedule(service, lines, DateTime::GameEpoch(), DateTime::FromCivil(2026, 3, 1, 20, 0, 0),
+                                     SystemLanguage::German);
+    std::vector<std::string> sent;
+    for (const auto& notification : service.Scheduled()) {
+        sent.push_back(notification.text);
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"Ein Foto.", "look at this", "Ossels Schicksal liegt in deiner Hand."}));
+}
+
 TEST(ClosedAppNotificationsTest, TextsPerLanguage)
 {
     EXPECT_EQ(ClosedAppNotifications::CountText(SystemLanguage::German, 30), "Du hast 30 ungelesene Nachrichten.");

@@ -43,6 +43,18 @@ std::string ClosedAppNotifications::DecisionText(SystemLanguage language)
     }
 }
 
+std::string ClosedAppNotifications::PhotoText(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::French: return "Une photo.";
+    case SystemLanguage::German: return "Ein Foto.";
+    case SystemLanguage::Japanese: return "写真が届きました。";
+    case SystemLanguage::ChineseSimplified: return "一张照片。";
+    case SystemLanguage::ChineseTraditional: return "一張照片。";
+    default: return "A photo.";
+    }
+}
+
 void ClosedAppNotifications::Schedule(Platform::INotificationService& service, const Larkspur::UnsentLines& lines,
                                       Larkspur::DateTime gameTime, Larkspur::DateTime wallNow,
                                       SystemLanguage language)
@@ -71,12 +83,17 @@ void ClosedAppNotifications::Schedule(Platform::INotificationService& service, c
         if (n >= MaxEntries) {
             break;
         }
-        ++n;
         const auto fireTime = wallNow + (sendTime - gameTime);
-        if (n < 3) {
-            send(make(line.Text, fireTime), LowChannel);
-        } else if (n % 15 == 0) {
-            send(make(CountText(language, n), fireTime), LowChannel);
+        const bool picture = line.Trigger && line.Trigger->As<Larkspur::Storyboard::CGTrigger>() != nullptr;
+        const bool blank = line.Text.find_first_not_of(" \t\r\n") == std::string::npos;
+        // Music, flag and branch lines carry no text and are no message to announce.
+        if (picture || !blank) {
+            ++n;
+            if (n < 3) {
+                send(make(blank ? PhotoText(language) : line.Text, fireTime), LowChannel);
+            } else if (n % 15 == 0) {
+                send(make(CountText(language, n), fireTime), LowChannel);
+            }
         }
         if (line.Trigger && line.Trigger->As<Larkspur::Storyboard::DecisionTrigger>() != nullptr) {
             send(make(DecisionText(language), fireTime), HighChannel);

@@ -36,6 +36,8 @@ public:
     static std::string CountText(SystemLanguage language, int count);
     // "Ossel's destiny is in your hands." in the display language.
     static std::string DecisionText(SystemLanguage language);
+    // The text announcing a picture sent without a caption.
+    static std::string PhotoText(SystemLanguage language);
 };
 
 } // namespace Ossel
