@@ -39,6 +39,7 @@ B 8 | We need money, supplies, and someone who knows the way north.
  b 807 | Go and talk to the Watch. | go to the watch ~ better they hear it from you
 
 == 806 the market
+S 5 @signoff | ok. market. i'll text you when we're rich
 S 1h | the market is HUGE
 S 8 | a rabbit lady is paying us to carry turnips. turnips here are the size of a toddler
 S 10 #pic6
@@ -47,6 +48,7 @@ B 8 | Bett pays in square coins. We have six now. We are wealthy people.
 if 4>0 8071 8072
 
 == 807 the Watch house
+B 6 @signoff | Very well. We are walking to the Watch house now. I will write when we are there.
 B 1h | We are at the Watch house. The captain is the wolf from the gate.
 S 6 | his name is harl. he remembers us
 S 10 #pic5
@@ -117,6 +119,7 @@ B 6 | It was three foods in one. I am still thinking about it.
 -> 902
 
 == 902 followed
+S 5 @signoff | ok. library. i'll text when we find it
 S 2h | ok don't freak out
 S 7 | the ink cat from last night is following us. in the daytime
 B 8 | It moves from shadow to shadow. When there is no shadow, it waits.
@@ -264,6 +267,7 @@ S 5 | she looked like she wanted to say something else. she didn't
 -> 1102
 
 == 1102 the Watch again
+S 6 @signoff | we're off to buy things for the road. i'll tell you everything at the inn
 S 3h | back at the inn
 S 6 | we bought boots. and a rope. brannoc wanted a sword, we could not afford a sword
 B 7 | There are boots on the stairs. Heavy boots. The Watch is here.
@@ -290,6 +294,7 @@ S 6 | and he said "don't die". very touching
 -> 1202
 
 == 1202 the night before the road
+S 5 @signoff | packing now. i'll say a proper goodnight before we sleep
 X 2h #bgm3B01
 B 2 | We leave at dawn.
 S 6 | i'm scared. is that ok to say

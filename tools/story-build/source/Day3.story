@@ -28,6 +28,7 @@ S 6 | so it's a fruit with a built in warning light. that's good design honestly
 -> 1304
 
 == 1304 the grey farms
+S 5 @signoff | ok walking again. i'll text when there's something to see
 X 2h #bgm3B01
 S 2 | ossel. the farms here are grey
 B 9 | Not burnt. Not dead. Only grey, as if someone has wiped the colour off with a cloth.
@@ -99,6 +100,7 @@ S 6 | breadcrumbs. glowing breadcrumbs
 -> 1402
 
 == 1402 the Bramble Wood
+S 5 @hook | walking to the wood now. it looks very dark from here. i'll text from inside
 S 1h | we're in the wood
 B 8 | It is dark under the trees, even though it is midday. The brambles are taller than I am.
 S 5 | something is clicking. like teeth
@@ -181,6 +183,7 @@ B 7 | She is walking back the way we came, her little sun over her head. We watc
 -> 1418
 
 == 1418 out of the wood
+S 5 @hook | ok walking again. i'll text when we see the river
 S 2h | WE'RE OUT
 B 8 | The wood ends at a river. It is wide and quick and brown. The Sway.
 S 6 | my legs have filed a complaint
@@ -284,6 +287,7 @@ S 6 | and my dad. he'll be worried. he worries about everything
 -> 1439
 
 == 1439 the hush comes
+S 6 @signoff | thanks ossel. we're going to sit by the fire for a while. talk later
 X 2h #bgm3B03
 S 2 | ossel
 S 4 | it's here
@@ -364,6 +368,7 @@ B 6 | I will not do that again without good reason.
 -> 1602
 
 == 1602 Nib after the hush
+S 6 @hook | nib ran off into the dark when the hush came. i'll tell you when it's back
 S 1h | nib is here
 B 8 | It came out of the dark after the hush left. It looks larger. It looks pleased with itself.
 S 7 | ossel i think it ate some. of the hush. there's a grey bit in its belly

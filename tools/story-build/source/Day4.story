@@ -164,6 +164,8 @@ S 6 | and we have someone to answer us. we have you
 -> 1840
 
 == 1840 night at the foot of the tower
+B 7 | Osric is the hush. I keep saying it to myself, and it does not get any smaller.
+S 5 @signoff | we need a minute. i'll text when we've made a fire
 X 2h #bgm3A01
 S 2 | we made a fire in the round room
 S 7 | the stairs go up and up. we climb at dawn
