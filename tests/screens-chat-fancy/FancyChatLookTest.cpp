@@ -80,12 +80,16 @@ TEST(FancyChatLook, BubblesDrawOnParchmentInHandwriting)
     const auto pixels = renderer.ReadWindowPixels(width, height);
 
     // Parchment (a warm light tone) inside a received bubble, the backdrop's
-    // violet beside it on the right.
+    // violet beside it on the right. The replies raised the list to its
+    // newest messages, so the bubble is the newest received one.
     const auto& messages = h.Driver().Messages;
-    const auto glowing = std::find_if(messages.begin(), messages.end(),
-                                      [](const auto& m) { return m.Text == "It is glowing now."; });
-    ASSERT_NE(glowing, messages.end());
-    auto* first = h.Cell(static_cast<int>(glowing - messages.begin()));
+    FancyMessageUI* first = nullptr;
+    for (int i = static_cast<int>(messages.size()) - 1; i >= 0 && first == nullptr; --i) {
+        const auto& message = messages[static_cast<std::size_t>(i)];
+        if (message.Type == Larkspur::MessageType::Received && !message.Text.empty() && !message.CGId) {
+            first = h.Cell(i);
+        }
+    }
     ASSERT_NE(first, nullptr);
     auto at = [&](Platform::Vector2 canvas) {
         const auto p = window->Scaler().CanvasToWindow(canvas);

@@ -206,6 +206,43 @@ TEST_F(FancyListTest, ArrivalsComeInAtOnceGlidingOnlyWhenTheNewestWasInView)
     EXPECT_EQ(h.Scroller().StartDataIndex(), 12);
 }
 
+TEST_F(FancyListTest, ReplyBubblesLeaveTheNewestMessagesInViewAndStepAsideForTheSettingsSheet)
+{
+    h.Open();
+    // The game's canvas: the panels are placed for it.
+    h.Panels().UIRoot()->Transform().SetSizeDelta({1242.0f, 2688.0f});
+    const double prompt = FancyHarness::ChapterEnd + FancyHarness::PromptWait;
+    h.Skip(Larkspur::TimeSpan::FromSeconds(static_cast<std::int64_t>(prompt)));
+    h.RunSeconds(1.0);
+    auto* choice = dynamic_cast<FancyChoiceUI*>(h.Panels().GetUI(UINameConfig::FancyChoicePanel));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->Options().size(), 2u);
+    // The newest message, the question itself, sits above every bubble.
+    auto* newest = h.Cell(static_cast<int>(h.Driver().Messages.size()) - 1);
+    ASSERT_NE(newest, nullptr);
+    const float newestBottom = newest->Object().Find("Bubble")->Transform().WorldRect().y;
+    for (auto* option : choice->Options()) {
+        const auto bubble = option->Transform().WorldRect();
+        EXPECT_LE(bubble.y + bubble.height, newestBottom) << option->TextString();
+        EXPECT_TRUE(option->Object().ActiveInHierarchy());
+    }
+
+    ShowBottomEvent(true, UINameConfig::SettingsPanel, true).Send();
+    for (auto* option : choice->Options()) {
+        EXPECT_FALSE(option->Object().ActiveInHierarchy()) << option->TextString();
+    }
+    ShowBottomEvent(false, UINameConfig::SettingsPanel, false).Send();
+    for (auto* option : choice->Options()) {
+        EXPECT_TRUE(option->Object().ActiveInHierarchy()) << option->TextString();
+    }
+
+    // The pick lets the list down again.
+    const float raised = h.List->Transform().WorldRect().height;
+    choice->Options()[1]->Choose();
+    h.RunSeconds(1.0);
+    EXPECT_GT(h.List->Transform().WorldRect().height, raised);
+}
+
 TEST_F(FancyListTest, TappedReplyBubbleIsAppendedAnsweredAndSavedAtOnce)
 {
     h.Open();

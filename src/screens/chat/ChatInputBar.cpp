@@ -111,6 +111,10 @@ void ChatInputBar::SetButtonSprite(Platform::GameObject* button, const std::stri
 
 void ChatInputBar::OnShowBottom(const ShowBottomEvent& bottom)
 {
+    // The fantasy reply bubbles float over the chat: no keyboard rises.
+    if (bottom.UIName == UINameConfig::FancyChoicePanel) {
+        return;
+    }
     const auto open = std::find(m_BottomUIList.begin(), m_BottomUIList.end(), bottom.UIName);
     if (bottom.Show) {
         if (open == m_BottomUIList.end()) {

@@ -6,6 +6,8 @@
 #include "screens/chat/OptionLayout.h"
 #include "ui/UINameConfig.h"
 
+#include <algorithm>
+
 namespace Ossel {
 
 void FancyChoiceUI::OnInit() { FancyOptionUI::RegisterShader(); }
@@ -13,7 +15,7 @@ void FancyChoiceUI::OnInit() { FancyOptionUI::RegisterShader(); }
 void FancyChoiceUI::OnEnable()
 {
     EventHandler::Register(this, {EventID::OnCreateChoice, EventID::OnSelectChoice, EventID::OnReconstructState,
-                                  EventID::OnJumpProgress});
+                                  EventID::OnJumpProgress, EventID::OnShowBottom});
 }
 
 void FancyChoiceUI::OnDisable() { EventHandler::Remove(this); }
@@ -23,6 +25,12 @@ void FancyChoiceUI::HandleEvent(const EventData& resp)
     if (resp.eid == EventID::OnCreateChoice) {
         if (const auto* create = dynamic_cast<const CreateChoiceEvent*>(&resp); create != nullptr && create->Args) {
             CreateChoice(*create->Args);
+        }
+        return;
+    }
+    if (resp.eid == EventID::OnShowBottom) {
+        if (const auto* bottom = dynamic_cast<const ShowBottomEvent*>(&resp)) {
+            OnSheet(*bottom);
         }
         return;
     }
@@ -44,8 +52,41 @@ void FancyChoiceUI::CreateChoice(const Larkspur::DecisionEventArgs& args)
     RemoveOptions();
     m_OptionsList = BuildOptions<FancyOptionUI>(Object(), UINameConfig::FancyOptionUI,
                                                 std::make_shared<const Larkspur::DecisionEventArgs>(args), OptionTop);
+    ShowOptions();
+    if (!m_RaisedList) {
+        m_RaisedList = true;
+        ShowBottomEvent(true, UINameConfig::FancyChoicePanel, false).Send();
+    }
 }
 
-void FancyChoiceUI::RemoveOptions() { DestroyOptions(m_OptionsList); }
+void FancyChoiceUI::RemoveOptions()
+{
+    DestroyOptions(m_OptionsList);
+    if (m_RaisedList) {
+        m_RaisedList = false;
+        ShowBottomEvent(false, UINameConfig::FancyChoicePanel, true).Send();
+    }
+}
+
+void FancyChoiceUI::OnSheet(const ShowBottomEvent& bottom)
+{
+    if (bottom.UIName != UINameConfig::SettingsPanel && bottom.UIName != UINameConfig::LanguagePanel) {
+        return;
+    }
+    const auto open = std::find(m_Sheets.begin(), m_Sheets.end(), bottom.UIName);
+    if (bottom.Show && open == m_Sheets.end()) {
+        m_Sheets.push_back(bottom.UIName);
+    } else if (!bottom.Show && open != m_Sheets.end()) {
+        m_Sheets.erase(open);
+    }
+    ShowOptions();
+}
+
+void FancyChoiceUI::ShowOptions()
+{
+    for (auto* option : m_OptionsList) {
+        option->Object().SetActive(m_Sheets.empty());
+    }
+}
 
 } // namespace Ossel

@@ -3,11 +3,17 @@
 // FancyChoiceUI: the fantasy choice panel ("FancyChoicePanel"). For a
 // decision it lays out one FancyOptionUI bubble per reply; once a reply is
 // picked or the story is replaced it removes every bubble and hides itself.
+// While bubbles are up it raises the message list above them (a bottom
+// panel of its own name on the bus), so the newest messages, the ones to
+// read before answering, stay in view; while the settings or language sheet
+// is open the bubbles step aside.
 
+#include "runtime/events/BusEvents.h"
 #include "runtime/events/IEventObserver.h"
 #include "screens/chat/cells/FancyOptionUI.h"
 #include "ui/BaseUI.h"
 
+#include <string>
 #include <vector>
 
 namespace Ossel {
@@ -30,8 +36,14 @@ private:
     void CreateChoice(const Larkspur::DecisionEventArgs& args);
     void RemoveOptions();
     Platform::Routine HideNextFrame();
+    // A settings or language sheet opened or closed.
+    void OnSheet(const ShowBottomEvent& bottom);
+    // The bubbles show unless a sheet is open.
+    void ShowOptions();
 
     std::vector<FancyOptionUI*> m_OptionsList;
+    std::vector<std::string> m_Sheets;
+    bool m_RaisedList = false;
 };
 
 } // namespace Ossel
