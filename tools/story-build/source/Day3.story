@@ -50,6 +50,7 @@ B 7 | There was someone in a window. They did not wave. I do not think they knew
 -> 1311
 
 == 1311 an argument
+S 5 @signoff | back on the road. i'll text you in a bit
 S 2h | ok we need a ruling
 B 8 | There is no need for a ruling.
 S 8 | brannoc thinks we're supposed to save this place. like it's our job
@@ -72,6 +73,7 @@ S 6 | maybe we can. i just don't want you dying for a place that isn't ours
 -> 1316
 
 == 1316 the standing stone
+B 6 @signoff | Then it is decided. We walk north. I will write when there is news.
 B 2h | There is a standing stone at the edge of the wood. It has a mark on it, and the mark is glowing.
 S 6 | and the phone just buzzed
 R 1 | Tamar ves onn. Onn ves ilir.
@@ -138,6 +140,7 @@ S 8 | the lantern's flickering though. i don't think it likes this wood
 -> 1410
 
 == 1410 singing
+S 5 @hook | deeper in now. the wood's making noises. i'll tell you what they are
 S 1h | do you hear that
 S 5 | no of course you don't. sorry
 B 8 | There is singing, off the path. Many small voices, in harmony.
@@ -157,6 +160,7 @@ S 6 | it was nice actually. like being walked home
 -> 1413
 
 == 1413 the fork
+S 5 @signoff | walking on. text you soon
 S 30m | the path splits
 B 8 | The left way is paved with old stones. The right way smells of smoke, old smoke.
 ?
@@ -247,6 +251,7 @@ S 4 | cool cool cool
 -> 1429
 
 == 1429 the far bank
+S 5 @hook | ondo's rowing. the far bank looks grey. i'll tell you when we land
 B 30m | We are across. Ondo has gone back. He waved for a very long time.
 S 8 | it's evening. the land ahead is grey. all of it
 S 6 | we need somewhere to sleep
@@ -265,6 +270,7 @@ S 6 | five stars. would ruin again. we made a fire inside
 -> 1436
 
 == 1436 supper
+S 5 @signoff | fire's going. cooking now. back in a bit
 X 1h #bgm3A01
 S 2 | dinner is dried sky-hen and the last of the bread
 B 8 | It is almost peaceful. The fire is the only colour for miles.

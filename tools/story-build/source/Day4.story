@@ -23,6 +23,7 @@ B 5 | A short one.
 -> 1806
 
 == 1806 the grey road
+S 5 @signoff | walking. grey everywhere. i'll text when something changes
 S 2h | there's someone on the road behind us
 B 6 | Small. Running. Waving.
 if 3>0 1814 1811
@@ -69,6 +70,7 @@ S 6 | the colour comes back if you hold it. ossel. that's hope. that's an apple 
 -> 1818
 
 == 1818 the hollows
+S 5 @signoff | ok. onwards. i'll text when we can see the tower
 X 3h #bgm1B03
 S 2 | ossel
 S 4 | something's following us
@@ -93,6 +95,7 @@ S 20 | ok they're going. we're walking in a circle of light like idiots. it's wo
 -> 1827
 
 == 1827 the tower
+B 6 @signoff | We will keep walking while the light lasts. I will write from the tower.
 X 2h #bgm3C01
 S 2 | ossel
 S 3 | look
@@ -121,6 +124,7 @@ S 5 | it worked
 X 1 #fx0001
 X 1 #fx0016
 S 8 | your name's back
+S 5 @hook | last stretch. it's even bigger close up. i'll text from the door
 B 2h | We are at the foot of the tower. It is sunset. There is a door, and it has no handle.
 S 7 | there's a mark on it. the same squiggles as your messages
 ?

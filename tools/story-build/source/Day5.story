@@ -10,6 +10,7 @@ S 6 | i vote inside. brannoc votes outside because it's "more heroic"
  b 2801 | Take the outside ledge. | take the ledge
 
 == 1902 the inner stair
+S 4 @signoff | climbing now. text you from the stairs
 S 20m | counting steps. 412. 413
 B 8 | Some steps are missing. We jump those. Sillo jumps them well. I jump them loudly.
 S 10m | 1,000 steps. i'm stopping counting. my legs are jelly. my legs are a jelly made of legs
@@ -34,6 +35,7 @@ B 8 | It is why we are climbing. Thank you for reminding us.
 -> 1906
 
 == 1906 the murals
+S 5 @signoff | sitting down for a second. then more stairs. text you from higher up
 B 30m | A landing. Halfway, I think. The walls are painted.
 S 8 | it's the first people. lighting the lantern. there are three of them in every picture
 B 9 | One holds the flame. One holds a spear. And the third is only a circle, drawn in gold, with lines coming out of it like rays.
@@ -53,6 +55,7 @@ B 5 | I did. I will remember it.
 -> 1911
 
 == 1911 the hush below
+B 6 @signoff | We climb on. I will write when we reach the next landing.
 X 20m #bgm3B23
 S 2 | ossel the stairs are shaking
 X 1 #fx3000
