@@ -321,7 +321,7 @@ SETTLING = {"away", "relaunch", "kill"}
 REPLACING = {"relaunch", "kill", "language", "restart", "bookmark"}
 
 
-def run_session(game, actions, workdir, stop_at_first=True, trace=None):
+def run_session(game, actions, workdir, stop_at_first=True, trace=None, ignore=()):
     """Plays a session; returns (failures, steps played). A failure is (check, detail, action index)."""
     storage = os.path.join(workdir, "storage")
     shutil.rmtree(storage, ignore_errors=True)
@@ -365,6 +365,8 @@ def run_session(game, actions, workdir, stop_at_first=True, trace=None):
                        "settled": last_step and (kind in SETTLING or first_of_process),
                        "replaced": kind in REPLACING or first_of_process or bool(kinds_here & REPLACING)}
             for check, detail in check_dump(line, previous, context):
+                if check in ignore:
+                    continue
                 failures.append((check, "%s (process %d, step %d: %s)" % (detail, number, step - 1,
                                                                         json.dumps(steps[step - 1])), owner))
             if last_step:
@@ -391,12 +393,12 @@ def run_session(game, actions, workdir, stop_at_first=True, trace=None):
     return failures, played
 
 
-def fails_alike(game, actions, workdir, check):
-    failures, _ = run_session(game, actions, workdir)
+def fails_alike(game, actions, workdir, check, ignore):
+    failures, _ = run_session(game, actions, workdir, ignore=ignore)
     return any(f[0] == check for f in failures)
 
 
-def shrink(game, actions, workdir, check):
+def shrink(game, actions, workdir, check, ignore):
     """The shortest list of actions (by dropping chunks, then single ones) that still fails `check`."""
     current = list(actions)
     chunk = max(1, len(current) // 2)
@@ -405,7 +407,7 @@ def shrink(game, actions, workdir, check):
         changed = False
         while i < len(current):
             candidate = current[:i] + current[i + chunk:]
-            if candidate and fails_alike(game, candidate, workdir, check):
+            if candidate and fails_alike(game, candidate, workdir, check, ignore):
                 current = candidate
                 changed = True
             else:
@@ -419,21 +421,21 @@ def replay_file(actions):
     return {"actions": actions, "processes": [p["script"] for p in plan(actions, "STORAGE")]}
 
 
-def soak_seed(game, seed, days, blur, keep, shrink_failures):
+def soak_seed(game, seed, days, blur, keep, shrink_failures, ignore):
     workdir = tempfile.mkdtemp(prefix="ossel-soak-%d-" % seed)
     try:
         actions = generate(seed, days, blur)
         started = time.monotonic()
-        failures, played = run_session(game, actions, workdir)
+        failures, played = run_session(game, actions, workdir, ignore=ignore)
         result = {"seed": seed, "actions": len(actions), "steps": played, "seconds": time.monotonic() - started,
                   "failures": failures}
         if failures and shrink_failures:
             check, detail, _ = failures[0]
-            shortest = shrink(game, actions, workdir, check)
+            shortest = shrink(game, actions, workdir, check, ignore)
             path = os.path.join(keep, "soak-seed-%d.json" % seed)
             with open(path, "w") as f:
                 json.dump(replay_file(shortest), f, indent=1)
-            final, _ = run_session(game, shortest, workdir)
+            final, _ = run_session(game, shortest, workdir, ignore=ignore)
             result["shrunk"] = {"actions": shortest, "file": path,
                                 "failure": final[0][:2] if final else (check, detail)}
         return result
@@ -452,6 +454,8 @@ def main():
     parser.add_argument("--no-shrink", action="store_true", help="report failures without shrinking them")
     parser.add_argument("--keep", default=".", help="folder for the shrunk scripts of failing seeds")
     parser.add_argument("--replay", help="play the actions of a shrunk script file and print its failures")
+    parser.add_argument("--ignore", help="comma-separated checks not to stop at (a known fault awaiting its fix), "
+                        "to find what lies behind it")
     parser.add_argument("--trace", help="with --replay: write every line the game printed to this file")
     args = parser.parse_args()
     game = os.path.abspath(args.game)
@@ -468,12 +472,13 @@ def main():
         print("%d steps, %d failures" % (played, len(failures)))
         return 1 if failures else 0
 
+    ignore = set(args.ignore.split(",")) if args.ignore else set()
     seeds = [int(s) for s in args.seed_list.split(",")] if args.seed_list else list(range(1, args.seeds + 1))
     started = time.monotonic()
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, min(4, args.jobs))) as pool:
         futures = [pool.submit(soak_seed, game, seed, args.days, args.blur, os.path.abspath(args.keep),
-                               not args.no_shrink) for seed in seeds]
+                               not args.no_shrink, ignore) for seed in seeds]
         for future in futures:
             result = future.result()
             if not result["failures"]:

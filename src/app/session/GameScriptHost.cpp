@@ -68,11 +68,22 @@ std::string FirstDifference(const Replay& live, const Replay& saved)
     const auto a = ProgressionOf(*live.State);
     const auto b = ProgressionOf(*saved.State);
     if (a != b) return "progression: live " + a.dump() + ", saved " + b.dump();
-    if (live.State->States() != saved.State->States()) return "flag counters";
+    if (live.State->States() != saved.State->States())
+        return "flag counters: live " + nlohmann::json(live.State->States()).dump() + ", saved " +
+               nlohmann::json(saved.State->States()).dump();
     if (live.State->IntimacyValues() != saved.State->IntimacyValues()) return "intimacy";
     if (live.State->Endings() != saved.State->Endings()) return "endings";
     if (live.State->CGs() != saved.State->CGs()) return "pictures";
-    if (live.State->GlobalVariables() != saved.State->GlobalVariables()) return "global variables";
+    // "Name" is set by the panel and achievement managers as the replayed
+    // events reach them, which a bare replay has none of.
+    auto globals = [](const Larkspur::UserState& state) {
+        auto variables = state.GlobalVariables();
+        variables.erase("Name");
+        return variables;
+    };
+    if (globals(*live.State) != globals(*saved.State))
+        return "global variables: live " + nlohmann::json(live.State->GlobalVariables()).dump() + ", saved " +
+               nlohmann::json(saved.State->GlobalVariables()).dump();
     const auto& x = live.Messages;
     const auto& y = saved.Messages;
     for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
