@@ -118,11 +118,11 @@ public:
         }
     }
 
-    // A long stretch of game time in one clock step, then one frame.
+    // A long stretch of wall time in one clock step, then one frame: the
+    // clock catches it up as it does after a sleep.
     void Skip(Larkspur::TimeSpan span)
     {
         Advance(Platform.Clock, span);
-        Ossel::TimeMaster::Instance()->Tick(span);
         Frames(1);
     }
 

@@ -115,12 +115,16 @@ TEST(ManagersTest, ClosedForTwoHoursDeliversDueMessagesStampedWithDueTimes)
 TEST(ManagersTest, StoppedClockFiresNothingAndFocusReturnAddsNothing)
 {
     ManagerHarness h;
-    h.Launch(false);
+    h.Launch();
+    h.Frames(1);
+    // A screen that freezes the story (a cutscene) stops the clock.
+    TimeMaster::Instance()->Timing = false;
+    const TimeSpan stopped = TimeMaster::Instance()->Timer;
     h.Game->OnApplicationFocus(false);
     OsselTest::Advance(h.Platform.Clock, TimeSpan::FromHours(3));
     h.Game->OnApplicationFocus(true);
     h.Frames(10);
-    EXPECT_EQ(TimeMaster::Instance()->Timer, TimeSpan::Zero());
+    EXPECT_EQ(TimeMaster::Instance()->Timer, stopped);
     EXPECT_FALSE(h.Driver().NewMessage());
 }
 

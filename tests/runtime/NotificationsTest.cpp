@@ -124,15 +124,19 @@ TEST(ClosedAppNotificationsTest, TextsPerLanguage)
     EXPECT_EQ(channels[1].importance, Platform::NotificationImportance::High);
 }
 
-TEST(ClosedAppNotificationsTest, ScheduledOnFocusLossAndCancelledOnReturn)
+TEST(ClosedAppNotificationsTest, ScheduledOnQuitNotOnFocusLossAndCancelledOnReturn)
 {
     OsselTest::ManagerHarness h;
     h.Launch();
     h.Frames(10);
     const auto cancelsAtStart = h.Platform.Notifications.CancelCount();
     EXPECT_GE(cancelsAtStart, 1);
-    h.Game->OnApplicationFocus(false);
     const auto& pending = h.Platform.Notifications.Scheduled();
+    // An unfocused window still shows the chat: nothing pops up for what arrives in it.
+    h.Game->OnApplicationFocus(false);
+    EXPECT_TRUE(pending.empty());
+    EXPECT_TRUE(h.Platform.Prefs.HasKey("QuitTime"));
+    h.Game->OnApplicationQuit();
     // Four lines are predicted up to the decision, then its default chapter.
     ASSERT_GE(pending.size(), 3u);
     EXPECT_EQ(pending[0].channelId, "ossel_low");
@@ -143,14 +147,14 @@ TEST(ClosedAppNotificationsTest, ScheduledOnFocusLossAndCancelledOnReturn)
         return n.channelId == "ossel_high" && n.text == "Ossel's destiny is in your hands.";
     });
     EXPECT_TRUE(decisionAlert);
-    EXPECT_TRUE(h.Platform.Prefs.HasKey("QuitTime"));
     EXPECT_GT(h.Platform.Prefs.Saves, 0);
 
     OsselTest::Advance(h.Platform.Clock, TimeSpan::FromMinutes(10));
     h.Game->OnApplicationFocus(true);
     EXPECT_TRUE(pending.empty());
     EXPECT_EQ(h.Platform.Notifications.CancelCount(), cancelsAtStart + 1);
-    // The ten minutes away were ticked in at once.
+    // The ten minutes the process was stopped are caught up by the next frame, at once.
+    h.Frames(1);
     EXPECT_TRUE(h.Driver().NewMessage());
 }
 
@@ -159,6 +163,7 @@ TEST(ClosedAppNotificationsTest, NothingIsScheduledWhileTheClockIsStopped)
     OsselTest::ManagerHarness h;
     h.Launch(false);
     h.Game->OnApplicationFocus(false);
+    h.Game->OnApplicationQuit();
     EXPECT_TRUE(h.Platform.Notifications.Scheduled().empty());
 }
 
@@ -169,6 +174,7 @@ TEST(ClosedAppNotificationsTest, FrenchPlayerGetsFrenchAlerts)
     h.Platform.Install();
     h.Launch();
     h.Game->OnApplicationFocus(false);
+    h.Game->OnApplicationQuit();
     const auto& pending = h.Platform.Notifications.Scheduled();
     ASSERT_FALSE(pending.empty());
     EXPECT_EQ(pending[0].text, "Bonjour");
@@ -208,6 +214,7 @@ TEST(ClosedAppNotificationsTest, RefusedNotificationEndsTheWalkWithoutStoppingTh
     services.Notifications = refusing.get();
     PlatformServices::Set(services);
     EXPECT_NO_THROW(h.Game->OnApplicationFocus(false));
+    EXPECT_NO_THROW(h.Game->OnApplicationQuit());
     EXPECT_EQ(refusing->Scheduled().size(), 2u);
     EXPECT_TRUE(h.Platform.Storage.Exists("/data.bin"));
     services.Notifications = &h.Platform.Notifications;

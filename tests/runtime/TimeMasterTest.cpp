@@ -85,11 +85,12 @@ TEST_F(TimeMasterTest, ForgedStoredTimesNeitherOverflowNorWrapTheClock)
         const char* QuitTime;
         TimeSpan Timer; // after Init
     } cases[] = {
-        // A total beyond any span of the calendar is refused; the time away still counts.
-        {"0001-01-01T00:00:00", std::to_string(INT64_MAX), "0001-01-01T00:00:00", now - DateTime::MinValue()},
-        {"9999-12-31T23:59:59", std::to_string(INT64_MIN), "2026-01-03T10:00:00", TimeSpan::FromHours(2)},
+        // A first-run time outside the game's years is no first run: the clock starts anew.
+        {"0001-01-01T00:00:00", std::to_string(INT64_MAX), "0001-01-01T00:00:00", TimeSpan::Zero()},
+        {"9999-12-31T23:59:59", std::to_string(INT64_MIN), "2026-01-03T10:00:00", TimeSpan::Zero()},
+        // A total beyond any play time is refused: the wall clock since the first run stands in.
         {"2026-01-01T09:00:00", std::to_string(DateTime::LastTick), "0001-01-01T00:00:00",
-         TimeSpan::FromTicks(DateTime::LastTick) + (now - DateTime::MinValue())},
+         TimeSpan::FromDays(2) + TimeSpan::FromHours(3)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.TotalTime);
@@ -158,7 +159,7 @@ TEST_F(TimeMasterTest, FastForwardByThreeHoursFiresEverythingDueByThen)
     EXPECT_EQ(clock->GameTime(), start + TimeSpan::FromHours(3) + TimeSpan::FromMilliseconds(1));
 }
 
-TEST_F(TimeMasterTest, FocusStoresQuitAndTotalTimeAndCatchesUpOnReturn)
+TEST_F(TimeMasterTest, FocusStoresQuitAndTotalTimeAndReturnAddsNothingTheFramesCounted)
 {
     auto* clock = TimeMaster::Instance();
     clock->Init();
@@ -166,10 +167,17 @@ TEST_F(TimeMasterTest, FocusStoresQuitAndTotalTimeAndCatchesUpOnReturn)
     clock->Tick(TimeSpan::FromMinutes(2));
     clock->OnApplicationFocus(false);
     EXPECT_EQ(platform.Prefs.GetString("QuitTime", ""), "2026-01-01T09:00:00");
+    EXPECT_EQ(platform.Prefs.GetString("QuitTimeUtc", ""), TimeMaster::FormatDateTime(UtcNow(platform.Clock)));
     EXPECT_EQ(TimeMaster::ParseTimeSpan(platform.Prefs.GetString("TotalTime", "")), TimeSpan::FromMinutes(2));
-    OsselTest::Advance(platform.Clock, TimeSpan::FromMinutes(45));
+    // 241 s unfocused, the game running on: the steps count them, focus regained adds nothing.
+    for (int second = 0; second < 241; ++second) {
+        OsselTest::Advance(platform.Clock, TimeSpan::FromSeconds(1));
+        clock->Step(TimeSpan::FromSeconds(1));
+        clock->FollowWallClock(TimeSpan::FromSeconds(1));
+    }
     clock->OnApplicationFocus(true);
-    EXPECT_EQ(clock->Timer, TimeSpan::FromMinutes(47));
+    clock->FollowWallClock(TimeSpan::Zero());
+    EXPECT_EQ(clock->Timer, TimeSpan::FromMinutes(2) + TimeSpan::FromSeconds(241));
 }
 
 } // namespace

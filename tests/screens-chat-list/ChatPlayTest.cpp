@@ -50,7 +50,7 @@ TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)
         {{"tap", "NotificationConfirmation/YesButton"}},
         {{"run_s", 14}},
         {{"tap", "MainPanel"}},
-        {{"run_s", 24.6}},
+        {{"run_s", 10.6}},
         shot("1-banner.png"),
         {{"dump", {"NotificationPanel/PushMessageUI/Text", "NotificationPanel/PushMessageUI/Time", "HeaderPanel/Name"}}},
         {{"run_s", 70}},

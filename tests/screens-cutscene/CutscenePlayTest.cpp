@@ -1,6 +1,8 @@
 // The game itself on a script, on the shipped content with a one-chapter
-// English story whose cutscene comes ten seconds in: the circle opens with
-// its runes, the cutscene stops the clock, seven taps release every
+// English story whose cutscene comes twenty seconds in (the story's clock
+// runs from the confirmed notice, through the splash and title screens, so
+// this is ten seconds after the chat opens): the circle opens with its
+// runes, the cutscene stops the clock, seven taps release every
 // performance, and the finale leads into the fantasy scene. The last
 // screen lands in the build folder (test-storage/cutscene) for review.
 
@@ -10,22 +12,36 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped content with the test story in place of the English one.
+// The shipped content with the test story in place of the English one, its
+// first line ten seconds later than the panel tests have it.
 fs::path ContentWithTheTestStory(const fs::path& folder)
 {
     const fs::path content = folder / "content";
     fs::create_directories(content);
     for (const auto& entry : fs::directory_iterator(fs::path(OSSEL_SOURCE_DIR) / "content")) {
         const auto name = entry.path().filename();
-        const fs::path target =
-            name == "EnglishPlotScripts" ? fs::path(OSSEL_CUTSCENE_PACKAGE) / name : entry.path();
-        fs::create_directory_symlink(target, content / name);
+        if (name == "EnglishPlotScripts") {
+            continue;
+        }
+        fs::create_directory_symlink(entry.path(), content / name);
     }
+    const fs::path story = content / "EnglishPlotScripts";
+    fs::copy(fs::path(OSSEL_CUTSCENE_PACKAGE) / "EnglishPlotScripts", story, fs::copy_options::recursive);
+    std::ifstream in(story / "01.csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string chapters = text.str();
+    const std::string first = "1,magic,2,";
+    EXPECT_EQ(chapters.rfind(first, 0), 0u);
+    chapters.replace(0, first.size(), "1,magic,12,");
+    std::ofstream(story / "01.csv") << chapters;
     return content;
 }
 
@@ -63,8 +79,8 @@ TEST(CutscenePlay, FromTheRunesThroughTheTapsIntoTheFantasyScene)
         EXPECT_TRUE(PanelOpen(fancy, panel)) << panel;
     }
     // The clock stood still from the cutscene's start until the fantasy scene.
-    EXPECT_EQ(started["game_time"], "2026-01-01T09:00:10");
-    EXPECT_LT(fancy["game_time"].get<std::string>(), "2026-01-01T09:00:14");
+    EXPECT_EQ(started["game_time"], "2026-01-01T09:00:20");
+    EXPECT_LT(fancy["game_time"].get<std::string>(), "2026-01-01T09:00:24");
 
     for (const auto& shot : prepared.Shots) {
         EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << shot;

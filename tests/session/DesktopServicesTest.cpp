@@ -52,7 +52,8 @@ TEST(DesktopServicesTest, ManagersStartAndSaveThroughThePlatformServices)
         game.OnApplicationFocus(false);
         EXPECT_TRUE(std::filesystem::exists(folder / "data.bin"));
         EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json"));
-        EXPECT_FALSE(notifications.Scheduled().empty());
+        game.OnApplicationQuit();
+        ASSERT_FALSE(notifications.Scheduled().empty());
         EXPECT_EQ(notifications.Scheduled().front().text, "Bonjour");
         GameMaster::RelaunchManagers();
     }

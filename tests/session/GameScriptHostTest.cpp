@@ -67,6 +67,10 @@ TEST(GameScriptHostTest, DumpsShowTheGameAndRelaunchKeepsTheStorage)
 
     StateMaster::Instance()->AddUnreadMessage();
     host.SetFocus(false);
+    nlohmann::ordered_json unfocused;
+    host.AddDumpFields(unfocused);
+    EXPECT_TRUE(unfocused["notifications"].empty());
+    host.GetWorld().NotifyQuit();
     nlohmann::ordered_json away;
     host.AddDumpFields(away);
     ASSERT_FALSE(away["notifications"].empty());

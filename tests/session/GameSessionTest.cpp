@@ -62,14 +62,19 @@ TEST(GameSessionTest, FramesFromTheDriverRunTheWholeGame)
         }
         driver.SetFocused(false);
         EXPECT_TRUE(std::filesystem::exists(storage / "prefs.json"));
-        EXPECT_FALSE(notifications.Scheduled().empty());
+        // An unfocused window still shows the chat: nothing is scheduled for it.
+        EXPECT_TRUE(notifications.Scheduled().empty());
         wall.Advance(std::chrono::minutes(2));
         driver.SetFocused(true);
+        // The two minutes the process did not run are caught up by its next frame.
+        driver.RunFrame(0.02);
         EXPECT_TRUE(StateMaster::Instance()->NewMessage());
+        ASSERT_FALSE(StateMaster::Instance()->UnreadMessages().empty());
         EXPECT_EQ(StateMaster::Instance()->UnreadMessages().front().Text, "Hello");
         driver.SetFocused(false);
         EXPECT_TRUE(std::filesystem::exists(storage / "data.bin"));
-        driver.RequestQuit();
+        driver.Shutdown();
+        EXPECT_FALSE(notifications.Scheduled().empty());
     }
 }
 

@@ -58,6 +58,8 @@ void GameShell::RunInteractive() { Platform::RunWindowLoop(*window_, *driver_, *
 
 void GameShell::RunFrame(double seconds) {
     manualClock_.Advance(seconds);
+    // Scripted play's wall clock moves with the frames, as the real one does.
+    if (options_.headless) MoveWallClock(seconds);
     driver_->RunFrame(seconds);
     events_->EndFrame();
 }

@@ -133,6 +133,12 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
             for (long long i = 0; i < step["frames"].get<long long>(); ++i) host.RunFrame(kFrame);
         } else if (step.contains("run_s")) {
             host.RunSeconds(Seconds(step["run_s"], "run_s"));
+        } else if (step.contains("blur_s")) {
+            const double blurred = Seconds(step["blur_s"], "blur_s");
+            host.SetFocus(false);
+            host.RunSeconds(blurred);
+            host.SetFocus(true);
+            host.RunFrame(kFrame);
         } else if (step.contains("away_s")) {
             const double away = Seconds(step["away_s"], "away_s");
             host.SetFocus(false);

@@ -33,8 +33,8 @@ struct ScriptSettings {
 
 // Plays an automation script (`ossel --headless --script FILE.json`): reads
 // its settings and steps, performs each step on a host as a player would
-// (frames, taps, holds, drags, scrolls, keys, typed text, screenshots,
-// dumps), and writes one JSON line per step to the output. A step that names
+// (frames, focus lost with the window open or the game away, taps, holds,
+// drags, scrolls, keys, typed text, screenshots, dumps), and writes one JSON line per step to the output. A step that names
 // a missing or inactive object, or one that cannot be used, reports an error
 // and the run goes on. An exception from the game ends the run with a last error line.
 class ScriptPlayer {

@@ -104,11 +104,15 @@ void GameMaster::FixedUpdate(float stepSeconds)
     if (!Larkspur::TimeSpan::TryFromSeconds(stepSeconds, step)) {
         return;
     }
-    TimeMaster::Instance()->Tick(step);
+    TimeMaster::Instance()->Step(step);
 }
 
 void GameMaster::Update(float dt)
 {
+    Larkspur::TimeSpan frame;
+    if (auto* clock = TimeMaster::Existing(); clock != nullptr && Larkspur::TimeSpan::TryFromSeconds(dt, frame)) {
+        clock->FollowWallClock(frame);
+    }
     SceneTracker::Advance(dt);
     if (auto* driver = StateMaster::Existing()) {
         driver->Update(dt);
@@ -132,7 +136,6 @@ void GameMaster::Update(float dt)
 
 void GameMaster::OnApplicationFocus(bool focused)
 {
-    auto& services = PlatformServices::Get();
     auto* clock = TimeMaster::Existing();
     if (!focused) {
         if (clock != nullptr) {
@@ -141,21 +144,10 @@ void GameMaster::OnApplicationFocus(bool focused)
         if (auto* driver = StateMaster::Existing()) {
             driver->OnApplicationFocus(false);
         }
-        services.Preferences->Save();
-        if (clock != nullptr && clock->Timing && loaded) {
-            // A refused notification ends the scheduling; the game goes on.
-            try {
-                AndroidNotificationMessage(LocalNow(*services.Clock));
-            } catch (const std::exception& e) {
-                Platform::Log::Error("notifications: scheduling stopped: {}", e.what());
-            }
-        }
+        PlatformServices::Get().Preferences->Save();
         return;
     }
     AndroidCleanNotification();
-    if (clock != nullptr) {
-        clock->OnApplicationFocus(true);
-    }
     if (auto* driver = StateMaster::Existing()) {
         driver->OnApplicationFocus(true);
     }
@@ -163,6 +155,17 @@ void GameMaster::OnApplicationFocus(bool focused)
 
 void GameMaster::OnApplicationQuit()
 {
+    // An unfocused window still shows the chat: only a closed game leaves
+    // messages the player cannot see, so only quitting hands over to the
+    // closed-app notifications.
+    auto* clock = TimeMaster::Existing();
+    if (clock != nullptr && clock->Timing && loaded) {
+        try {
+            AndroidNotificationMessage(LocalNow(*PlatformServices::Get().Clock));
+        } catch (const std::exception& e) {
+            Platform::Log::Error("notifications: scheduling stopped: {}", e.what());
+        }
+    }
     if (auto* bundles = ABMaster::Existing()) {
         bundles->OnApplicationQuit();
     }

@@ -6,8 +6,10 @@
 // consent (first run) or the splash screens and starts the managers once
 // (InitScrollScene) in their fixed order: bundles, language, story driver,
 // pictures, panels, sound. Every fixed step it ticks the game clock; every
-// frame it advances the routines and the review timer. On focus loss it
-// hands over to the closed-app notifications, on return it cancels them.
+// frame it lets the clock follow the wall clock and advances the routines
+// and the review timer. On focus loss it saves; the game runs on unfocused.
+// Quitting hands over to the closed-app notifications; focus regained
+// cancels them.
 //
 // The frame driver of the platform calls Create, FixedUpdate, Update,
 // OnApplicationFocus and OnApplicationQuit.

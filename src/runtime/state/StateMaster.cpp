@@ -160,6 +160,9 @@ void StateMaster::InitState()
         if (auto data = SaveLoadGame::LoadData()) {
             try {
                 ClearScheduler();
+                if (!data->Progression.empty()) {
+                    TimeMaster::Instance()->NotBefore(data->Progression.back()->InitTime);
+                }
                 SetState(std::make_unique<UserState>(m_Tables, *data, wait));
             } catch (const std::exception& e) {
                 // A save that no longer fits the story (ids removed by an

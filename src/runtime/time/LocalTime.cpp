@@ -46,4 +46,12 @@ Platform::WallTime FromLocalDateTime(DateTime time)
 
 DateTime LocalNow(const Platform::IWallClock& clock) { return ToLocalDateTime(clock.Now()); }
 
+DateTime ToUtcDateTime(Platform::WallTime time)
+{
+    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count() / 100;
+    return DateTime::FromTicks(kUnixEpochTicks + ticks);
+}
+
+DateTime UtcNow(const Platform::IWallClock& clock) { return ToUtcDateTime(clock.Now()); }
+
 } // namespace Ossel

@@ -5,6 +5,7 @@
 #include "runtime/time/LocalTime.h"
 #include "story/utility/ChronoTaskExecutor.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/log/Log.h"
@@ -18,34 +19,68 @@ namespace {
 constexpr const char* kFirstTime = "FirstTime";
 constexpr const char* kTotalTime = "TotalTime";
 constexpr const char* kQuitTime = "QuitTime";
+constexpr const char* kQuitTimeUtc = "QuitTimeUtc";
+
+// Wall time the fixed steps missed is caught up once it adds up to this: the
+// steps' own rounding stays below it, a sleep or a long stall does not.
+constexpr TimeSpan kCatchUpThreshold = TimeSpan::FromMilliseconds(500);
+
+// Stored date-times outside these years were not written by this game (a
+// forged or damaged file); neither is a timer beyond two centuries.
+const DateTime kEarliestStored = DateTime::FromCivil(1970, 1, 1);
+const DateTime kLatestStored = DateTime::FromCivil(2200, 1, 1);
+constexpr TimeSpan kLongestTimer = TimeSpan::FromDays(200 * 366);
 
 DateTime WallNow() { return LocalNow(*PlatformServices::Get().Clock); }
+DateTime UtcWallNow() { return UtcNow(*PlatformServices::Get().Clock); }
 
-// The time since the stored quit time. A phone clock set back meanwhile would
-// make it negative and run the story backwards: count no time away instead.
-TimeSpan TimeAway(DateTime quit)
-{
-    const TimeSpan away = WallNow() - quit;
-    if (away < TimeSpan::Zero()) {
-        Platform::Log::Warning("clock: the wall clock is behind the quit time by {} s; no time away counted",
-                     -away.TotalSeconds());
-        return TimeSpan::Zero();
-    }
-    return away;
-}
-
-// A stored value that does not read back is logged and treated as absent, so
-// a damaged preference file costs the catch-up, never the start.
+// A stored value that does not read back or lies outside the game's years is
+// logged and treated as absent, so a damaged preference file costs the
+// catch-up, never the start.
 std::optional<DateTime> StoredDateTime(IPreferenceStore& prefs, const char* key)
 {
     if (!prefs.HasKey(key)) {
         return std::nullopt;
     }
-    auto value = TimeMaster::ParseDateTime(prefs.GetString(key, ""));
+    const std::string text = prefs.GetString(key, "");
+    auto value = TimeMaster::ParseDateTime(text);
     if (!value) {
-        Platform::Log::Error("clock: unreadable preference {}", key);
+        Platform::Log::Error("clock: unreadable preference {} \"{}\"", key, text);
+        return std::nullopt;
+    }
+    if (*value < kEarliestStored || *value >= kLatestStored) {
+        Platform::Log::Error("clock: preference {} \"{}\" is out of range", key, text);
+        return std::nullopt;
     }
     return value;
+}
+
+std::optional<TimeSpan> StoredTimer(IPreferenceStore& prefs)
+{
+    if (!prefs.HasKey(kTotalTime)) {
+        return TimeSpan::Zero();
+    }
+    const std::string text = prefs.GetString(kTotalTime, "");
+    auto value = TimeMaster::ParseTimeSpan(text);
+    if (!value || *value < TimeSpan::Zero() || *value > kLongestTimer) {
+        Platform::Log::Error("clock: preference {} \"{}\" is unreadable or out of range", kTotalTime, text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The high-water mark stored at the last focus loss, in UTC. A preference
+// file from before the mark was kept has only the local quit time: it is
+// taken at today's offset from UTC.
+std::optional<DateTime> StoredMark(IPreferenceStore& prefs)
+{
+    if (auto mark = StoredDateTime(prefs, kQuitTimeUtc)) {
+        return mark;
+    }
+    if (auto quit = StoredDateTime(prefs, kQuitTime)) {
+        return *quit - (WallNow() - UtcWallNow());
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -82,21 +117,35 @@ void TimeMaster::Init()
 {
     SingletonBase::Init();
     auto& prefs = *PlatformServices::Get().Preferences;
-    Timing = false;
     Online = false;
     Timer = TimeSpan::Zero();
+    m_Stepped = TimeSpan::Zero();
+    m_Uncovered = TimeSpan::Zero();
+    Hold();
+    const DateTime now = UtcWallNow();
+    m_WallSeen = now;
     if (auto first = StoredDateTime(prefs, kFirstTime)) {
         IsFirstTime = false;
         m_FirstRunTime = *first;
-        if (prefs.HasKey(kTotalTime)) {
-            if (auto total = ParseTimeSpan(prefs.GetString(kTotalTime, ""))) {
-                Timer = *total;
-            } else {
-                Platform::Log::Error("clock: unreadable preference {}", kTotalTime);
-            }
+        const auto total = StoredTimer(prefs);
+        if (!total) {
+            // Without the played time the wall clock since the first run is
+            // the best guess; the saved story keeps it from running backwards.
+            Timer = std::max(TimeSpan::Zero(), WallNow() - m_FirstRunTime);
+            return;
         }
-        if (auto quit = StoredDateTime(prefs, kQuitTime)) {
-            Timer += TimeAway(*quit);
+        Timer = *total;
+        if (auto mark = StoredMark(prefs)) {
+            const TimeSpan away = now - *mark;
+            if (away < TimeSpan::Zero()) {
+                Platform::Log::Warning("clock: the wall clock is behind the time last seen by {} s; no time away counted",
+                                       -away.TotalSeconds());
+                m_WallSeen = *mark;
+            } else if (away > kLongestTimer - Timer) {
+                Platform::Log::Error("clock: {} s away is out of range; no time away counted", away.TotalSeconds());
+            } else {
+                Timer += away;
+            }
         }
         return;
     }
@@ -124,19 +173,70 @@ void TimeMaster::Tick(TimeSpan delta)
     }
 }
 
+void TimeMaster::Step(TimeSpan delta)
+{
+    m_Stepped += delta;
+    Tick(delta);
+}
+
+void TimeMaster::Hold()
+{
+    Timing = false;
+    m_Held = true;
+}
+
+void TimeMaster::FollowWallClock(TimeSpan frame)
+{
+    if (m_Held && Timing) {
+        // The tasks that fell due while held fire now, in order.
+        m_Held = false;
+        Tick(TimeSpan::Zero());
+    }
+    const DateTime now = UtcWallNow();
+    const TimeSpan stepped = m_Stepped;
+    m_Stepped = TimeSpan::Zero();
+    TimeSpan wall = std::max(frame, TimeSpan::Zero());
+    if (now < m_WallSeen) {
+        // The wall clock was set back: the mark goes on with the frames, so
+        // that setting it right again adds only the time really played.
+        m_WallSeen += wall;
+    } else {
+        wall = now - m_WallSeen;
+        m_WallSeen = now;
+    }
+    if (m_Held) {
+        Timer += wall;
+        return;
+    }
+    m_Uncovered = std::max(TimeSpan::Zero(), m_Uncovered + wall - stepped);
+    if (m_Uncovered >= kCatchUpThreshold) {
+        const TimeSpan missed = m_Uncovered;
+        m_Uncovered = TimeSpan::Zero();
+        Tick(missed);
+    }
+}
+
+void TimeMaster::NotBefore(DateTime time)
+{
+    if (time < kEarliestStored || time >= kLatestStored || GameTime() >= time) {
+        return;
+    }
+    Platform::Log::Warning("clock: the saved story is {} s ahead of the stored clock; the clock starts at the story",
+                           (time - GameTime()).TotalSeconds());
+    Timer = time - m_FirstRunTime;
+}
+
 void TimeMaster::UpdateGameTime() { Timer = WallNow() - m_FirstRunTime; }
 
 void TimeMaster::OnApplicationFocus(bool focused)
 {
-    auto& prefs = *PlatformServices::Get().Preferences;
-    if (!focused) {
-        prefs.SetString(kQuitTime, FormatDateTime(WallNow()));
-        prefs.SetString(kTotalTime, FormatTimeSpan(Timer));
+    if (focused) {
         return;
     }
-    if (auto quit = StoredDateTime(prefs, kQuitTime)) {
-        Tick(TimeAway(*quit));
-    }
+    auto& prefs = *PlatformServices::Get().Preferences;
+    prefs.SetString(kQuitTime, FormatDateTime(WallNow()));
+    prefs.SetString(kQuitTimeUtc, FormatDateTime(std::max(m_WallSeen, UtcWallNow())));
+    prefs.SetString(kTotalTime, FormatTimeSpan(Timer));
 }
 
 } // namespace Ossel

@@ -87,7 +87,7 @@ void MainUI::OnShow(const std::any&)
         rect.SetSizeDelta(BackgroundSize(ASPECT_RATIO, width, height));
     }
     if (auto* clock = TimeMaster::Existing()) {
-        clock->Timing = false;
+        clock->Hold();
     }
     if (m_Text != nullptr) {
         const SystemLanguage language = DisplayLanguage();

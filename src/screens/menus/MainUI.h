@@ -2,7 +2,9 @@
 
 // MainUI: the title screen ("MainPanel"): the logo of the display language,
 // the version and a blinking "tap to begin". While it shows, the music is
-// stopped and the game clock stands still. A tap plays its closing animation
+// stopped and the story is held: the game clock catches up the time spent
+// here when the chat opens, so that chat times keep up with the desktop
+// clock. A tap plays its closing animation
 // (animator bool "ToClose"), whose last event calls FinishFadeAnimation; the
 // screen then hides, destroys every panel and enters the chat scene of the
 // current look (see ChatScenes). After the credits it also saves the story.
