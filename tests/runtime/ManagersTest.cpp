@@ -1,4 +1,5 @@
 #include "common/LogCapture.h"
+#include "common/TempDir.h"
 #include "runtime/ManagerHarness.h"
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/events/BusEvents.h"
@@ -8,6 +9,8 @@
 #include "story/state/SaveFormat.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace Ossel {
 namespace {
@@ -156,22 +159,37 @@ TEST(ManagersTest, LanguageSwitchRebuildsTheSameHistoryInTheNewLanguage)
     }
 }
 
-TEST(ManagersTest, LanguageThatCannotBeLoadedOrReplayedKeepsTheStoryGoing)
+TEST(ManagersTest, LanguageThatCannotBeLoadedOrReplayedKeepsTheStoryAndTheLanguage)
 {
+    // A copy of the package in which three languages cannot take the story.
+    TempDir package;
+    std::filesystem::copy(std::string(OSSEL_FIXTURE_DIR) + "/runtime/package", package.Path(),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(package.Path() / "JapanesePlotScripts/FlagTree/FlagTree.csv");
+    package.Write("GermanPlotScripts/DecisionTree/TestTree.csv", "9,2,3,3,30,Links,Rechts,2\n");
     struct Case {
         SystemLanguage Language;
         std::string Logged;
     };
-    for (const auto& c : {Case{SystemLanguage::Japanese, "JapanesePlotScripts cannot be loaded"},
-                          Case{SystemLanguage::German, "cannot switch to GermanPlotScripts"}}) {
+    for (const auto& c : {Case{SystemLanguage::Japanese, "cannot switch to JapanesePlotScripts: FlagTree"},
+                          Case{SystemLanguage::German, "cannot switch to GermanPlotScripts"},
+                          Case{SystemLanguage::ChineseSimplified, "ChineseSimplifiedPlotScripts/ doesn't exist"}}) {
         SCOPED_TRACE(c.Logged);
         LogCapture log;
         ManagerHarness h;
+        h.Package = Larkspur::Storyboard::DirectoryPlotScriptSource(package.Path().string());
         h.Launch();
         h.Skip(TimeSpan::FromHours(1));
+        BusRecorder bus;
+        EventHandler::Register(&bus, EventID::OnSwitchLanguage);
         LanguageMaster::Instance()->SwitchLanguage(c.Language);
         EXPECT_TRUE(log.ContainsFragment(c.Logged));
         EXPECT_EQ(h.Driver().LoadedFolder(), "EnglishPlotScripts");
+        // The language goes back with the story, preference included, and
+        // the screens hear of it.
+        EXPECT_EQ(LanguageMaster::Instance()->Language, SystemLanguage::English);
+        EXPECT_EQ(h.Platform.Prefs.GetInt("Language", 0), 1);
+        EXPECT_EQ(bus.Count(EventID::OnSwitchLanguage), 2);
         h.Frames(1);
         h.Driver().AddUnreadMessage();
         EXPECT_EQ(Texts(h.Driver().Messages), (std::vector<std::string>{"Hello", "Still there?"}));
@@ -179,6 +197,15 @@ TEST(ManagersTest, LanguageThatCannotBeLoadedOrReplayedKeepsTheStoryGoing)
         h.Skip(TimeSpan::FromHours(1));
         h.Driver().AddUnreadMessage();
         EXPECT_EQ(h.Driver().Messages.size(), 4u);
+
+        // The next launch loads the story that played, with its save.
+        h.Relaunch();
+        EXPECT_EQ(h.Driver().LoadedFolder(), "EnglishPlotScripts");
+        EXPECT_FALSE(log.ContainsFragment("set aside"));
+        h.Frames(1);
+        h.Driver().AddUnreadMessage();
+        EXPECT_EQ(Texts(h.Driver().Messages),
+                  (std::vector<std::string>{"Hello", "Still there?", "An hour later", "An hour later"}));
     }
 }
 

@@ -71,10 +71,10 @@ TEST_F(LanguageUITest, SlidesUpOnShowBottomAndDownAfterShowingSettingsAgain)
 
 TEST_F(LanguageUITest, EachButtonSwitchesToItsLanguage)
 {
-    // The fixture package has no Chinese folders: choosing one falls back
-    // to the phone's language (English here).
+    // The fixture package has no Chinese folders: choosing one is refused
+    // and the language before it stays.
     const std::vector<std::pair<const char*, int>> buttons = {
-        {"German", 5}, {"Japanese", 6}, {"TraditionalChinese", 1}, {"SimplifiedChinese", 1},
+        {"German", 5}, {"Japanese", 6}, {"TraditionalChinese", 6}, {"SimplifiedChinese", 6},
         {"English", 1}, {"French", 4},
     };
     for (const auto& [name, preference] : buttons) {

@@ -150,11 +150,14 @@ FontAsset LanguageMaster::Rune() const { return Find(FontType::Rune); }
 
 void LanguageMaster::SwitchLanguage(SystemLanguage language)
 {
+    m_SwitchedFrom = Language;
     Language = Normalize(language);
     auto& prefs = *PlatformServices::Get().Preferences;
     prefs.SetInt(kLanguageKey, PreferenceValue(Language));
     prefs.Save();
     SwitchLanguageEvent(language).Send();
 }
+
+void LanguageMaster::RefuseSwitch() { SwitchLanguage(m_SwitchedFrom); }
 
 } // namespace Ossel

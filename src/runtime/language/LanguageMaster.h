@@ -42,6 +42,10 @@ public:
     // Sets the language (an unlisted one becomes English), stores
     // "Language", saves the preferences and sends OnSwitchLanguage.
     void SwitchLanguage(SystemLanguage language);
+    // The story could not follow the switch being announced: goes back to
+    // the language before it, preference included, and announces that one,
+    // so the screens that already read the refused language read it again.
+    void RefuseSwitch();
 
     // Adds the first asset of a font bundle under its type.
     void LoadFontFromBundle(FontType type, const AssetBundle& bundle);
@@ -62,6 +66,7 @@ private:
 
     std::map<FontType, FontAsset> m_Fonts;
     std::string m_FolderPath;
+    SystemLanguage m_SwitchedFrom = SystemLanguage::Unset;
 };
 
 } // namespace Ossel

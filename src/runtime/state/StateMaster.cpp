@@ -119,9 +119,9 @@ void StateMaster::LoadStatePlotScript()
     if (!services.Package->IsDirectory(folder)) {
         Platform::Log::Error("{}/{}/doesn't exist.", services.Host.DataPath, folder);
         // The switch announces itself on the bus; this load already serves it.
-        m_SwitchingForMissingFolder = true;
+        m_OwnSwitch = true;
         language->SwitchLanguage(FallbackLanguage(services.Host.Language));
-        m_SwitchingForMissingFolder = false;
+        m_OwnSwitch = false;
         folder = language->FolderPath();
     }
 
@@ -376,7 +376,7 @@ void StateMaster::HandleEvent(const EventData& resp)
         ClearMessage();
         break;
     case EventID::OnSwitchLanguage:
-        if (!m_SwitchingForMissingFolder) {
+        if (!m_OwnSwitch) {
             RebuildInCurrentLanguage();
         }
         break;
@@ -399,21 +399,37 @@ void StateMaster::HandleEvent(const EventData& resp)
 
 void StateMaster::RebuildInCurrentLanguage()
 {
-    const auto oldTables = m_Tables;
-    const auto oldFolder = m_LoadedFolder;
+    auto* language = LanguageMaster::Instance();
+    const std::string folder = language->FolderPath();
     const auto data = m_State->Data().Copy();
     const bool wait = m_State->WaitTime();
-    try {
-        LoadStatePlotScript();
+    std::string refusal;
+    if (!PlatformServices::Get().Package->IsDirectory(folder)) {
+        refusal = folder + "/ doesn't exist";
+    } else {
+        auto result = LoadFolder(folder);
+        if (!result.Ok()) {
+            refusal = result.Problems.front().File + ": " + result.Problems.front().Message;
+        } else {
+            try {
+                ClearScheduler();
+                SetState(std::make_unique<UserState>(result.Tables, data, wait));
+                m_Tables = std::move(result.Tables);
+                m_LoadedFolder = folder;
+            } catch (const std::exception& e) {
+                refusal = e.what();
+            }
+        }
+    }
+    if (!refusal.empty()) {
+        // The story goes on in the language it was in rather than stopping,
+        // and so does the preference: the next launch must load what plays.
+        Platform::Log::Error("story: cannot switch to {}: {}; staying in {}", folder, refusal, m_LoadedFolder);
         ClearScheduler();
         SetState(std::make_unique<UserState>(m_Tables, data, wait));
-    } catch (const std::exception& e) {
-        // The story goes on in the language it was in rather than stopping.
-        Platform::Log::Error("story: cannot switch to {}: {}", LanguageMaster::Instance()->FolderPath(), e.what());
-        m_Tables = oldTables;
-        m_LoadedFolder = oldFolder;
-        ClearScheduler();
-        SetState(std::make_unique<UserState>(m_Tables, data, wait));
+        m_OwnSwitch = true;
+        language->RefuseSwitch();
+        m_OwnSwitch = false;
     }
     // The replay delivers the whole history again in the new language;
     // unread messages of the old language would show up twice.

@@ -106,8 +106,10 @@ public:
 private:
     void Subscribe();
     void SaveAfterChoice();
-    // The language switch: reloads the tables and replays the snapshot; a
-    // language that cannot be loaded or replayed keeps the current story.
+    // The language switch: loads the new language's tables and replays the
+    // snapshot against them. A language whose tables cannot be loaded, or
+    // that cannot replay the story, is refused: the story goes on in the
+    // tables it had and the language (preference included) goes back.
     void RebuildInCurrentLanguage();
     void StartCredits();
     Larkspur::Storyboard::PlotScriptLoadResult LoadFolder(const std::string& folder) const;
@@ -124,7 +126,8 @@ private:
     Routine WaitToSendNotification();
 
     bool m_IsInit = false;
-    bool m_SwitchingForMissingFolder = false;
+    // Set while the driver announces a switch it is serving itself.
+    bool m_OwnSwitch = false;
     Larkspur::Storyboard::PlotScriptTables m_Tables;
     std::string m_LoadedFolder;
     std::unique_ptr<Larkspur::UserState> m_State;
