@@ -7,6 +7,7 @@
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "story/state/SaveFormat.h"
+#include "story/utility/ChronoTaskExecutor.h"
 
 #include <gtest/gtest.h>
 
@@ -289,9 +290,26 @@ TEST(ManagersTest, RestartStartsAtChapterOneKeepingUnlockedChapters)
     EXPECT_TRUE(h.Panels.WasShown("MainPanel"));
     auto unlocked = Larkspur::DecodeUnlockList(h.Platform.Storage.Files.at("/unlock.bin"));
     EXPECT_EQ(unlocked, (std::vector<std::string>{"1", "3"}));
-    // The new state delivers through the re-attached driver.
+    // The new state delivers through the driver, and only its own messages
+    // wait unread: the old story's unread lines went with it.
     h.Skip(TimeSpan::FromSeconds(61));
-    EXPECT_TRUE(h.Driver().NewMessage());
+    EXPECT_EQ(Texts({h.Driver().UnreadMessages().begin(), h.Driver().UnreadMessages().end()}),
+              std::vector<std::string>{"Hello"});
+}
+
+TEST(ManagersTest, ChapterJumpLeavesTheOldTimelinesUnreadMessagesBehind)
+{
+    ManagerHarness h;
+    h.Launch();
+    h.Skip(TimeSpan::FromHours(2));
+    ASSERT_EQ(h.Driver().UnreadMessageCount(), 4);
+    Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
+    h.Driver().SetState(
+        std::make_unique<Larkspur::UserState>(h.Driver().Tables(), "3", TimeMaster::Instance()->GameTime(), true));
+    JumpProgressEvent().Send();
+    h.Skip(TimeSpan::FromSeconds(10));
+    h.Driver().AddUnreadMessage();
+    EXPECT_EQ(Texts(h.Driver().Messages), std::vector<std::string>{"You went right"});
 }
 
 TEST(ManagersTest, DeleteSaveDataStartsOverWithUnlockListOne)

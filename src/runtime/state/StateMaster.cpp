@@ -381,6 +381,8 @@ void StateMaster::HandleEvent(const EventData& resp)
         }
         break;
     case EventID::OnJumpProgress:
+        // Unread messages of the abandoned timeline must not reach the new chat.
+        m_NewMessageBuffer.clear();
         ClearMessage();
         break;
     case EventID::OnSelectChoice: {
