@@ -29,6 +29,48 @@ Larkspur::UnsentLines MakeLines(int count, const std::vector<int>& decisionsAt)
     return lines;
 }
 
+// Music, flag and special-event lines have no text and notices never reach
+// the chat: none of them is announced or counted as a waiting message.
+TEST(ClosedAppNotificationsTest, OnlyLinesThatReachTheChatAreAnnouncedAndCounted)
+{
+    auto line = [](std::string text, const char* trigger, Larkspur::MessageType type = Larkspur::MessageType::Received) {
+        Line l;
+        l.Text = std::move(text);
+        l.Type = type;
+        if (trigger != nullptr) {
+            EXPECT_TRUE(Larkspur::Storyboard::Trigger::TryParse(trigger, l.Trigger)) << trigger;
+        }
+        return l;
+    };
+    std::vector<Line> story = {line("", "43A01"), line("", "83"), line("", "30016"),
+                               line("the gate opens", nullptr, Larkspur::MessageType::Notification),
+                               line("first words", nullptr)};
+    for (int i = 3; i <= 15; ++i) {
+        story.push_back(line("", "705"));
+        story.push_back(line("message " + std::to_string(i), nullptr));
+    }
+    story.push_back(line("", "1001"));
+    Larkspur::UnsentLines lines;
+    for (std::size_t i = 0; i < story.size(); ++i) {
+        lines.emplace_back(DateTime::GameEpoch() + TimeSpan::FromMinutes(static_cast<std::int64_t>(i + 1)), story[i]);
+    }
+    Platform::RecordingNotificationService service;
+    for (const auto& channel : ClosedAppNotifications::Channels()) {
+        service.RegisterChannel(channel);
+    }
+    ClosedAppNotifications::Schedule(service, lines, DateTime::GameEpoch(), DateTime::FromCivil(2026, 3, 1, 20, 0, 0),
+                                     SystemLanguage::English);
+    std::vector<std::string> texts;
+    for (const auto& sent : service.Scheduled()) {
+        texts.push_back(sent.text);
+    }
+    // The picture is the first message, "first words" the second, "message
+    // 15" the fifteenth; the notice is none of them, and the decision line
+    // is alerted though it has no text.
+    EXPECT_EQ(texts, (std::vector<std::string>{"A photo.", "first words", "You have 15 unread messages.",
+                                               "Ossel's destiny is in your hands."}));
+}
+
 TEST(ClosedAppNotificationsTest, WalkTakesTheFirstTwoEveryFifteenthAndDecisions)
 {
     struct Case {

@@ -4,10 +4,25 @@
 #include "platform/notify/NotificationSchedule.h"
 #include "runtime/time/LocalTime.h"
 #include "story/storyboard/Trigger.h"
+#include "story/utility/AsciiText.h"
 
 #include <stdexcept>
 
 namespace Ossel {
+
+namespace {
+// A line that the chat shows as a message: one with text or a picture. Music,
+// flag, check and special-event lines carry neither, and a notice goes to
+// the in-app banners instead of the chat.
+bool ReachesTheChat(const Larkspur::Storyboard::Line& line)
+{
+    if (line.Type == Larkspur::MessageType::Notification) {
+        return false;
+    }
+    const bool picture = line.Trigger && line.Trigger->As<Larkspur::Storyboard::CGTrigger>() != nullptr;
+    return picture || !Corvel::Utility::AsciiText::IsBlank(line.Text);
+}
+} // namespace
 
 std::vector<Platform::NotificationChannel> ClosedAppNotifications::Channels()
 {
@@ -78,18 +93,18 @@ void ClosedAppNotifications::Schedule(Platform::INotificationService& service, c
             throw std::runtime_error("notification not scheduled: " + status.error());
         }
     };
+    // n counts the messages only, so that the counts say how many the
+    // player will find waiting.
     int n = 0;
     for (const auto& [sendTime, line] : lines) {
         if (n >= MaxEntries) {
             break;
         }
         const auto fireTime = wallNow + (sendTime - gameTime);
-        const bool picture = line.Trigger && line.Trigger->As<Larkspur::Storyboard::CGTrigger>() != nullptr;
-        const bool blank = line.Text.find_first_not_of(" \t\r\n") == std::string::npos;
-        // Music, flag and branch lines carry no text and are no message to announce.
-        if (picture || !blank) {
+        if (ReachesTheChat(line)) {
             ++n;
             if (n < 3) {
+                const bool blank = Corvel::Utility::AsciiText::IsBlank(line.Text);
                 send(make(blank ? PhotoText(language) : line.Text, fireTime), LowChannel);
             } else if (n % 15 == 0) {
                 send(make(CountText(language, n), fireTime), LowChannel);

@@ -2,9 +2,10 @@
 
 // ClosedAppNotifications: the local notifications scheduled when the game
 // loses focus. The story goes on while the application is closed; the first
-// two upcoming lines are announced with their own text, every 15th with a
+// two upcoming messages are announced with their own text, every 15th with a
 // running count of waiting messages, and every upcoming decision with a
-// high-importance alert. At most 63 upcoming lines are looked at.
+// high-importance alert. Only lines that reach the chat as messages are
+// announced and counted, and the walk ends at the 63rd of them.
 
 #include "platform/notify/NotificationService.h"
 #include "runtime/language/SystemLanguage.h"
