@@ -273,6 +273,26 @@ TEST(ManagersTest, NoticeIsDroppedBeforeTheInputBarAndBanneredAfter)
     }
 }
 
+TEST(ManagersTest, LanguageSwitchListsShownNoticesAgainWithoutBanneringThem)
+{
+    ManagerHarness h;
+    h.Launch();
+    BusRecorder bus;
+    EventHandler::Register(&bus, EventID::OnShowNotification);
+    h.Driver().StartWaitToSendNotification();
+    h.Frames(26);
+    // Answer "Left" at the prompt: chapter 2 holds a notice 15 s in.
+    h.Skip(TimeSpan::FromSeconds(60 + 1800 + 3600 + 3600 + 2));
+    ASSERT_TRUE(h.Driver().State()->TryRespond(TimeMaster::Instance()->GameTime(), 0, 0));
+    h.Skip(TimeSpan::FromSeconds(20));
+    ASSERT_EQ(bus.Count(EventID::OnShowNotification), 1);
+
+    LanguageMaster::Instance()->SwitchLanguage(SystemLanguage::French);
+    h.Frames(1);
+    EXPECT_EQ(bus.Count(EventID::OnShowNotification), 1);
+    EXPECT_EQ(Texts(h.Driver().ShadowDevilMessages), std::vector<std::string>{"Un avis"});
+}
+
 TEST(ManagersTest, RestartStartsAtChapterOneKeepingUnlockedChapters)
 {
     ManagerHarness h;

@@ -246,7 +246,9 @@ void StateMaster::OnMessageReceived(const Larkspur::MessageReceivedEventArgs& ar
     if (message.Type == Larkspur::MessageType::Notification) {
         if (framePassed) {
             ShadowDevilMessages.push_back(message);
-            ShowNotificationEvent(&args).Send();
+            if (!m_ReplayedUntil || message.Time > *m_ReplayedUntil) {
+                ShowNotificationEvent(&args).Send();
+            }
         }
         return;
     }
@@ -405,6 +407,7 @@ void StateMaster::RebuildInCurrentLanguage()
     const std::string folder = language->FolderPath();
     const auto data = m_State->Data().Copy();
     const bool wait = m_State->WaitTime();
+    m_ReplayedUntil = GameTime();
     std::string refusal;
     if (!PlatformServices::Get().Package->IsDirectory(folder)) {
         refusal = folder + "/ doesn't exist";

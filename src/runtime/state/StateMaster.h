@@ -24,6 +24,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -132,6 +133,9 @@ private:
     std::string m_LoadedFolder;
     std::unique_ptr<Larkspur::UserState> m_State;
     StoryEvents m_Story;
+    // Notices due up to this game time were shown before the last language
+    // switch; its replay lists them again but does not banner them again.
+    std::optional<Larkspur::DateTime> m_ReplayedUntil;
     std::deque<Larkspur::Message> m_NewMessageBuffer;
     std::vector<Larkspur::ScopedConnection> m_Connections;
     RoutineRunner m_Routines;
