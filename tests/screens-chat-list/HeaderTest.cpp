@@ -1,10 +1,13 @@
 #include "screens-chat-list/ListHarness.h"
 
+#include "common/LogCapture.h"
+
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/time/TimeMaster.h"
+#include "story/utility/ChronoTaskExecutor.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,25 @@ TEST_F(HeaderTest, APlaceholderLeftOverThreeSecondsFastForwardsOnlyWhileTheClock
     h.WorldFrames(2);
     EXPECT_GT(TimeMaster::Instance()->GameTime() - stopped, Larkspur::TimeSpan::FromSeconds(30));
     EXPECT_NE(StateLine(), "State");
+}
+
+// The chat scene opened again after the story ended (the credits): the new
+// header must not sit on its placeholder, fast-forwarding nothing every 3 s.
+TEST_F(HeaderTest, AHeaderMadeAfterTheStoryEndedShowsTheContactAndRepairsNothing)
+{
+    h.Skip(Larkspur::TimeSpan::FromSeconds(60 + 1800 + 3600 + 3600 + 2 + 30));
+    h.Skip(Larkspur::TimeSpan::FromSeconds(30));
+    h.Driver().AddUnreadMessage();
+    ASSERT_EQ(h.Driver().Messages.back().Text, "The end");
+    ASSERT_EQ(Corvel::Utility::ChronoTaskExecutor::Instance().Count(), 0u);
+    h.Panels().DestroyUI(UINameConfig::HeaderPanel);
+    h.WorldFrames(1);
+    LogCapture log;
+    h.Header = h.Panels().ShowUI<HeaderUI>(UINameConfig::HeaderPanel);
+    TimeMaster::Instance()->Timing = true;
+    h.RunSeconds(7.0);
+    EXPECT_EQ(StateLine(), TimeMaster::Instance()->Online ? "Online" : "Offline");
+    EXPECT_FALSE(log.ContainsFragment("Header ui stuck"));
 }
 
 } // namespace

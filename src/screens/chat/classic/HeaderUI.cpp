@@ -136,6 +136,14 @@ void HeaderUI::OnEnable()
                                   EventID::OnOnline, EventID::OnJumpProgress});
     AttachStory();
     RefreshName();
+    // A header made for a story that already spoke (a chat scene opened
+    // after the credits, say) has nothing to wait for: it shows the contact
+    // as the clock has it rather than the template's placeholder.
+    if (const auto* driver = StateMaster::Existing();
+        driver != nullptr && (!driver->Messages.empty() || driver->NewMessage())) {
+        const auto* clock = TimeMaster::Existing();
+        ShowOnlineState(clock != nullptr && clock->Online);
+    }
 }
 
 void HeaderUI::OnDisable()
@@ -221,7 +229,9 @@ void HeaderUI::Update()
     }
     ffCheck += static_cast<float>(GetWorld().Time().deltaTime);
     const auto* clock = TimeMaster::Existing();
-    if (ffCheck > StallSeconds && clock != nullptr && clock->Timing) {
+    // With no task pending there is nothing to fast-forward to.
+    const bool pending = Corvel::Utility::ChronoTaskExecutor::Instance().Count() > 0;
+    if (ffCheck > StallSeconds && clock != nullptr && clock->Timing && pending) {
         Platform::Log::Error("Header ui stuck in STATE. Attrmpting to fix by fast forward message");
         ffCheck = 0.0f;
         GameMaster::FFTriger();
