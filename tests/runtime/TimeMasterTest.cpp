@@ -51,6 +51,18 @@ TEST_F(TimeMasterTest, StoredTimesAddTheTimeAway)
     EXPECT_EQ(clock->GameTime(), DateTime::FromCivil(2026, 1, 1, 16, 0, 0) + TimeSpan::FromTicks(7));
 }
 
+TEST_F(TimeMasterTest, KilledBeforeAnyFocusLossTheClockFollowsTheWallClockSinceTheFirstRun)
+{
+    // Only the first run's time reached the disk: the game was killed while it
+    // still had focus, then started again a day later.
+    platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
+    OsselTest::SetLocal(platform.Clock, DateTime::FromCivil(2026, 1, 2, 9, 0, 13));
+    auto* clock = TimeMaster::Instance();
+    clock->Init();
+    EXPECT_FALSE(clock->IsFirstTime);
+    EXPECT_EQ(clock->GameTime(), DateTime::FromCivil(2026, 1, 2, 9, 0, 13));
+}
+
 TEST_F(TimeMasterTest, ClockSetBackWhileAwayCountsNoTimeAway)
 {
     platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");

@@ -128,9 +128,10 @@ void TimeMaster::Init()
         IsFirstTime = false;
         m_FirstRunTime = *first;
         const auto total = StoredTimer(prefs);
-        if (!total) {
-            // Without the played time the wall clock since the first run is
-            // the best guess; the saved story keeps it from running backwards.
+        // A game killed before it ever lost focus stored no played time: as
+        // for an unreadable one, the wall clock since the first run is the
+        // best guess; the saved story keeps it from running backwards.
+        if (!total || !prefs.HasKey(kTotalTime)) {
             Timer = std::max(TimeSpan::Zero(), WallNow() - m_FirstRunTime);
             return;
         }
