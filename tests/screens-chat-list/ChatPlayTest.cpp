@@ -150,6 +150,10 @@ TEST(ChatListPlay, TappingAPictureInTheChatOpensTheViewer)
               "he let me take a photo. he's proud of his hat");
     EXPECT_FALSE(PanelOpen(before, "EnlargeCGUI"));
     EXPECT_TRUE(PanelOpen(Step(lines, 10), "EnlargeCGUI"));
+    // Without --debug the header shows no debug controls, in any build type.
+    for (const char* debug : {"HeaderPanel/Button", "HeaderPanel/Reanchor", "HeaderPanel/InputField"}) {
+        EXPECT_EQ(before["objects"][debug]["active"], false) << debug;
+    }
 }
 
 TEST(ChatListPlay, BackClosesTheTopPanelAndIsHarmlessOnTheChat)

@@ -53,10 +53,15 @@ int main(int argc, char** argv) {
     std::string script;
     app.add_flag("--gallery", gallery, "open the widget gallery");
     app.add_flag("--headless", headless, "run offscreen (with --script)");
+    bool debug = false;
+    app.add_flag("--debug", debug, "show the debug controls (chapter jump, fast-forward) and the debug log lines");
     app.add_option("--script", script, "automation script to play (JSON)");
     std::string content = OSSEL_CONTENT_DIR;
     app.add_option("--content", content, "the package folder (plot scripts, tables, templates)")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
+    // A player's game, whatever the build type, shows no debug controls and
+    // writes no debug lines; they are for whoever asks for them.
+    Platform::Log::SetDevelopmentBuild(debug);
     if (headless && script.empty()) {
         std::cerr << "--headless needs --script FILE.json\n";
         return 2;
