@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Ossel {
 namespace {
 
@@ -94,6 +97,22 @@ TEST_F(HeaderTest, ReanchoringEmptiesTheStateLineAndFollowsTheNewStory)
     EXPECT_EQ(StateLine(), "");
     Typing();
     EXPECT_EQ(StateLine(), "Is Typing...");
+}
+
+// Fixture chapter 4 ends in a decision its tables lack, so it cannot be
+// entered: the story goes on where it was, with its own next line due and
+// nothing of the half-entered chapter left in the scheduler.
+TEST_F(HeaderTest, ReanchoringAtAChapterThatCannotBeEnteredKeepsTheStoryGoing)
+{
+    h.Header->Reanchor("4");
+    EXPECT_EQ(h.Driver().State()->Progression().back()->ChapterId, "1");
+    h.Skip(Larkspur::TimeSpan::FromSeconds(120));
+    h.Driver().AddUnreadMessage();
+    std::vector<std::string> texts;
+    for (const auto& message : h.Driver().Messages) {
+        texts.push_back(message.Text);
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Hello"});
 }
 
 TEST_F(HeaderTest, TappingTheNameTagHidesAndShowsTheDebugTools)

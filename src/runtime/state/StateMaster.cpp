@@ -201,6 +201,24 @@ void StateMaster::SetState(std::unique_ptr<UserState> state)
     }
 }
 
+bool StateMaster::JumpToChapter(const std::string& chapterId, Larkspur::DateTime now, bool wait)
+{
+    const auto previous = m_State->Data().Copy();
+    const bool previousWait = m_State->WaitTime();
+    ClearScheduler();
+    bool entered = true;
+    try {
+        SetState(std::make_unique<UserState>(m_Tables, chapterId, now, wait));
+    } catch (const std::exception& e) {
+        Platform::Log::Error("story: cannot enter chapter {}: {}", chapterId, e.what());
+        ClearScheduler();
+        SetState(std::make_unique<UserState>(m_Tables, previous, previousWait));
+        entered = false;
+    }
+    JumpProgressEvent().Send();
+    return entered;
+}
+
 void StateMaster::Subscribe()
 {
     m_Connections.clear();

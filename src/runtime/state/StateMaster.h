@@ -62,6 +62,13 @@ public:
     // Makes `state` the current one (a chapter jump or re-anchor builds it
     // after clearing the scheduler, then sends OnJumpProgress).
     void SetState(std::unique_ptr<Larkspur::UserState> state);
+    // A chapter jump: clears the scheduler and enters `chapterId` at game
+    // time `now` in a new story state, then sends OnJumpProgress. A chapter
+    // that cannot be entered (broken content) is logged, the story goes on
+    // from where it was, rebuilt from its data with its tasks scheduled
+    // again, and false comes back (OnJumpProgress is sent all the same, since
+    // the state was rebuilt).
+    bool JumpToChapter(const std::string& chapterId, Larkspur::DateTime now, bool wait);
     const Larkspur::Storyboard::PlotScriptTables& Tables() const { return m_Tables; }
     // The plot-script folder the tables came from.
     const std::string& LoadedFolder() const { return m_LoadedFolder; }

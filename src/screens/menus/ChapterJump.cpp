@@ -9,7 +9,6 @@
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
-#include "story/utility/ChronoTaskExecutor.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 
@@ -42,20 +41,9 @@ void JumpToChapter(const std::string& chapterId)
 
     auto* clock = TimeMaster::Instance();
     clock->UpdateGameTime();
-    Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
     SelectProgressEvent("").Send();
     ReconstructStateEvent().Send();
-    const bool wait = prefs.GetInt("skip", 0) != 1;
-    const auto previous = driver->State()->Data().Copy();
-    try {
-        driver->SetState(std::make_unique<Larkspur::UserState>(tables, chapterId, clock->GameTime(), wait));
-    } catch (const std::exception& e) {
-        // The story goes on where it was rather than stopping.
-        Platform::Log::Error("bookmarks: cannot enter chapter {}: {}", chapterId, e.what());
-        Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
-        driver->SetState(std::make_unique<Larkspur::UserState>(tables, previous, wait));
-    }
-    JumpProgressEvent().Send();
+    driver->JumpToChapter(chapterId, clock->GameTime(), prefs.GetInt("skip", 0) != 1);
 
     auto* panels = UIMaster::Instance();
     panels->HideUI(UINameConfig::BookmarkPanel);

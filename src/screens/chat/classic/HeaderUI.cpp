@@ -245,22 +245,14 @@ void HeaderUI::Reanchor(const std::string& chapterId)
     if (driver == nullptr || clock == nullptr) {
         return;
     }
-    // Checked before the scheduler is cleared, so a mistyped id keeps the
-    // story that runs.
+    // Checked before the jump, so a mistyped id keeps the story that runs.
     const auto& chapters = driver->Tables().Chapters;
     if (chapters == nullptr || !chapters->Contains(chapterId)) {
         Platform::Log::Error("chat: cannot re-anchor at unknown chapter {}", chapterId);
         return;
     }
     const bool waitTime = Preference("skip") == 0 || Preference("endchapter") == 1;
-    Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
-    try {
-        driver->SetState(std::make_unique<Larkspur::UserState>(driver->Tables(), chapterId, clock->GameTime(), waitTime));
-    } catch (const std::exception& error) {
-        Platform::Log::Error("chat: re-anchoring at {} failed: {}", chapterId, error.what());
-        return;
-    }
-    JumpProgressEvent().Send();
+    driver->JumpToChapter(chapterId, clock->GameTime(), waitTime);
 }
 
 } // namespace Ossel
