@@ -92,6 +92,10 @@ bool SaveLoadGame::SaveState()
         if (driver == nullptr || driver->State() == nullptr) {
             throw std::runtime_error("no story state");
         }
+        if (driver->StoppedInALoop()) {
+            Platform::Log::Warning("State save skipped: the story stopped in a loop; the last save is kept");
+            return true;
+        }
         const auto bytes = Larkspur::EncodeUserStateData(driver->State()->Data().Copy());
         std::string error;
         if (!WriteFile(PathConfig::SaveDataPath, bytes, error)) {

@@ -10,6 +10,7 @@
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/save/SaveLoadGame.h"
+#include "story/errors/StoryErrors.h"
 #include "runtime/time/LocalTime.h"
 #include "runtime/time/TimeMaster.h"
 #include "story/utility/ChronoTaskExecutor.h"
@@ -274,7 +275,21 @@ void StateMaster::OnMessageReceived(const Larkspur::MessageReceivedEventArgs& ar
     m_NewMessageBuffer.push_back(message);
 }
 
-void StateMaster::OnChapterChanged(const Larkspur::ChapterChangedEventArgs& args) { UnlockAnchor(args.ChapterId); }
+void StateMaster::OnChapterChanged(const Larkspur::ChapterChangedEventArgs& args)
+{
+    if (args.Time != m_LastChapterTime) {
+        m_LastChapterTime = args.Time;
+        m_ChaptersAtOneMoment = 0;
+    }
+    if (++m_ChaptersAtOneMoment > MaxChaptersAtOneMoment) {
+        // Thrown through the scheduler's tick, which the clock catches and stops.
+        m_StoppedInALoop = true;
+        throw Larkspur::TimelessLoopError("More than " + std::to_string(MaxChaptersAtOneMoment) +
+                                          " chapters entered at one moment after chapter " + args.ChapterId +
+                                          ": the story loops without waiting.");
+    }
+    UnlockAnchor(args.ChapterId);
+}
 
 void StateMaster::UnlockAnchor(const std::string& chapterId)
 {

@@ -102,6 +102,12 @@ public:
     // Global variable "2" or "3" is true.
     bool EndReached() const;
     const std::deque<Larkspur::Message>& UnreadMessages() const { return m_NewMessageBuffer; }
+    // The story entered chapters at one moment without end and was stopped; its
+    // state is no longer saved, so the save on disk stays the last sound one.
+    bool StoppedInALoop() const { return m_StoppedInALoop; }
+
+    // More chapters than this entered at one moment is a loop without waits.
+    static constexpr int MaxChaptersAtOneMoment = 10000;
 
     std::vector<Larkspur::Message> Messages;
     std::vector<Larkspur::Message> ShadowDevilMessages;
@@ -136,6 +142,9 @@ private:
     bool m_IsInit = false;
     // Set while the driver announces a switch it is serving itself.
     bool m_OwnSwitch = false;
+    bool m_StoppedInALoop = false;
+    Larkspur::DateTime m_LastChapterTime;
+    int m_ChaptersAtOneMoment = 0;
     Larkspur::Storyboard::PlotScriptTables m_Tables;
     std::string m_LoadedFolder;
     std::unique_ptr<Larkspur::UserState> m_State;

@@ -3,6 +3,7 @@
 #include "runtime/core/PlatformServices.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/time/LocalTime.h"
+#include "story/errors/StoryErrors.h"
 #include "story/utility/ChronoTaskExecutor.h"
 
 #include <algorithm>
@@ -163,7 +164,16 @@ void TimeMaster::Tick(TimeSpan delta)
         return;
     }
     Timer += delta;
-    const bool online = Corvel::Utility::ChronoTaskExecutor::Instance().Tick(GameTime());
+    auto& scheduler = Corvel::Utility::ChronoTaskExecutor::Instance();
+    bool online = false;
+    try {
+        online = scheduler.Tick(GameTime());
+    } catch (const Larkspur::TimelessLoopError& e) {
+        // A story that loops at one moment would hang every frame from here on: its
+        // tasks go, the game stays responsive and the save is left as it was.
+        Platform::Log::Error("story stopped: {}", e.what());
+        scheduler.Clear();
+    }
     if (online != Online) {
         Online = online;
         if (online) {

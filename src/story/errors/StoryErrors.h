@@ -51,6 +51,14 @@ public:
     using StoryError::StoryError;
 };
 
+// Chapters kept entering one another at one moment with no wait between them (checks
+// or defaults that lead back at once): left alone, the scheduler would fire them for
+// ever inside one tick.
+class TimelessLoopError : public InvalidOperationError {
+public:
+    using InvalidOperationError::InvalidOperationError;
+};
+
 // A cell could not be converted to its typed value ("Failed to cast ...").
 class InvalidCastError : public StoryError {
 public:
