@@ -2,7 +2,8 @@
 
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
-#include "runtime/language/LanguageMaster.h"
+#include "ui/DisplayLanguage.h"
+#include "ui/PanelFonts.h"
 
 #include "platform/log/Log.h"
 
@@ -11,6 +12,17 @@ namespace Ossel {
 SaveErrorPanel::Texts SaveErrorPanel::TextsFor(SystemLanguage language)
 {
     switch (language) {
+    case SystemLanguage::French:
+        return {"Retour", "Impossible de sauvegarder la partie.",
+                "Une erreur s'est produite pendant la sauvegarde de votre partie. Si le problème persiste, "
+                "contactez-nous."};
+    case SystemLanguage::German:
+        return {"Zurück", "Spiel konnte nicht gespeichert werden.",
+                "Beim Speichern deines Spiels ist leider ein Fehler aufgetreten. Wenn der Fehler bestehen bleibt, "
+                "melde dich bitte bei uns."};
+    case SystemLanguage::Japanese:
+        return {"戻る", "セーブできませんでした",
+                "ゲームのセーブ中にエラーが発生しました。エラーが続く場合は、お問い合わせください。"};
     case SystemLanguage::ChineseSimplified:
         return {"返回", "无法存档", "在尝试存档的过程中出现了问题。如果多次尝试后仍然不能存档，请联系我们。"};
     case SystemLanguage::ChineseTraditional:
@@ -35,11 +47,12 @@ void SaveErrorPanel::SetChildText(const char* path, const std::string& text)
 
 void SaveErrorPanel::OnShow(const std::any&)
 {
-    auto* language = LanguageMaster::Existing();
-    const auto texts = TextsFor(language != nullptr ? language->Language : SystemLanguage::Unset);
+    const SystemLanguage language = DisplayLanguage();
+    const auto texts = TextsFor(language);
     SetChildText("BackButton/Text", texts.Back);
     SetChildText("FailureHeading", texts.Heading);
     SetChildText("Description", texts.Description);
+    GivePrintFontWhereMissing(Object(), language);
     auto* back = Object().Find("BackButton");
     if (auto* button = back != nullptr ? back->GetComponent<Platform::Button>() : nullptr) {
         m_Back = button->OnClick().Connect([this] { Hide(); });

@@ -1,10 +1,11 @@
 #pragma once
 
 // SaveErrorPanel: the save-error panel ("SaveError"). Shown by the save
-// component when a save fails; sets its title, description and button texts
-// in the display language (Chinese texts for the two Chinese languages,
-// English otherwise), shows the current failure on its "Reason" line, and
-// hides itself on "BackButton" (which leaves a running retry alone).
+// component when a save fails (and at start when the storage folder cannot
+// be made); sets its title, description and button texts in the display
+// language, shows the current failure on its "Reason" line (English, for a
+// bug report), and hides itself on "BackButton" (which leaves a running
+// retry alone).
 
 #include "platform/core/Signal.h"
 #include "runtime/core/IPanelHost.h"

@@ -1,5 +1,7 @@
 #include "ui/PanelHarness.h"
 
+#include "platform/templates/FolderAssets.h"
+#include "platform/templates/TemplateLibrary.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "common/LogCapture.h"
@@ -9,7 +11,13 @@
 #include "ui/SaveErrorPanel.h"
 #include "ui/UIMaster.h"
 
+#include "runtime/core/FolderStorage.h"
+#include "runtime/game/GameMaster.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace Ossel {
 namespace {
@@ -17,24 +25,19 @@ namespace {
 using Larkspur::TimeSpan;
 using OsselTest::PanelHarness;
 
-// The save-error template: the four texts and the back button.
-Platform::GameObject* SaveErrorTemplate(Platform::World& world)
-{
-    auto& root = world.CreateObject("SaveError");
-    for (const char* name : {"FailureHeading", "Description", "Reason"}) {
-        world.CreateObject(name, &root).AddComponent<Platform::Text>();
-    }
-    auto& back = world.CreateObject("BackButton", &root);
-    back.AddComponent<Platform::Button>();
-    world.CreateObject("Text", &back).AddComponent<Platform::Text>();
-    return &root;
-}
+const std::string kContent = std::string(OSSEL_SOURCE_DIR) + "/content";
 
+// The panel is built from the template the game ships.
 class SaveErrorPanelTest : public ::testing::Test {
 protected:
+    SaveErrorPanelTest() : Assets(kContent), Library(kContent, &Assets) {}
+
     void SetUp() override
     {
-        h.Templates["UI/SaveError"] = SaveErrorTemplate;
+        h.Templates["UI/SaveError"] = [this](Platform::World& world) -> Platform::GameObject* {
+            auto made = Library.Instantiate("UI/SaveError", world, nullptr);
+            return made.ok() ? made.value() : nullptr;
+        };
         h.Launch();
         h.Frames(60);
     }
@@ -42,8 +45,13 @@ protected:
     std::string Text(const char* path)
     {
         auto* panel = h.Panels().GetUI("SaveError");
-        return panel->Object().Find(path)->GetComponent<Platform::Text>()->GetText();
+        auto* child = panel != nullptr ? panel->Object().Find(path) : nullptr;
+        auto* text = child != nullptr ? child->GetComponent<Platform::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : "<no text at " + std::string(path) + ">";
     }
+
+    Platform::FolderAssets Assets;
+    Platform::TemplateLibrary Library;
 
     SaveLoadGame& Saves() { return *SaveLoadGame::instance; }
 
@@ -137,10 +145,12 @@ TEST_F(SaveErrorPanelTest, TextsFollowTheDisplayLanguage)
         std::string Back;
     };
     const std::vector<Case> cases = {
-        {SystemLanguage::French, "Could not Save Game.", "Back"},
+        {SystemLanguage::English, "Could not Save Game.", "Back"},
+        {SystemLanguage::French, "Impossible de sauvegarder la partie.", "Retour"},
+        {SystemLanguage::German, "Spiel konnte nicht gespeichert werden.", "Zurück"},
+        {SystemLanguage::Japanese, "セーブできませんでした", "戻る"},
         {SystemLanguage::ChineseSimplified, "无法存档", "返回"},
         {SystemLanguage::ChineseTraditional, "無法存檔", "返回"},
-        {SystemLanguage::Japanese, "Could not Save Game.", "Back"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Language));
@@ -148,7 +158,32 @@ TEST_F(SaveErrorPanelTest, TextsFollowTheDisplayLanguage)
         h.Panels().ShowUI("SaveError");
         EXPECT_EQ(Text("FailureHeading"), c.Heading);
         EXPECT_EQ(Text("BackButton/Text"), c.Back);
+        EXPECT_EQ(Text("Description"), SaveErrorPanel::TextsFor(c.Language).Description);
+        h.Panels().HideUI("SaveError");
     }
+}
+
+// A storage folder that cannot be made (a file stands where it should be)
+// is reported at start, before anything is played.
+TEST_F(SaveErrorPanelTest, AStorageFolderThatCannotBeMadeIsReportedAtStart)
+{
+    const auto blocker = std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "folder-blocked";
+    std::filesystem::create_directories(blocker.parent_path());
+    std::filesystem::remove_all(blocker);
+    std::ofstream(blocker) << "a file, not a folder";
+    FolderStorage storage(blocker / "Ossel");
+    auto services = PlatformServices::Get();
+    services.Storage = &storage;
+    PlatformServices::Set(services);
+    LogCapture log;
+    h.Panels().HideUI("SaveError");
+    GameMaster game;
+    game.Create();
+    EXPECT_TRUE(h.Panels().IsUIOpen("SaveError"));
+    EXPECT_NE(Text("Reason").find(SaveLoadGame::NoFolderText), std::string::npos) << Text("Reason");
+    EXPECT_NE(Text("Reason").find((blocker / "Ossel").string()), std::string::npos) << Text("Reason");
+    services.Storage = &h.Platform.Storage;
+    PlatformServices::Set(services);
 }
 
 TEST_F(SaveErrorPanelTest, BackHidesThePanelButNotTheRetry)

@@ -139,7 +139,12 @@ PrivateStorage::PrivateStorage(std::filesystem::path root) : m_Root(std::move(ro
   std::error_code ec;
   std::filesystem::create_directories(m_Root, ec);
   if (ec) {
-    Log::Error("storage: cannot create {}: {}", m_Root.string(), ec.message());
+    m_FolderStatus = Error{"cannot create " + m_Root.string() + ": " + ec.message()};
+  } else if (!std::filesystem::is_directory(m_Root, ec)) {
+    m_FolderStatus = Error{"cannot create " + m_Root.string() + ": it is not a folder"};
+  }
+  if (!m_FolderStatus) {
+    Log::Error("storage: {}", m_FolderStatus.error());
     return;
   }
   RemoveInterruptedWrites(m_Root);

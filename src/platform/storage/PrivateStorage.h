@@ -38,6 +38,9 @@ class PrivateStorage {
   static Result<std::filesystem::path> DefaultRoot();
 
   const std::filesystem::path& Root() const { return m_Root; }
+  // Whether the folder could be made (or was there): an error naming the
+  // folder and the reason when nothing can be stored in it.
+  const Status& FolderStatus() const { return m_FolderStatus; }
   // The file-system path of `name`, or an error for a refused name.
   Result<std::filesystem::path> PathOf(std::string_view name) const;
 
@@ -54,6 +57,7 @@ class PrivateStorage {
 
  private:
   std::filesystem::path m_Root;
+  Status m_FolderStatus = Status::Ok();
 };
 
 // Writes `bytes` to `path` through a temporary file in the same folder,

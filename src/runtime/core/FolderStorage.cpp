@@ -83,4 +83,6 @@ StorageResult FolderStorage::Rename(const std::string& from, const std::string& 
     return {status ? std::string() : status.error()};
 }
 
+StorageResult FolderStorage::FolderProblem() const { return {m_Storage.FolderStatus().error()}; }
+
 } // namespace Ossel

@@ -25,6 +25,7 @@ public:
     StorageResult Write(const std::string& name, std::span<const std::uint8_t> bytes) override;
     StorageResult Delete(const std::string& name) override;
     StorageResult Rename(const std::string& from, const std::string& to) override;
+    StorageResult FolderProblem() const override;
 
 private:
     Platform::PrivateStorage m_Storage;

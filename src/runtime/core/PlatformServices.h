@@ -73,6 +73,9 @@ public:
     virtual StorageResult Delete(const std::string& name) = 0;
     // Moves a file to another name in the folder, replacing it.
     virtual StorageResult Rename(const std::string& from, const std::string& to) = 0;
+    // Why nothing can be stored at all (the folder could not be made);
+    // empty when the folder is there.
+    virtual StorageResult FolderProblem() const { return {}; }
 };
 
 // One loaded asset bundle: its asset names and their bytes, in order.

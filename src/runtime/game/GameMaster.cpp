@@ -45,11 +45,14 @@ void GameMaster::Create()
     TimeMaster::Instance()->Init();
     if (TimeMaster::Instance()->IsFirstTime) {
         ShowPanel("NotificationConfirmation");
-        return;
+    } else {
+        m_Routines.Start(StartManagersNextFrame());
+        ShowPanel("SplashScreenPanel");
+        ShowPanel("CorvelSplash");
     }
-    m_Routines.Start(StartManagersNextFrame());
-    ShowPanel("SplashScreenPanel");
-    ShowPanel("CorvelSplash");
+    // Over the first screens: the player learns before playing that nothing
+    // will be kept.
+    SaveLoadGame::ReportUnusableFolder();
 }
 
 Routine GameMaster::StartManagersNextFrame()

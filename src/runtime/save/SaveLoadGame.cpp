@@ -204,6 +204,17 @@ Routine SaveLoadGame::UnlockedChaptersFail()
     Platform::Log::Error("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT");
 }
 
+void SaveLoadGame::ReportUnusableFolder()
+{
+    const auto problem = Storage().FolderProblem();
+    if (problem.Ok()) {
+        return;
+    }
+    Platform::Log::Error("saves: {}; nothing will be saved", problem.Error);
+    ShowErrorPanel();
+    SetReason(std::string(NoFolderText) + " (" + problem.Error + ").");
+}
+
 void SaveLoadGame::StartSaveDelay() { m_Routines.Start(WaitToSave(5)); }
 
 void SaveLoadGame::StartLongerSaveDelay() { m_Routines.Start(WaitToSave(15)); }

@@ -58,6 +58,10 @@ public:
     // save cannot overwrite it; logs why.
     static void SetAside(const std::string& name, const std::string& reason);
 
+    // When the storage folder could not be made, shows the save-error panel
+    // saying so (nothing the player does will be kept); else nothing.
+    static void ReportUnusableFolder();
+
     // Whether a retry routine is running.
     bool RetryRunning() const { return m_Routines.IsRunning(currentErrorRoutine); }
 
@@ -65,6 +69,7 @@ public:
     static constexpr const char* RecoveredText = "Save game recovered!";
     static constexpr const char* BothFailedText = "Error: Unable to save unlocked chapters & player state.";
     static constexpr const char* UnlockFailedText = "Error: Unable to save unlocked chapters after saving player state.";
+    static constexpr const char* NoFolderText = "Error: The save folder cannot be used, so nothing will be saved";
 
 private:
     Routine UserStateFail();
