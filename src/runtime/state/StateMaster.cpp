@@ -157,6 +157,7 @@ void StateMaster::InitState()
     auto& storage = *PlatformServices::Get().Storage;
 
     SetState(nullptr);
+    std::string restoreError;
     if (storage.Exists(PathConfig::SaveDataPath)) {
         if (auto data = SaveLoadGame::LoadData()) {
             try {
@@ -166,16 +167,31 @@ void StateMaster::InitState()
                 }
                 SetState(std::make_unique<UserState>(m_Tables, *data, wait));
             } catch (const std::exception& e) {
-                // A save that no longer fits the story (ids removed by an
-                // update) must not be overwritten by the new game's saves.
                 SetState(nullptr);
-                SaveLoadGame::SetAside(PathConfig::SaveDataPath, e.what());
+                restoreError = e.what();
             }
         }
     }
     if (!m_State) {
-        ClearScheduler();
-        SetState(std::make_unique<UserState>(m_Tables, kEntranceChapter, GameTime(), wait));
+        // A story that cannot even begin is the content's fault: the save,
+        // which may be perfectly good, stays where it is for the fixed
+        // content to continue.
+        try {
+            ClearScheduler();
+            SetState(std::make_unique<UserState>(m_Tables, kEntranceChapter, GameTime(), wait));
+        } catch (const std::exception& e) {
+            SetState(nullptr);
+            ClearScheduler();
+            const bool missing = !m_Tables.Chapters || !m_Tables.Chapters->Contains(kEntranceChapter);
+            throw StoryLoadError("The story cannot start: " + m_LoadedFolder + " has " +
+                                 (missing ? std::string("no chapter \"1\"")
+                                          : std::string("a chapter \"1\" that cannot be played: ") + e.what()));
+        }
+        if (!restoreError.empty()) {
+            // The story starts, so it is the save that no longer fits it (ids
+            // removed by an update): keep it from the new game's saves.
+            SaveLoadGame::SetAside(PathConfig::SaveDataPath, restoreError);
+        }
     }
 
     std::optional<std::vector<std::string>> unlocked;

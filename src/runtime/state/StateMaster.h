@@ -50,7 +50,9 @@ public:
     // Throws StoryLoadError when no folder can be loaded.
     void LoadStatePlotScript();
 
-    // Creates the story state and the unlock list.
+    // Creates the story state and the unlock list. Throws StoryLoadError,
+    // leaving the save files untouched, when the tables cannot start a story
+    // at chapter "1".
     void InitState();
 
     // The current story state (never null after Init).
