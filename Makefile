@@ -11,8 +11,9 @@ SEEDS ?= 200
 DAYS ?= 4
 # make test runs each fuzz target this long on its corpus, so the fuzz build cannot rot.
 FUZZ_SMOKE_SECONDS ?= 5
+KILLS ?= 1000
 
-.PHONY: deps play test bench soak test-asan fuzz fuzz-build fuzz-smoke build release clean
+.PHONY: deps play test bench soak test-asan fuzz fuzz-build fuzz-smoke build release clean kill-test
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +29,11 @@ release: deps
 test: build
 	ctest --preset debug
 	$(MAKE) fuzz-smoke
+
+# Kills a child game process KILLS times while it saves, checking after each
+# kill that nothing saved was lost (`make test` runs a few dozen).
+kill-test: build
+	OSSEL_KILLS=$(KILLS) $(DEBUG_DIR)/tests/runtime/test_runtime --gtest_filter='KillHarness.*'
 
 play: release
 	@scripts/play.sh $(RELEASE_DIR)

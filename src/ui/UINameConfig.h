@@ -51,6 +51,7 @@ inline constexpr const char* GameOverPanel = "GameOverPanel";
 inline constexpr const char* AchievementNoticePanel = "Achievement Notice";
 inline constexpr const char* AchievementPanel = "LocalAchievements";
 inline constexpr const char* SaveError = "SaveError";
+inline constexpr const char* StorageNotice = "StorageNotice";
 inline constexpr const char* PushAchievementUI = "PushAchievementUI";
 
 } // namespace Ossel::UINameConfig

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "common/LogCapture.h"
 #include "common/TempDir.h"
@@ -41,8 +42,14 @@ TEST(PreferencesTest, RoundTripThroughSave) {
   EXPECT_FALSE(reread.HasKey("Language"));
   ASSERT_TRUE(reread.Save().ok());
   EXPECT_FALSE(Preferences(storage).HasKey("FirstTime"));
-  // Only the preference file is left: the temporary file was renamed over it.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator{}), 1);
+  // Only the preference file and its previous generation are left: the
+  // temporary file was renamed over it.
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    left.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, (std::set<std::string>{"prefs.json", "prefs.json.bak"}));
+  EXPECT_NE(dir.Read("prefs.json.bak").find("\"Language\": 3"), std::string::npos) << dir.Read("prefs.json.bak");
 }
 
 TEST(PreferencesTest, DamagedFileIsSetAsideAndDefaultsUsed) {

@@ -28,9 +28,10 @@ struct FakeSaveErrorPanel : Ossel::IPanel, Ossel::ISaveErrorView {
 
 class RecordingPanels : public Ossel::IPanelHost {
 public:
-    void ShowPanel(const std::string& name, const std::any&) override
+    void ShowPanel(const std::string& name, const std::any& param) override
     {
         Shown.push_back(name);
+        Params[name] = param;
         Open[name] = true;
     }
     void HidePanel(const std::string& name) override { Open[name] = false; }
@@ -55,6 +56,8 @@ public:
 
     std::vector<std::string> Shown;
     std::map<std::string, bool> Open;
+    // The last parameter each panel was shown with.
+    std::map<std::string, std::any> Params;
     mutable FakeSaveErrorPanel SaveError;
     int Intensity = -1;
 };

@@ -59,7 +59,11 @@ TEST(FolderStorageTest, ReplacesWholeFilesAndRefusesOversizedOnes)
     const auto read = storage.Read("/data.bin", error);
     ASSERT_TRUE(read.has_value()) << error;
     EXPECT_EQ(*read, second);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    // The file and its previous generation; no temporary file is left.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+    const auto backup = storage.Read("/data.bin.bak", error);
+    ASSERT_TRUE(backup.has_value()) << error;
+    EXPECT_EQ(*backup, first);
 
     EXPECT_FALSE(storage.Read("/missing.bin", error).has_value());
     EXPECT_FALSE(error.empty());

@@ -52,6 +52,8 @@ public:
     // Installs the services for the managers.
     void Install();
     const PlatformServices& Services() const { return m_Services; }
+    // The desktop game services (their stored progress and how it was read).
+    const Platform::LocalGameServices& GameServices() const { return m_GameServices; }
 
 private:
     class Preferences;

@@ -2,6 +2,7 @@
 
 #include "app/session/PanelSetup.h"
 #include "platform/log/Log.h"
+#include "runtime/save/SaveLoadGame.h"
 #include "platform/widgets/Canvas.h"
 #include "runtime/core/IPanelHost.h"
 #include "runtime/sound/SoundSetup.h"
@@ -31,6 +32,12 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
     parts.RandomSeed = options.RandomSeed;
     m_Services = std::make_unique<DesktopServices>(parts);
     m_Services->Install();
+    // Noted before the start-up object exists: its start shows the notice.
+    for (const auto* damage : {&m_Preferences.LoadDamage(), &m_Services->GameServices().LoadDamage()}) {
+        if (*damage) {
+            SaveLoadGame::NoteDamage(**damage);
+        }
+    }
     if (options.Audio != Options::AudioOutput::None) {
         m_Audio = std::make_unique<Platform::AudioEngine>();
         if (options.Audio == Options::AudioOutput::Offline) {

@@ -3,6 +3,7 @@
 #include "runtime/core/ManagerHooks.h"
 #include "ui/LanguageUI.h"
 #include "ui/SaveErrorPanel.h"
+#include "ui/StorageNoticePanel.h"
 #include "ui/UINameConfig.h"
 
 namespace Ossel {
@@ -17,6 +18,7 @@ UIMaster* Configured(Platform::World& world, const UIMaster::TemplateLoader& loa
         panels->SetWorld(&world);
         panels->SetTemplateLoader(loader);
         panels->RegisterPanel<SaveErrorPanel>(UINameConfig::SaveError);
+        panels->RegisterPanel<StorageNoticePanel>(UINameConfig::StorageNotice);
         panels->RegisterPanel<LanguageUI>(UINameConfig::LanguagePanel);
         if (catalogue) {
             catalogue(*panels);

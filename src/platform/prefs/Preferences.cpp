@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/storage/Generations.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace Platform {
@@ -21,19 +22,22 @@ Preferences::Preferences(const PrivateStorage& storage, std::string fileName)
 }
 
 void Preferences::Load() {
-  if (!m_Storage->Exists(m_FileName)) {
-    return;
-  }
-  const auto content = m_Storage->Read(m_FileName);
-  if (!content) {
-    // Unreadable is not damaged: keep the file for the next start and run on defaults.
-    Log::Error("prefs: cannot read {}: {}", m_FileName, content.error());
-    return;
-  }
-  const nlohmann::json doc = nlohmann::json::parse(content.value(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
-    Log::Warning("prefs: {} is damaged; setting it aside and starting from defaults", m_FileName);
-    SetAside();
+  nlohmann::json doc;
+  auto read = ReadNewestGood(*m_Storage, m_FileName, [&doc](const std::string& content) -> std::string {
+    doc = nlohmann::json::parse(content, nullptr, false);
+    if (doc.is_discarded()) {
+      return "not JSON";
+    }
+    if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
+      return "no \"values\" object";
+    }
+    return {};
+  });
+  m_LoadDamage = std::move(read.Damage);
+  if (!read.Bytes) {
+    if (m_LoadDamage) {
+      Log::Warning("prefs: {} is damaged; starting from defaults", m_FileName);
+    }
     return;
   }
   for (const auto& [key, value] : doc["values"].items()) {
@@ -45,16 +49,6 @@ void Preferences::Load() {
     } else {
       Log::Warning("prefs: skipping \"{}\" in {}: not a 32-bit integer or a string", key, m_FileName);
     }
-  }
-}
-
-void Preferences::SetAside() {
-  std::string target = m_FileName + ".damaged";
-  for (int n = 1; m_Storage->Exists(target); ++n) {
-    target = m_FileName + ".damaged-" + std::to_string(n);
-  }
-  if (const Status moved = m_Storage->Rename(m_FileName, target); !moved) {
-    Log::Error("prefs: cannot set {} aside: {}", m_FileName, moved.error());
   }
 }
 
@@ -100,7 +94,7 @@ Status Preferences::Save() {
   const nlohmann::json doc = {{"version", kFormatVersion}, {"values", values}};
   // Invalid UTF-8 in a key or value is replaced rather than making the whole save fail.
   const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  Status status = m_Storage->Write(m_FileName, text);
+  Status status = m_Storage->WriteKeepingPrevious(m_FileName, text);
   if (!status) {
     Log::Error("prefs: cannot save {}: {}", m_FileName, status.error());
   }

@@ -6,10 +6,12 @@
 // value; setting an integer over a string (or back) replaces it, and reading
 // a key as the other type gives the default.
 //
-// Loading a damaged file (not JSON, wrong shape) logs a warning, renames the
-// file aside ("prefs.json.damaged", then ".damaged-1" and so on, never
-// deleted) and starts from defaults. Single entries of an unusable type are
-// skipped with a warning and the rest is kept.
+// The file is kept in generations (Generations.h): each save leaves the one
+// before as "prefs.json.bak". Loading a damaged file (not JSON, wrong shape)
+// sets it aside ("prefs.json.damaged", then ".damaged-1" and so on, never
+// deleted) and loads the previous generation, or starts from defaults when
+// that is damaged too; LoadDamage() tells which. Single entries of an
+// unusable type are skipped with a warning and the rest is kept.
 
 #include <cstdint>
 #include <map>
@@ -18,6 +20,9 @@
 #include <variant>
 
 #include "platform/core/Result.h"
+#include "platform/storage/Generations.h"
+
+#include <optional>
 
 namespace Platform {
 
@@ -46,17 +51,21 @@ class Preferences {
   // Writes the store to its file; the failure's reason is logged and returned.
   Status Save();
 
+  // What loading found when the newest file could not be used; none when it
+  // could (or there was none).
+  const std::optional<DamagedFile>& LoadDamage() const { return m_LoadDamage; }
+
   // Every key and value, for the headless player's dump.
   using Value = std::variant<std::int32_t, std::string>;
   const std::map<std::string, Value, std::less<>>& Entries() const { return m_Values; }
 
  private:
   void Load();
-  void SetAside();
 
   const PrivateStorage* m_Storage;
   std::string m_FileName;
   std::map<std::string, Value, std::less<>> m_Values;
+  std::optional<DamagedFile> m_LoadDamage;
 };
 
 }  // namespace Platform

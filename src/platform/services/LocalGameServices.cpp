@@ -6,18 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/storage/Generations.h"
 #include "platform/storage/PrivateStorage.h"
 
 namespace Platform {
 
 LocalGameServices::LocalGameServices(const PrivateStorage& storage) : m_Storage(&storage) {
-  if (!m_Storage->Exists(kFileName)) {
-    return;
-  }
-  const auto text = m_Storage->Read(kFileName);
-  const nlohmann::json doc = text ? nlohmann::json::parse(text.value(), nullptr, false) : nlohmann::json();
-  if (!doc.is_object()) {
-    Log::Warning("game services: {} is unreadable; starting without stored progress", kFileName);
+  nlohmann::json doc;
+  auto read = ReadNewestGood(*m_Storage, kFileName, [&doc](const std::string& text) -> std::string {
+    doc = nlohmann::json::parse(text, nullptr, false);
+    return doc.is_object() ? std::string() : std::string("not a JSON object");
+  });
+  m_LoadDamage = std::move(read.Damage);
+  if (!read.Bytes) {
     return;
   }
   for (const auto& [id, percent] : doc.items()) {
@@ -60,7 +61,7 @@ void LocalGameServices::ReportProgress(const std::string& id, double percent, st
   for (const auto& [key, value] : m_Progress) {
     doc[key] = value;
   }
-  const Status saved = m_Storage->Write(kFileName, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+  const Status saved = m_Storage->WriteKeepingPrevious(kFileName, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
   if (!saved) {
     Log::Error("game services: cannot store progress: {}", saved.error());
   }

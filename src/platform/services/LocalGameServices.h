@@ -9,6 +9,9 @@
 #include <string>
 
 #include "platform/services/GameServices.h"
+#include "platform/storage/Generations.h"
+
+#include <optional>
 
 namespace Platform {
 
@@ -28,10 +31,15 @@ class LocalGameServices final : public IGameServices {
   void LoadAchievements(std::function<void(const std::vector<AchievementProgress>&)> done) override;
   void ShowAchievementsScreen() override;
 
+  // What reading the earlier reports found when the newest file could not
+  // be used (kept in generations, as the preferences are).
+  const std::optional<DamagedFile>& LoadDamage() const { return m_LoadDamage; }
+
  private:
   const PrivateStorage* m_Storage;
   std::map<std::string, double> m_Progress;
   bool m_Initialised = false;
+  std::optional<DamagedFile> m_LoadDamage;
 };
 
 }  // namespace Platform

@@ -81,7 +81,44 @@ void RemoveInterruptedWrites(const std::filesystem::path& root) {
 
 }  // namespace
 
-Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
+namespace {
+
+Status WriteThroughTemporary(const std::filesystem::path& path, std::string_view bytes, Durability durability,
+                             bool keepPrevious);
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
+  std::random_device entropy;
+  return path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(entropy());
+}
+
+// The file about to be replaced becomes the backup through a second link, so
+// at no moment is either name missing or half written; a kill between the
+// steps leaves a temporary name that the next start removes.
+void KeepPrevious(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return;
+  }
+  const std::filesystem::path backup = path.string() + ".bak";
+  const std::filesystem::path link = TemporaryBeside(path);
+  if (::link(path.c_str(), link.c_str()) == 0) {
+    if (std::rename(link.c_str(), backup.c_str()) != 0) {
+      Log::Warning("storage: cannot keep {}: {}", backup.string(), std::strerror(errno));
+      std::filesystem::remove(link, ec);
+    }
+    return;
+  }
+  // A file system without hard links: copy instead.
+  const auto previous = ReadWholeFile(path);
+  const Status copied =
+      previous ? WriteThroughTemporary(backup, previous.value(), Durability::Flushed, false) : Status(Error{previous.error()});
+  if (!copied) {
+    Log::Warning("storage: cannot keep {}: {}", backup.string(), copied.error());
+  }
+}
+
+Status WriteThroughTemporary(const std::filesystem::path& path, std::string_view bytes, Durability durability,
+                             bool keepPrevious) {
   std::error_code ec;
   const std::filesystem::path folder = path.parent_path();
   if (!folder.empty()) {
@@ -90,8 +127,7 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view b
       return Error{"cannot create folder " + folder.string() + ": " + ec.message()};
     }
   }
-  std::random_device entropy;
-  const std::filesystem::path temp = path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(entropy());
+  const std::filesystem::path temp = TemporaryBeside(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
     return Error{ErrnoText("cannot create", temp)};
@@ -102,6 +138,9 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view b
   }
   if (::close(fd) != 0 && status) {
     status = Error{ErrnoText("cannot close", temp)};
+  }
+  if (status && keepPrevious) {
+    KeepPrevious(path);
   }
   if (status && std::rename(temp.c_str(), path.c_str()) != 0) {
     status = Error{ErrnoText("cannot replace", path)};
@@ -120,6 +159,12 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view b
     ::close(dirFd);
   }
   return Status::Ok();
+}
+
+}  // namespace
+
+Status WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
+  return WriteThroughTemporary(path, bytes, durability, false);
 }
 
 Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -185,6 +230,14 @@ Status PrivateStorage::Write(std::string_view name, std::string_view bytes, Dura
     return Error{path.error()};
   }
   return WriteFileAtomically(path.value(), bytes, durability);
+}
+
+Status PrivateStorage::WriteKeepingPrevious(std::string_view name, std::string_view bytes) const {
+  const auto path = PathOf(name);
+  if (!path) {
+    return Error{path.error()};
+  }
+  return WriteThroughTemporary(path.value(), bytes, Durability::Flushed, true);
 }
 
 Status PrivateStorage::Delete(std::string_view name) const {

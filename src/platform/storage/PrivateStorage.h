@@ -8,7 +8,9 @@
 //
 // Writes are atomic: the bytes go to a temporary file in the same folder,
 // which is flushed to disk and renamed over the old file, so a crash leaves
-// either the old or the new content, never a mix.
+// either the old or the new content, never a mix. Files that hold what a
+// player earned are written keeping the file they replace as "<name>.bak"
+// (Generations.h reads them back).
 //
 // The folder is SDL's pref path for ("Ossel", "Ossel") unless the environment
 // variable OSSEL_STORAGE_DIR names another, or a test passes one directly.
@@ -50,6 +52,10 @@ class PrivateStorage {
   Result<std::string> Read(std::string_view name) const;
   // Replaces `name` with `bytes` atomically (creating sub-folders as needed).
   Status Write(std::string_view name, std::string_view bytes, Durability durability = Durability::Flushed) const;
+  // Writes as Write does (flushed), first keeping the file it replaces as
+  // its backup, "<name>.bak"; a backup that cannot be made is logged and
+  // the write goes on.
+  Status WriteKeepingPrevious(std::string_view name, std::string_view bytes) const;
   // Deletes `name`; deleting a missing file succeeds.
   Status Delete(std::string_view name) const;
   // Renames `from` to `to` inside the folder, replacing `to`.

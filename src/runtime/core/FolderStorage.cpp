@@ -1,5 +1,6 @@
 #include "runtime/core/FolderStorage.h"
 
+#include "platform/storage/Generations.h"
 #include "story/state/SaveFormat.h"
 
 #include <string_view>
@@ -61,7 +62,7 @@ StorageResult FolderStorage::Write(const std::string& name, std::span<const std:
         return Refused(name);
     }
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const auto status = m_Storage.Write(name, view);
+    const auto status = m_Storage.WriteKeepingPrevious(name, view);
     return {status ? std::string() : status.error()};
 }
 
@@ -70,7 +71,10 @@ StorageResult FolderStorage::Delete(const std::string& name)
     if (!IsFlatName(name)) {
         return Refused(name);
     }
-    const auto status = m_Storage.Delete(name);
+    auto status = m_Storage.Delete(name);
+    if (status) {
+        status = m_Storage.Delete(Platform::BackupName(name));
+    }
     return {status ? std::string() : status.error()};
 }
 
@@ -81,6 +85,12 @@ StorageResult FolderStorage::Rename(const std::string& from, const std::string& 
     }
     const auto status = m_Storage.Rename(from, to);
     return {status ? std::string() : status.error()};
+}
+
+std::string FolderStorage::Where(const std::string& name) const
+{
+    const auto path = m_Storage.PathOf(name);
+    return path ? path.value().string() : name;
 }
 
 StorageResult FolderStorage::FolderProblem() const { return {m_Storage.FolderStatus().error()}; }

@@ -5,7 +5,8 @@
 // storage writes a temporary file, flushes it and renames it over the old
 // one), so a crash or a full disk at any moment leaves either the old or the
 // new file. Reads refuse files larger than any save can be, so a damaged or
-// forged file is never loaded whole. The save files lie directly in the
+// forged file is never loaded whole. Each write keeps the file it replaces
+// as "<name>.bak", the generation a damaged save falls back to. The save files lie directly in the
 // folder, so names with sub-folders are refused like names that leave it.
 
 #include "platform/storage/PrivateStorage.h"
@@ -26,6 +27,7 @@ public:
     StorageResult Delete(const std::string& name) override;
     StorageResult Rename(const std::string& from, const std::string& to) override;
     StorageResult FolderProblem() const override;
+    std::string Where(const std::string& name) const override;
 
 private:
     Platform::PrivateStorage m_Storage;

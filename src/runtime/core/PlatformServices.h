@@ -67,15 +67,19 @@ public:
     // The whole file; nullopt with `error` set when it cannot be read.
     virtual std::optional<std::vector<std::uint8_t>> Read(const std::string& name, std::string& error) const = 0;
     // Replaces the file so that a crash at any moment leaves either the old
-    // or the new content, never a mix.
+    // or the new content, never a mix; a folder on disk keeps the file it
+    // replaces as "<name>.bak", its previous generation.
     virtual StorageResult Write(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
-    // Removes the file; a missing file is not an error.
+    // Removes the file (and its previous generation); a missing file is not
+    // an error.
     virtual StorageResult Delete(const std::string& name) = 0;
     // Moves a file to another name in the folder, replacing it.
     virtual StorageResult Rename(const std::string& from, const std::string& to) = 0;
     // Why nothing can be stored at all (the folder could not be made);
     // empty when the folder is there.
     virtual StorageResult FolderProblem() const { return {}; }
+    // Where the file is, as the player would look for it.
+    virtual std::string Where(const std::string& name) const { return name; }
 };
 
 // One loaded asset bundle: its asset names and their bytes, in order.

@@ -79,6 +79,9 @@ void GameMaster::InitScrollScene()
     if (hooks.InitPanels) {
         hooks.InitPanels();
     }
+    // Every stored file has been read by now: the player learns which were
+    // damaged and what became of them.
+    SaveLoadGame::ReportDamage();
     if (hooks.InitSound) {
         hooks.InitSound();
     }

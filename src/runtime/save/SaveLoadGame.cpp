@@ -3,6 +3,7 @@
 #include "runtime/core/IPanelHost.h"
 #include "runtime/core/PathConfig.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/save/SaveNotice.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/LocalTime.h"
 #include "runtime/time/TimeMaster.h"
@@ -19,6 +20,7 @@ SaveLoadGame* SaveLoadGame::instance = nullptr;
 
 namespace {
 constexpr const char* kSaveErrorPanel = "SaveError";
+constexpr const char* kStorageNoticePanel = "StorageNotice";
 
 IPrivateStorage& Storage() { return *PlatformServices::Get().Storage; }
 
@@ -33,7 +35,7 @@ bool WriteFile(const char* name, const std::vector<std::uint8_t>& bytes, std::st
 
 // Keeps an unreadable save file for support instead of overwriting it with
 // the next save.
-void SaveLoadGame::SetAside(const std::string& name, const std::string& reason)
+std::string SaveLoadGame::SetAside(const std::string& name, const std::string& reason)
 {
     const auto stamp = TimeMaster::FormatDateTime(LocalNow(*PlatformServices::Get().Clock));
     std::string aside = name + ".damaged-" + stamp;
@@ -46,6 +48,32 @@ void SaveLoadGame::SetAside(const std::string& name, const std::string& reason)
     auto moved = Storage().Rename(name, aside);
     if (!moved.Ok()) {
         Platform::Log::Error("saves: could not set {} aside: {}", name, moved.Error);
+        return {};
+    }
+    return Storage().Where(aside);
+}
+
+namespace {
+std::vector<Platform::DamagedFile>& NotedDamage()
+{
+    static std::vector<Platform::DamagedFile> noted;
+    return noted;
+}
+} // namespace
+
+void SaveLoadGame::NoteDamage(Platform::DamagedFile damage) { NotedDamage().push_back(std::move(damage)); }
+
+void SaveLoadGame::ReportDamage()
+{
+    auto& noted = NotedDamage();
+    if (noted.empty()) {
+        return;
+    }
+    SaveNotice notice;
+    notice.Files = std::move(noted);
+    noted.clear();
+    if (auto* panels = IPanelHost::Current()) {
+        panels->ShowPanel(kStorageNoticePanel, notice);
     }
 }
 
@@ -53,21 +81,51 @@ namespace {
 template <class Decode>
 auto ReadSaveFile(const char* name, Decode decode) -> std::optional<decltype(decode(std::span<const std::uint8_t>{}))>
 {
+    using Value = decltype(decode(std::span<const std::uint8_t>{}));
+    // One generation: its bytes and value, or why it cannot be used.
+    auto attempt = [&](const std::string& file, std::vector<std::uint8_t>& bytes, std::string& reason) -> std::optional<Value> {
+        auto read = Storage().Read(file, reason);
+        if (!read) {
+            return std::nullopt;
+        }
+        bytes = std::move(*read);
+        try {
+            return decode(std::span<const std::uint8_t>(bytes));
+        } catch (const Larkspur::SaveFileError& e) {
+            reason = e.what();
+        }
+        return std::nullopt;
+    };
     if (!Storage().Exists(name)) {
         return std::nullopt;
     }
-    std::string error;
-    auto bytes = Storage().Read(name, error);
-    if (!bytes) {
-        SaveLoadGame::SetAside(name, error);
-        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    if (auto value = attempt(name, bytes, reason)) {
+        return value;
     }
-    try {
-        return decode(std::span<const std::uint8_t>(*bytes));
-    } catch (const Larkspur::SaveFileError& e) {
-        SaveLoadGame::SetAside(name, e.what());
+    Platform::DamagedFile damage;
+    damage.Name = std::string(name).substr(1);
+    damage.Reason = reason;
+    damage.KeptAs = SaveLoadGame::SetAside(name, reason);
+    const std::string backup = Platform::BackupName(name);
+    std::optional<Value> value;
+    std::string backupReason;
+    if (Storage().Exists(backup)) {
+        value = attempt(backup, bytes, backupReason);
     }
-    return std::nullopt;
+    if (value) {
+        // Back in place, so a crash before the next save still finds it.
+        if (auto restored = Storage().Write(name, bytes); !restored.Ok()) {
+            Platform::Log::Error("saves: could not put {} back as {}: {}", backup, name, restored.Error);
+        }
+        damage.Restored = true;
+        Platform::Log::Info("saves: {} read from its previous generation", name);
+    } else if (!backupReason.empty()) {
+        Platform::Log::Error("saves: {} cannot be read either ({})", backup, backupReason);
+    }
+    SaveLoadGame::NoteDamage(std::move(damage));
+    return value;
 }
 } // namespace
 
@@ -250,7 +308,7 @@ std::optional<std::vector<std::string>> SaveLoadGame::LoadUnlockedChapter()
 void SaveLoadGame::DeleteData()
 {
     for (const char* name : {PathConfig::SaveDataPath, PathConfig::SaveUnlockedPath}) {
-        if (!Storage().Exists(name)) {
+        if (!Storage().Exists(name) && !Storage().Exists(Platform::BackupName(name))) {
             continue;
         }
         auto result = Storage().Delete(name);

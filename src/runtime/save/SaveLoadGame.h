@@ -9,9 +9,13 @@
 // frame, three times per file.
 //
 // A save file that exists but cannot be read (damaged, or from another
-// build) is logged and set aside under "<name>.damaged-<time>", and the game
-// starts as if it were absent.
+// build) is logged and set aside under "<name>.damaged-<time>"; its previous
+// generation ("<name>.bak") is read instead and put back in its place, and
+// only when that fails too does the game start as if the file were absent.
+// Every damaged file (saves, preferences, achievements) is noted, and the
+// start tells the player in the storage notice.
 
+#include "platform/storage/Generations.h"
 #include "runtime/core/RoutineRunner.h"
 #include "story/state/UserStateData.h"
 
@@ -55,8 +59,14 @@ public:
     static void DeleteData();
 
     // Renames an unreadable save file to "<name>.damaged-<time>" so the next
-    // save cannot overwrite it; logs why.
-    static void SetAside(const std::string& name, const std::string& reason);
+    // save cannot overwrite it; logs why. Returns where it now is (empty
+    // when it could not be moved).
+    static std::string SetAside(const std::string& name, const std::string& reason);
+
+    // Notes a file found damaged, for the next notice.
+    static void NoteDamage(Platform::DamagedFile damage);
+    // Shows the storage notice for the files noted since the last one.
+    static void ReportDamage();
 
     // When the storage folder could not be made, shows the save-error panel
     // saying so (nothing the player does will be kept); else nothing.

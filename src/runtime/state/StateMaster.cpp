@@ -190,7 +190,11 @@ void StateMaster::InitState()
         if (!restoreError.empty()) {
             // The story starts, so it is the save that no longer fits it (ids
             // removed by an update): keep it from the new game's saves.
-            SaveLoadGame::SetAside(PathConfig::SaveDataPath, restoreError);
+            Platform::DamagedFile damage;
+            damage.Name = std::string(PathConfig::SaveDataPath).substr(1);
+            damage.Reason = restoreError;
+            damage.KeptAs = SaveLoadGame::SetAside(PathConfig::SaveDataPath, restoreError);
+            SaveLoadGame::NoteDamage(std::move(damage));
         }
     }
 
