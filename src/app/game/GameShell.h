@@ -39,6 +39,8 @@ public:
 
     // Runs the window loop until the game quits.
     void RunInteractive();
+    // Brings the window to the front.
+    void RaiseWindow() { window_->Raise(); }
 
     const std::string& ContentRoot() const { return options_.content; }
     Platform::ManualWallClock& WallClock() { return wallClock_; }

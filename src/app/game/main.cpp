@@ -18,6 +18,7 @@
 #include "app/session/DesktopServices.h"
 #include "app/session/GameScriptHost.h"
 #include "app/session/GameSession.h"
+#include "screens/menus/SettingsServices.h"
 #include "platform/bundles/StreamingAssets.h"
 #include "platform/core/WallClock.h"
 #include "platform/device/DeviceInfo.h"
@@ -113,6 +114,12 @@ int main(int argc, char** argv) {
     game.Content = shell->ContentRoot();
     game.Panels = Ossel::RegisterScreenPanels;
     game.StreamingAssets = Platform::DefaultStreamingAssetsRoot();
+    game.Quit = [] {
+        if (const auto& quit = Ossel::SettingsServices::Get().Quit) {
+            quit();
+        }
+    };
+    game.RaiseWindow = [&shell] { shell->RaiseWindow(); };
     if (player && !player->Settings().storage.empty()) {
         game.Storage = player->Settings().storage;
     } else if (player) {

@@ -1,6 +1,9 @@
 #include "app/session/GameSession.h"
 
 #include "app/session/PanelSetup.h"
+#include "app/session/RaiseRequests.h"
+#include "runtime/save/SaveNotice.h"
+#include "ui/UINameConfig.h"
 #include "platform/log/Log.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "platform/widgets/Canvas.h"
@@ -12,6 +15,7 @@ namespace Ossel {
 GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clock,
                          Platform::INotificationService& notifications, const Options& options)
     : m_World(world),
+      m_Lock(options.Storage),
       m_Storage(options.Storage),
       m_Preferences(m_Storage),
       m_Package(options.Content),
@@ -38,7 +42,7 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
             SaveLoadGame::NoteDamage(**damage);
         }
     }
-    if (options.Audio != Options::AudioOutput::None) {
+    if (options.Audio != Options::AudioOutput::None && m_Lock.Held()) {
         m_Audio = std::make_unique<Platform::AudioEngine>();
         if (options.Audio == Options::AudioOutput::Offline) {
             m_Audio->SetFrameDriven(true);
@@ -60,8 +64,21 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
         auto made = m_Templates.Instantiate(path, w, nullptr);
         return made ? made.value() : nullptr;
     }, options.Panels);
+    if (!m_Lock.Held()) {
+        // The other instance owns the saves: this one says so, asks it to
+        // come forward and leaves when the player closes the notice.
+        m_Lock.RequestRaise();
+        SaveNotice notice;
+        notice.What = SaveNotice::Kind::AlreadyRunning;
+        notice.OnClose = options.Quit;
+        if (auto* panels = IPanelHost::Current()) {
+            panels->ShowPanel(UINameConfig::StorageNotice, notice);
+        }
+        return;
+    }
     auto& object = world.CreateObject("GameMaster");
     m_Component = &object.AddComponent<GameMasterComponent>();
+    object.AddComponent<RaiseRequests>().Watch(m_Lock, options.RaiseWindow);
 }
 
 GameSession::~GameSession()

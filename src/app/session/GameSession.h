@@ -16,6 +16,7 @@
 #include "platform/package/PackageReader.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/World.h"
+#include "platform/storage/InstanceLock.h"
 #include "platform/storage/PrivateStorage.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "runtime/game/GameMasterComponent.h"
@@ -23,6 +24,7 @@
 #include "ui/PanelAssets.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,6 +52,10 @@ public:
         RuntimeSoundHost::TrackDecoding TrackDecoding = RuntimeSoundHost::TrackDecoding::Worker;
         // Seeds the managers' random draws; none: a different draw each run.
         std::optional<unsigned> RandomSeed;
+        // Brings the game's window to the front (a second instance asked).
+        std::function<void()> RaiseWindow;
+        // Ends the game (the player closed the notice of a second instance).
+        std::function<void()> Quit;
     };
 
     // Every reference must outlive the session.
@@ -66,8 +72,14 @@ public:
     // Every stored preference (for dumps).
     const auto& PreferenceEntries() const { return m_Preferences.Entries(); }
 
+    // Whether this session holds its storage folder; when another instance
+    // does, the session shows only the notice saying so and starts nothing.
+    bool HoldsStorage() const { return m_Lock.Held(); }
+
 private:
     Platform::World& m_World;
+    // Taken first: nothing of the folder is touched before it is known to be ours.
+    Platform::InstanceLock m_Lock;
     Platform::PrivateStorage m_Storage;
     Platform::Preferences m_Preferences;
     Platform::PackageReader m_Package;

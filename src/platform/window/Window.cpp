@@ -80,6 +80,13 @@ void Window::LeaveFullscreen() {
     if (fullscreen_) ToggleFullscreen();
 }
 
+void Window::Raise() {
+    if (handles_->window != nullptr) {
+        SDL_RestoreWindow(handles_->window);
+        SDL_RaiseWindow(handles_->window);
+    }
+}
+
 void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
 
 void Window::PollEvents(std::vector<InputEvent>& out) {

@@ -41,6 +41,9 @@ public:
     // Shows the frame drawn into the default framebuffer.
     void Present();
     void ToggleFullscreen();
+    // Brings the window to the front (restored if minimised), as far as the
+    // window manager lets it.
+    void Raise();
     // Back to the window from fullscreen; nothing when windowed.
     void LeaveFullscreen();
     bool Fullscreen() const { return fullscreen_; }
