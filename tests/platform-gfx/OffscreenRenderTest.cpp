@@ -281,6 +281,29 @@ TEST_F(OffscreenRenderTest, BrokenAndMissingTemplatesAreErrors) {
     ASSERT_TRUE(odd.ok());
     ASSERT_NE(odd.value()->GetComponent<Text>(), nullptr);
     EXPECT_FLOAT_EQ(odd.value()->GetComponent<Text>()->FontSize(), 45);
+
+    // A name of the wrong JSON type is an error naming the template, not an escaped exception.
+    std::ofstream(dir / "Typed.json") << R"({"name": "Typed", "children": [{"name": 5}]})";
+    const auto typed = library.Instantiate("UI/Typed", world, nullptr);
+    ASSERT_FALSE(typed.ok());
+    EXPECT_NE(typed.error().find("template \"UI/Typed\" has a value of the wrong type"), std::string::npos) << typed.error();
+
+    // Nesting deep enough to exhaust the stack is cut at the limit.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += R"({"name": "Deep", "children": [)";
+    deep += "{}";
+    for (int i = 0; i < 100000; ++i) deep += "]}";
+    std::ofstream(dir / "Deep.json") << deep;
+    const auto built = library.Instantiate("UI/Deep", world, nullptr);
+    ASSERT_TRUE(built.ok());
+    int depth = 1;
+    for (GameObject* node = built.value(); node->ChildCount() > 0; node = node->Child(0)) ++depth;
+    EXPECT_EQ(depth, TemplateLibrary::kMaxDepth);
+
+    std::ofstream(dir / "Huge.json") << R"({"name": ")" << std::string(TemplateLibrary::kMaxBytes, 'x') << R"("})";
+    const auto huge = library.Instantiate("UI/Huge", world, nullptr);
+    ASSERT_FALSE(huge.ok());
+    EXPECT_NE(huge.error().find("is larger than 4194304 bytes"), std::string::npos) << huge.error();
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ Result<const json*> TemplateLibrary::Load(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return &it->second;
     auto path = PathOf(name);
     if (!path.ok()) return Error{"templates: bad template name \"" + name + "\": " + path.error()};
+    std::error_code sizeError;
+    const std::uintmax_t bytes = std::filesystem::file_size(path.value(), sizeError);
+    if (!sizeError && bytes > kMaxBytes)
+        return Error{"templates: template \"" + name + "\" is larger than " + std::to_string(kMaxBytes) + " bytes"};
     std::ifstream in(path.value());
     if (!in) return Error{"templates: no template \"" + name + "\" (" + path.value().string() + ")"};
     std::stringstream text;
@@ -92,9 +96,28 @@ Result<GameObject*> TemplateLibrary::Instantiate(const std::string& name, World&
         return Error{loaded.error()};
     }
     building_.insert(name);
-    auto built = Build(*loaded.value(), world, parent, name);
+    Result<GameObject*> built = Error{""};
+    try {
+        built = BuildNested(*loaded.value(), world, parent, name);
+    } catch (const json::exception& error) {
+        // A value of the wrong JSON type somewhere below (a number where a name goes).
+        built = Error{"templates: template \"" + name + "\" has a value of the wrong type: " + error.what()};
+        Log::ErrorText(built.error());
+    }
     building_.erase(name);
     return built;
+}
+
+Result<GameObject*> TemplateLibrary::BuildNested(const json& node, World& world, GameObject* parent, const std::string& where) {
+    if (depth_ >= kMaxDepth) {
+        return Error{"templates: " + where + ": objects nested deeper than " + std::to_string(kMaxDepth) + " levels left out"};
+    }
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
+    return Build(node, world, parent, where);
 }
 
 Result<GameObject*> TemplateLibrary::Build(const json& node, World& world, GameObject* parent, const std::string& where) {
@@ -140,7 +163,7 @@ Result<GameObject*> TemplateLibrary::Build(const json& node, World& world, GameO
             Log::Warning("templates: {}: \"children\" must be a list", here);
         } else {
             for (const json& child : children) {
-                auto built = Build(child, world, object, here);
+                auto built = BuildNested(child, world, object, here);
                 if (!built.ok()) Log::WarningText(built.error());
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +29,11 @@ class World;
 // content/UI/README.md.
 class TemplateLibrary {
 public:
+    // Limits far above any shipped template, so that a damaged or hostile one fails
+    // with a message instead of exhausting the stack or the memory.
+    static constexpr int kMaxDepth = 64;
+    static constexpr std::uintmax_t kMaxBytes = 4u << 20;
+
     // Builds a component from its JSON description on an object; logs problems itself.
     using ComponentReader = std::function<void(GameObject& object, const nlohmann::json& description,
                                                TemplateLibrary& library)>;
@@ -37,7 +43,9 @@ public:
 
     // Instantiates a template under `parent` (null: a root object). The new object
     // keeps the template's local layout. Fails (logged) for a missing, unreadable or
-    // malformed template.
+    // malformed template, one larger than kMaxBytes and one whose values have the wrong
+    // JSON types (the message names the template and the library's complaint); objects
+    // nested deeper than kMaxDepth (nested templates included) are left out, logged.
     Result<GameObject*> Instantiate(const std::string& name, World& world, GameObject* parent);
     // Whether a template file exists for the name.
     bool Has(const std::string& name) const;
@@ -54,10 +62,12 @@ private:
     Result<const nlohmann::json*> Load(const std::string& name);
     Result<std::filesystem::path> PathOf(const std::string& name) const;
     Result<GameObject*> Build(const nlohmann::json& node, World& world, GameObject* parent, const std::string& where);
+    Result<GameObject*> BuildNested(const nlohmann::json& node, World& world, GameObject* parent, const std::string& where);
 
     std::filesystem::path root_;
     TemplateAssets* assets_;
     std::map<std::string, nlohmann::json> cache_;
+    int depth_ = 0;
     std::map<std::string, ComponentReader> readers_;
     std::set<std::string> building_;
 };
