@@ -58,15 +58,14 @@ void BM_MixOneSecondTwoMusicEightEffects(benchmark::State& state)
         b.SetVolume(0.5f);
         a.Play();
         b.Play();
-        for (int i = 0; i < 8; ++i)
-            fx.PlayOneShot(effect, 0.5f);
+        for (int i = 0; i < 8; ++i) fx.PlayOneShot(effect, 0.5f);
         state.ResumeTiming();
-        for (int mixed = 0; mixed < kRate; mixed += 1024)
-            engine.Render(block.data(), 1024);
+        for (int mixed = 0; mixed < kRate; mixed += 1024) engine.Render(block.data(), 1024);
         benchmark::DoNotOptimize(block.data());
     }
     // Seconds of audio mixed per second of CPU: 100 / this is the share of one core.
-    state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MixOneSecondTwoMusicEightEffects)->Unit(benchmark::kMicrosecond);
 
@@ -78,8 +77,7 @@ std::vector<std::byte> OggMinute()
     info.channels = 2;
     info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (file == nullptr)
-        return {};
+    if (file == nullptr) return {};
     const auto samples = Tone(44100 * 60, 44100, 330.0);
     // libvorbis stages each write on the stack: feed it in small blocks.
     for (sf_count_t at = 0; at < 44100 * 60; at += 4096)

@@ -25,7 +25,8 @@ namespace {
 
 using namespace Platform;
 
-std::shared_ptr<Font> PrintFont() {
+std::shared_ptr<Font> PrintFont()
+{
     static std::shared_ptr<Font> font = [] {
         std::string error;
         auto latin = Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &error);
@@ -41,7 +42,8 @@ public:
     explicit ChatSource(int count) : count_(count) {}
     int GetNumberOfCells(RecyclingScroller&) override { return count_; }
     float GetCellViewSize(RecyclingScroller&, int i) override { return i % 3 == 0 ? 160.0f : 110.0f; }
-    CellView* GetCellView(RecyclingScroller& scroller, int i, int) override {
+    CellView* GetCellView(RecyclingScroller& scroller, int i, int) override
+    {
         CellView* view = scroller.GetCellView("Message", [](GameObject& content) {
             World& world = content.GetWorld();
             GameObject& row = world.CreateObject("Message", &content);
@@ -75,7 +77,8 @@ private:
 // bouncing at the ends) with the glyph cache warm.
 class ChatListFrame {
 public:
-    explicit ChatListFrame(int cells) : source_(cells) {
+    explicit ChatListFrame(int cells) : source_(cells)
+    {
         GameObject& canvas = Canvas::CreateRoot(world_, "Canvas");
         GameObject& list = world_.CreateObject("List", &canvas);
         list.Transform().SetSizeDelta({1100, 2000});
@@ -92,7 +95,8 @@ public:
     }
 
     // Update, layout and collection of the draw list of one frame.
-    const DrawList& Step() {
+    const DrawList& Step()
+    {
         if (scroller_->ScrollPosition() >= scroller_->ScrollSize() - 1) direction_ = -1;
         if (scroller_->ScrollPosition() <= 0) direction_ = 1;
         scroller_->SetScrollPosition(scroller_->ScrollPosition() + 23 * direction_);
@@ -103,7 +107,8 @@ public:
         return drawList_;
     }
 
-    void Report(benchmark::State& state, std::size_t drawCalls) const {
+    void Report(benchmark::State& state, std::size_t drawCalls) const
+    {
         state.counters["draw_calls_max"] = static_cast<double>(drawCalls);
         state.counters["quads"] = static_cast<double>(drawList_.QuadCount());
         state.counters["views"] = static_cast<double>(scroller_->ActiveViews().size() + scroller_->RecycledCount());
@@ -120,7 +125,8 @@ private:
     std::size_t batches_ = 0;
 };
 
-void BM_ScrollListFrame(benchmark::State& state) {
+void BM_ScrollListFrame(benchmark::State& state)
+{
     if (!PrintFont()) {
         state.SkipWithError("needs fonts-dejavu-core and fonts-wqy-microhei");
         return;
@@ -134,7 +140,8 @@ BENCHMARK(BM_ScrollListFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicroseco
 // The same frame handed to OpenGL (an offscreen window; llvmpipe in CI):
 // vertex upload, state and draw calls. CPU time is the main thread's, as the
 // game's frame pays it; a software rasteriser's worker threads are not in it.
-void BM_ScrollListFrameWithGlSubmission(benchmark::State& state) {
+void BM_ScrollListFrameWithGlSubmission(benchmark::State& state)
+{
     if (!PrintFont()) {
         state.SkipWithError("needs fonts-dejavu-core and fonts-wqy-microhei");
         return;
@@ -161,4 +168,4 @@ void BM_ScrollListFrameWithGlSubmission(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollListFrameWithGlSubmission)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -14,19 +14,22 @@ namespace {
 
 using namespace Platform;
 
-std::vector<std::uint8_t> Bytes(const char* path) {
+std::vector<std::uint8_t> Bytes(const char* path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // 1,000 distinct Han characters from U+4E00.
-std::u32string ThousandHan() {
+std::u32string ThousandHan()
+{
     std::u32string text;
     for (char32_t c = 0x4E00; text.size() < 1000; ++c) text.push_back(c);
     return text;
 }
 
-void BM_AtlasGrowthPer1000Glyphs(benchmark::State& state) {
+void BM_AtlasGrowthPer1000Glyphs(benchmark::State& state)
+{
     const auto bytes = Bytes("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
     if (bytes.empty()) {
         state.SkipWithError("needs fonts-wqy-microhei");
@@ -49,7 +52,8 @@ void BM_AtlasGrowthPer1000Glyphs(benchmark::State& state) {
 }
 BENCHMARK(BM_AtlasGrowthPer1000Glyphs)->Unit(benchmark::kMillisecond);
 
-void BM_TextLayoutPer1000Glyphs(benchmark::State& state) {
+void BM_TextLayoutPer1000Glyphs(benchmark::State& state)
+{
     std::string error;
     auto latin = Font::FromBytes(Bytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), "latin", &error);
     auto cjk = Font::FromBytes(Bytes("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"), "cjk", &error);
@@ -75,6 +79,6 @@ void BM_TextLayoutPer1000Glyphs(benchmark::State& state) {
 }
 BENCHMARK(BM_TextLayoutPer1000Glyphs)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -63,10 +63,7 @@ void operator delete(void* pointer) noexcept
     g_HeapBytes.fetch_sub(static_cast<std::int64_t>(*reinterpret_cast<std::size_t*>(block)), std::memory_order_relaxed);
     std::free(block);
 }
-void operator delete(void* block, std::size_t) noexcept
-{
-    operator delete(block);
-}
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 #pragma GCC diagnostic pop
 
 namespace {
@@ -159,10 +156,7 @@ Larkspur::UserStateData Snapshot(int chapters)
     return data;
 }
 
-DateTime EndOf(int chapters)
-{
-    return DateTime::GameEpoch() + TimeSpan::FromTicks(ChapterSpan.Ticks() * chapters);
-}
+DateTime EndOf(int chapters) { return DateTime::GameEpoch() + TimeSpan::FromTicks(ChapterSpan.Ticks() * chapters); }
 
 // The first restore after loading, from the save-file bytes: every chapter and decision is
 // parsed once and kept by the tables, so its peak counts that memory too.

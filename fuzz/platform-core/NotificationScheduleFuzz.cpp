@@ -7,11 +7,12 @@
 
 #include "platform/notify/NotificationSchedule.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  const auto schedule = Platform::DecodeSchedule(text);
-  if (schedule) {
-    static_cast<void>(Platform::EncodeSchedule(schedule.value()));
-  }
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto schedule = Platform::DecodeSchedule(text);
+    if (schedule) {
+        static_cast<void>(Platform::EncodeSchedule(schedule.value()));
+    }
+    return 0;
 }

@@ -28,7 +28,8 @@ class Rows : public ScrollListDataSource {
 public:
     int GetNumberOfCells(RecyclingScroller&) override { return 50; }
     float GetCellViewSize(RecyclingScroller&, int i) override { return 60.0f + static_cast<float>(i % 3) * 40.0f; }
-    CellView* GetCellView(RecyclingScroller& scroller, int, int) override {
+    CellView* GetCellView(RecyclingScroller& scroller, int, int) override
+    {
         return scroller.GetCellView("Row", [](GameObject& content) {
             GameObject& row = content.GetWorld().CreateObject("Row", &content);
             row.AddComponent<Image>();
@@ -41,7 +42,8 @@ public:
 // A panel with two buttons and a scroll list, on a hand-moved clock.
 class FuzzHost : public ScriptHost {
 public:
-    FuzzHost() {
+    FuzzHost()
+    {
         GameObject& canvas = Canvas::CreateRoot(world_, "Canvas");
         GameObject& panel = world_.CreateObject("Panel", &canvas);
         panel.Transform().SetSizeDelta({1000, 1000});
@@ -60,12 +62,14 @@ public:
         scroller.ReloadData();
     }
     World& GetWorld() override { return world_; }
-    void RunFrame(double seconds) override {
+    void RunFrame(double seconds) override
+    {
         driver_.Step(seconds);
         events_.EndFrame();
     }
     void Deliver(const InputEvent& event) override { events_.Process(event); }
-    bool Screenshot(const std::string&, std::string& error) override {
+    bool Screenshot(const std::string&, std::string& error) override
+    {
         error = "no window";
         return false;
     }
@@ -81,7 +85,8 @@ private:
 };
 
 // Scripts whose steps would run too many frames for a fuzzer are only parsed.
-bool Quick(const nlohmann::json& value) {
+bool Quick(const nlohmann::json& value)
+{
     if (value.is_array())
         for (const auto& item : value)
             if (!Quick(item)) return false;
@@ -94,9 +99,10 @@ bool Quick(const nlohmann::json& value) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string text(reinterpret_cast<const char*>(data), size);
     auto player = ScriptPlayer::FromText(text);
     if (!player.ok() && player.error().empty()) __builtin_trap();

@@ -10,7 +10,8 @@
 #include "platform/text/TextLayout.h"
 #include "platform/text/Unicode.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static const std::shared_ptr<Platform::Font> font = [] {
         std::string error;
         return Platform::Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &error);

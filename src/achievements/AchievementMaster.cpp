@@ -177,8 +177,8 @@ void AchievementMaster::EndChapterCheck(const std::string& chapter)
     prefs.SetInt("endchapter", 1);
     prefs.Save();
     auto* host = IPanelHost::Current();
-    if (auto* settings = host != nullptr ? dynamic_cast<ISkipSettingView*>(host->FindPanel(UINameConfig::SettingsPanel))
-                                         : nullptr) {
+    if (auto* settings =
+            host != nullptr ? dynamic_cast<ISkipSettingView*>(host->FindPanel(UINameConfig::SettingsPanel)) : nullptr) {
         settings->RefreshSkip();
     }
 }
@@ -195,9 +195,8 @@ void AchievementMaster::DebugCheckAc15Conditions()
 bool AchievementMaster::Check(const std::string& chapterId) const
 {
     const auto* driver = StateMaster::Existing();
-    return driver != nullptr &&
-           std::find(driver->UnlockChapters.begin(), driver->UnlockChapters.end(), chapterId) !=
-               driver->UnlockChapters.end();
+    return driver != nullptr && std::find(driver->UnlockChapters.begin(), driver->UnlockChapters.end(), chapterId) !=
+                                    driver->UnlockChapters.end();
 }
 
 bool AchievementMaster::CheckCG(int pictureId) const

@@ -22,8 +22,7 @@ void ListDragScroll::ScrollBy(float dy)
         return;
     }
     auto& rect = m_Content->Transform();
-    const float overhang =
-        std::max(0.0f, rect.WorldRect().height - m_View->Transform().WorldRect().height);
+    const float overhang = std::max(0.0f, rect.WorldRect().height - m_View->Transform().WorldRect().height);
     auto position = rect.AnchoredPosition();
     position.y = std::clamp(position.y + dy, 0.0f, overhang);
     rect.SetAnchoredPosition(position);

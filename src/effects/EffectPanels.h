@@ -1,6 +1,7 @@
 #pragma once
 
-// The camera post effects and the fantasy background, registered with the panel manager (the background panel and the camera-effect hook).
+// The camera post effects and the fantasy background, registered with the panel manager (the background panel and the
+// camera-effect hook).
 
 #include "ui/UIMaster.h"
 

@@ -91,9 +91,9 @@ Platform::Routine FancyBackgroundUI::Rotate()
 {
     // Neighbouring rings turn against each other.
     const std::array<std::pair<Platform::RectTransform*, float>, 4> rings{{{m_MagicCircle_Core, 1.0f},
-                                                                            {m_MagicCircle_Inner, -1.0f},
-                                                                            {m_MagicCircle_Center, 1.0f},
-                                                                            {m_MagicCircle_Outer, -1.0f}}};
+                                                                           {m_MagicCircle_Inner, -1.0f},
+                                                                           {m_MagicCircle_Center, 1.0f},
+                                                                           {m_MagicCircle_Outer, -1.0f}}};
     while (m_IsRotate) {
         co_await Platform::EndOfFrame{};
         const auto dt = static_cast<float>(GetWorld().Time().deltaTime);

@@ -65,10 +65,17 @@ void MainCamera::StartFlashing() { StartEffect(PostEffectShader::Flashing, Scree
 void MainCamera::Start(ScreenEffect effect)
 {
     switch (effect) {
-    case ScreenEffect::Shaking: StartShaking(); break;
-    case ScreenEffect::Interference: StartInterference(); break;
-    case ScreenEffect::Flashing: StartFlashing(); break;
-    default: break;
+    case ScreenEffect::Shaking:
+        StartShaking();
+        break;
+    case ScreenEffect::Interference:
+        StartInterference();
+        break;
+    case ScreenEffect::Flashing:
+        StartFlashing();
+        break;
+    default:
+        break;
     }
 }
 
@@ -119,7 +126,8 @@ void MainCamera::OnRenderImage(const Platform::RenderImage& source, Platform::Re
         m_Material->SetVector(ids.ScreenResolution,
                               {static_cast<float>(source.Width()), static_cast<float>(source.Height()), 0, 0});
         break;
-    default: break;
+    default:
+        break;
     }
     blitter.Blit(source, &destination, m_Material.get());
 }

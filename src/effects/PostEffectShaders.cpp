@@ -118,7 +118,8 @@ void main() {
 
 // Samples at the very edge of a repeating image would blend in its opposite
 // edge; the effects that move the picture sample through inside() instead.
-const char* kEdgeGuard = "vec2 inside(vec2 uv) { vec2 h = 0.5 / vec2(textureSize(_MainTex, 0)); return clamp(uv, h, 1.0 - h); }\n";
+const char* kEdgeGuard =
+    "vec2 inside(vec2 uv) { vec2 h = 0.5 / vec2(textureSize(_MainTex, 0)); return clamp(uv, h, 1.0 - h); }\n";
 
 // The fragment with inside() declared right after its image.
 std::string Guarded(const char* fragment)
@@ -143,8 +144,11 @@ void RegisterPostEffectShaders()
                       Guarded(kShakingFragment),
                       {{"_TimeScale", 0.0f}, {"_Speed", 0.0f}, {"_OffsetX", 0.0f}, {"_OffsetY", 0.0f}},
                       {{"_ScreenResolution", {0, 0, 0, 0}}}});
-    library.Register({PostEffectShader::Interference, vertex, Guarded(kInterferenceFragment),
-                      {{"_TimeScale", 0.0f}, {"_Scale", 0.0f}}, {}});
+    library.Register({PostEffectShader::Interference,
+                      vertex,
+                      Guarded(kInterferenceFragment),
+                      {{"_TimeScale", 0.0f}, {"_Scale", 0.0f}},
+                      {}});
     library.Register({PostEffectShader::Flashing,
                       vertex,
                       kBscFragment,

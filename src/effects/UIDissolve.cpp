@@ -77,10 +77,7 @@ void UIDissolve::SetNoiseTex(std::shared_ptr<Platform::Texture> texture)
     defaultMaterial()->SetTexture(kNoise, noiseTex);
 }
 
-void UIDissolve::Awake()
-{
-    LoadNoise();
-}
+void UIDissolve::Awake() { LoadNoise(); }
 
 void UIDissolve::LoadNoise()
 {

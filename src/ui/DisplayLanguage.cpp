@@ -7,7 +7,8 @@ namespace Ossel {
 
 SystemLanguage DisplayLanguage()
 {
-    if (auto* languages = LanguageMaster::Existing(); languages != nullptr && languages->Language != SystemLanguage::Unset) {
+    if (auto* languages = LanguageMaster::Existing();
+        languages != nullptr && languages->Language != SystemLanguage::Unset) {
         return LanguageMaster::Normalize(languages->Language);
     }
     const auto* prefs = PlatformServices::Get().Preferences;

@@ -20,8 +20,7 @@ Platform::GameObject* FindChild(const Platform::GameObject& panel, std::string_v
 void LogMissingPart(const Platform::GameObject& panel, std::string_view path);
 
 // The component T of the child at the path, or null (logged).
-template <class T>
-T* FindPart(const Platform::GameObject& panel, std::string_view path)
+template <class T> T* FindPart(const Platform::GameObject& panel, std::string_view path)
 {
     auto* child = FindChild(panel, path);
     T* part = child != nullptr ? child->GetComponent<T>() : nullptr;

@@ -28,9 +28,12 @@ std::map<FontType, MadeFont>& Made()
 FontType TypeOf(FontRole role, SystemLanguage language)
 {
     switch (role) {
-    case FontRole::Print: return LanguageMaster::PrintFont(language);
-    case FontRole::Handwriting: return LanguageMaster::HandwritingFont(language);
-    case FontRole::Rune: return FontType::Rune;
+    case FontRole::Print:
+        return LanguageMaster::PrintFont(language);
+    case FontRole::Handwriting:
+        return LanguageMaster::HandwritingFont(language);
+    case FontRole::Rune:
+        return FontType::Rune;
     }
     return LanguageMaster::PrintFont(language);
 }
@@ -42,9 +45,12 @@ FontAsset ManagerFont(FontRole role, SystemLanguage language)
         return nullptr;
     }
     switch (role) {
-    case FontRole::Print: return languages->Print();
-    case FontRole::Handwriting: return languages->HandWriting();
-    case FontRole::Rune: return languages->Rune();
+    case FontRole::Print:
+        return languages->Print();
+    case FontRole::Handwriting:
+        return languages->HandWriting();
+    case FontRole::Rune:
+        return languages->Rune();
     }
     return nullptr;
 }
@@ -97,10 +103,7 @@ std::shared_ptr<Platform::Font> PanelFont(FontRole role, SystemLanguage language
     return font;
 }
 
-std::shared_ptr<Platform::Font> PrintFont(SystemLanguage language)
-{
-    return PanelFont(FontRole::Print, language);
-}
+std::shared_ptr<Platform::Font> PrintFont(SystemLanguage language) { return PanelFont(FontRole::Print, language); }
 
 bool FontRoleNamed(const std::string& name, FontRole& role)
 {

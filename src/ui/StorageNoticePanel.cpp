@@ -32,17 +32,18 @@ const StorageNoticePanel::Texts& StorageNoticePanel::TextsFor(SystemLanguage lan
                                "The game is already open in another window. Only one window can use your save at a "
                                "time, so this one will not start.",
                                "Close"};
-    static const Texts french{"Votre sauvegarde n'a pas pu être lue",
-                              "{file} était endommagé ; la copie précédente a été restaurée.",
-                              "{file} était endommagé et aucune copie plus ancienne n'a pu être lue : une nouvelle "
-                              "histoire a commencé.",
-                              "{file} était endommagé et aucune copie plus ancienne n'a pu être lue : il repart de zéro.",
-                              "Le fichier endommagé a été conservé ici : {path}",
-                              "OK",
-                              "Ossel est déjà lancé",
-                              "Le jeu est déjà ouvert dans une autre fenêtre. Une seule fenêtre peut utiliser votre "
-                              "sauvegarde à la fois : celle-ci ne démarrera pas.",
-                              "Fermer"};
+    static const Texts french{
+        "Votre sauvegarde n'a pas pu être lue",
+        "{file} était endommagé ; la copie précédente a été restaurée.",
+        "{file} était endommagé et aucune copie plus ancienne n'a pu être lue : une nouvelle "
+        "histoire a commencé.",
+        "{file} était endommagé et aucune copie plus ancienne n'a pu être lue : il repart de zéro.",
+        "Le fichier endommagé a été conservé ici : {path}",
+        "OK",
+        "Ossel est déjà lancé",
+        "Le jeu est déjà ouvert dans une autre fenêtre. Une seule fenêtre peut utiliser votre "
+        "sauvegarde à la fois : celle-ci ne démarrera pas.",
+        "Fermer"};
     static const Texts german{"Dein Spielstand konnte nicht gelesen werden",
                               "{file} war beschädigt; die vorherige Kopie wurde wiederhergestellt.",
                               "{file} war beschädigt und keine ältere Kopie war lesbar: Eine neue Geschichte hat "

@@ -31,10 +31,14 @@ Platform::Vector2 SlideOffset(const BaseUI& panel, Direction direction)
     const float w = std::abs(rect.width);
     const float h = std::abs(rect.height);
     switch (direction) {
-    case Direction::Top: return {0.0f, h};
-    case Direction::Bottom: return {0.0f, -h};
-    case Direction::Left: return {-w, 0.0f};
-    case Direction::Right: return {w, 0.0f};
+    case Direction::Top:
+        return {0.0f, h};
+    case Direction::Bottom:
+        return {0.0f, -h};
+    case Direction::Left:
+        return {-w, 0.0f};
+    case Direction::Right:
+        return {w, 0.0f};
     }
     return {};
 }
@@ -67,7 +71,9 @@ void UIMaster::Init()
     ScreenEffectIntensity = 0;
     if (auto* driver = StateMaster::Existing()) {
         m_StorySpecialEvents = driver->Story().SpecialEvent.Subscribe(
-            [this](Larkspur::UserState&, const Larkspur::SpecialEventArgs& args) { OnSpecialEvent(args.SpecialEventId); });
+            [this](Larkspur::UserState&, const Larkspur::SpecialEventArgs& args) {
+                OnSpecialEvent(args.SpecialEventId);
+            });
     }
     if (auto* sound = SoundMaster::Existing()) {
         m_SoundSpecialEvents = sound->SpecialEvent.Subscribe(
@@ -229,11 +235,21 @@ void UIMaster::FadeIn(const std::string& uiName, const PanelFactory& factory, UI
     }
     Platform::Ref<BaseUI> ref(panel);
     switch (animation) {
-    case UIAnimation::Fade: m_Routines.Start(FadeInRoutine(ref, time, param)); break;
-    case UIAnimation::SlideTop: m_Routines.Start(SlideInRoutine(ref, Direction::Top, time, param)); break;
-    case UIAnimation::SlideBottom: m_Routines.Start(SlideInRoutine(ref, Direction::Bottom, time, param)); break;
-    case UIAnimation::SlideLeft: m_Routines.Start(SlideInRoutine(ref, Direction::Left, time, param)); break;
-    case UIAnimation::SlideRight: m_Routines.Start(SlideInRoutine(ref, Direction::Right, time, param)); break;
+    case UIAnimation::Fade:
+        m_Routines.Start(FadeInRoutine(ref, time, param));
+        break;
+    case UIAnimation::SlideTop:
+        m_Routines.Start(SlideInRoutine(ref, Direction::Top, time, param));
+        break;
+    case UIAnimation::SlideBottom:
+        m_Routines.Start(SlideInRoutine(ref, Direction::Bottom, time, param));
+        break;
+    case UIAnimation::SlideLeft:
+        m_Routines.Start(SlideInRoutine(ref, Direction::Left, time, param));
+        break;
+    case UIAnimation::SlideRight:
+        m_Routines.Start(SlideInRoutine(ref, Direction::Right, time, param));
+        break;
     }
 }
 
@@ -245,11 +261,21 @@ void UIMaster::FadeOutUI(const std::string& uiName, UIAnimation animation, float
     }
     Platform::Ref<BaseUI> ref(panel);
     switch (animation) {
-    case UIAnimation::Fade: m_Routines.Start(FadeOutRoutine(ref, time)); break;
-    case UIAnimation::SlideTop: m_Routines.Start(SlideOutRoutine(ref, Direction::Top, time)); break;
-    case UIAnimation::SlideBottom: m_Routines.Start(SlideOutRoutine(ref, Direction::Bottom, time)); break;
-    case UIAnimation::SlideLeft: m_Routines.Start(SlideOutRoutine(ref, Direction::Left, time)); break;
-    case UIAnimation::SlideRight: m_Routines.Start(SlideOutRoutine(ref, Direction::Right, time)); break;
+    case UIAnimation::Fade:
+        m_Routines.Start(FadeOutRoutine(ref, time));
+        break;
+    case UIAnimation::SlideTop:
+        m_Routines.Start(SlideOutRoutine(ref, Direction::Top, time));
+        break;
+    case UIAnimation::SlideBottom:
+        m_Routines.Start(SlideOutRoutine(ref, Direction::Bottom, time));
+        break;
+    case UIAnimation::SlideLeft:
+        m_Routines.Start(SlideOutRoutine(ref, Direction::Left, time));
+        break;
+    case UIAnimation::SlideRight:
+        m_Routines.Start(SlideOutRoutine(ref, Direction::Right, time));
+        break;
     }
 }
 
@@ -342,8 +368,12 @@ void UIMaster::OnSpecialEvent(const std::string& id)
         Platform::Log::Warning("panels: special event {} has no intensity digit; intensity kept", id);
     }
     switch (id[3]) {
-    case '0': ShowScreenEffect(ScreenEffect::Shaking); break;
-    case '1': ShowScreenEffect(ScreenEffect::Interference); break;
+    case '0':
+        ShowScreenEffect(ScreenEffect::Shaking);
+        break;
+    case '1':
+        ShowScreenEffect(ScreenEffect::Interference);
+        break;
     case '2':
         if (m_Theme == Theme::Classic) {
             if (!IsUIOpen(UINameConfig::CutscenePanel)) {
@@ -352,8 +382,12 @@ void UIMaster::OnSpecialEvent(const std::string& id)
             TransferRuneEvent(ScreenEffectIntensity).Send();
         }
         break;
-    case '3': ShowEndPerformanceEvent(ScreenEffectIntensity > 0).Send(); break;
-    case '4': ShowScreenEffect(ScreenEffect::VolumetricLight); break;
+    case '3':
+        ShowEndPerformanceEvent(ScreenEffectIntensity > 0).Send();
+        break;
+    case '4':
+        ShowScreenEffect(ScreenEffect::VolumetricLight);
+        break;
     case '5':
         if (DevBuild()) {
             Platform::Log::Info("ShowDissolveScreen");
@@ -378,7 +412,8 @@ void UIMaster::OnSpecialEvent(const std::string& id)
         UpdateNameEvent().Send();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -404,7 +439,8 @@ void UIMaster::ShowScreenEffect(ScreenEffect effect)
     case ScreenEffect::VolumetricLight:
         m_Routines.Start(VolumetricLightRoutine([this] { ShowUI(UINameConfig::BlackScreenPanel); }));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -57,8 +57,7 @@ public:
     void SetTemplateLoader(TemplateLoader loader) { m_TemplateLoader = std::move(loader); }
     // The class a name gets when a generic show creates it.
     void RegisterPanel(const std::string& name, PanelFactory factory) { m_Factories[name] = std::move(factory); }
-    template <class T>
-    void RegisterPanel(const std::string& name)
+    template <class T> void RegisterPanel(const std::string& name)
     {
         RegisterPanel(name, [](Platform::GameObject& o) -> BaseUI& { return o.AddComponent<T>(); });
     }
@@ -78,8 +77,7 @@ public:
     void Init() override;
 
     // Shows the panel, creating it first with class T when absent.
-    template <class T>
-    T* ShowUI(const std::string& uiName, const std::any& param = {})
+    template <class T> T* ShowUI(const std::string& uiName, const std::any& param = {})
     {
         BaseUI* panel = Obtain(uiName, [](Platform::GameObject& o) -> BaseUI& { return o.AddComponent<T>(); });
         if (panel != nullptr) {
@@ -87,8 +85,7 @@ public:
         }
         return dynamic_cast<T*>(panel);
     }
-    template <class T>
-    T* ShowUI(const std::string& uiName, BaseUI::Callback callback, const std::any& param)
+    template <class T> T* ShowUI(const std::string& uiName, BaseUI::Callback callback, const std::any& param)
     {
         BaseUI* panel = Obtain(uiName, [](Platform::GameObject& o) -> BaseUI& { return o.AddComponent<T>(); });
         if (panel != nullptr) {
@@ -113,8 +110,8 @@ public:
     template <class T>
     void FadeInUI(const std::string& uiName, UIAnimation animation, float time, const std::any& param = {})
     {
-        FadeIn(uiName, [](Platform::GameObject& o) -> BaseUI& { return o.AddComponent<T>(); }, animation, time,
-               param);
+        FadeIn(
+            uiName, [](Platform::GameObject& o) -> BaseUI& { return o.AddComponent<T>(); }, animation, time, param);
     }
     // Takes the panel out: Fade fades out, the slides slide out towards
     // their side; the panel is hidden at the end.

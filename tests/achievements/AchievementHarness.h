@@ -65,7 +65,8 @@ public:
 class AchievementHarness : public PanelHarness {
 public:
     AchievementHarness()
-        : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"), Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
+        : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"),
+          Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
     {
         for (const char* name : {"LocalAchievements", "PushAchievementUI", "Achievement Notice"}) {
             const std::string path = std::string("UI/") + name;

@@ -106,8 +106,8 @@ TEST(AchievementRulesTest, RouteProgressCountsReachedRouteChapters)
         std::size_t Reached;
         float Percent;
     };
-    for (const auto& c : std::vector<Case>{{0, 0.0f}, {130, 50.0f}, {259, 259.0f / 286.0f * 110.0f}, {260, 100.0f},
-                                           {286, 100.0f}}) {
+    for (const auto& c :
+         std::vector<Case>{{0, 0.0f}, {130, 50.0f}, {259, 259.0f / 286.0f * 110.0f}, {260, 100.0f}, {286, 100.0f}}) {
         Progress progress;
         progress.Chapters = RouteIds(c.Reached);
         progress.Chapters.insert("3331");

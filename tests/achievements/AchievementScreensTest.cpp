@@ -71,7 +71,7 @@ TEST(AchievementScreensTest, TheListShowsEarnedAndLockedRows)
             << n;
     }
     EXPECT_EQ(h.TextOf(kList, Row(7) + "/Description"), "They say that feeding a familiar spirit increases its "
-                                                         "intimacy level... that doesn't sound right...");
+                                                        "intimacy level... that doesn't sound right...");
     EXPECT_EQ(h.TextOf(kList, Row(6) + "/Description"), "We'll make it home, one way or another.");
     EXPECT_FLOAT_EQ(h.Child(kList, "Header")->Transform().LocalPosition().y, 1200.0f);
 }

@@ -15,10 +15,7 @@
 
 namespace AssetTests {
 
-inline std::filesystem::path ContentDir()
-{
-    return std::filesystem::path(OSSEL_SOURCE_DIR) / "content";
-}
+inline std::filesystem::path ContentDir() { return std::filesystem::path(OSSEL_SOURCE_DIR) / "content"; }
 
 // A decoded audio file: interleaved float samples.
 struct DecodedAudio {
@@ -82,7 +79,8 @@ inline std::vector<TrackLayout> ReadTrackLayouts()
     Corvel::Utility::CsvSlice csv = ReadTable(ContentDir() / "Audio" / "Config.csv", 5);
     std::vector<TrackLayout> tracks;
     for (int row = 0; row < csv.NRow(); ++row) {
-        SectionRow s{csv.Get(row, 0), csv.Get(row, 1), csv.Get(row, 2), std::stod(csv.Get(row, 3)), std::stod(csv.Get(row, 4))};
+        SectionRow s{csv.Get(row, 0), csv.Get(row, 1), csv.Get(row, 2), std::stod(csv.Get(row, 3)),
+                     std::stod(csv.Get(row, 4))};
         if (!s.TrackId.empty() || tracks.empty()) {
             tracks.push_back(TrackLayout{s.TrackId, s.TrackName, {}});
         }
@@ -91,4 +89,4 @@ inline std::vector<TrackLayout> ReadTrackLayouts()
     return tracks;
 }
 
-}  // namespace AssetTests
+} // namespace AssetTests

@@ -17,10 +17,7 @@ using Larkspur::Storyboard::ControlMap;
 using Larkspur::Storyboard::SoundMap;
 using Larkspur::Storyboard::SpecialEventTrigger;
 
-SoundMap LoadSoundMap()
-{
-    return SoundMap(ReadTable(ContentDir() / "Audio" / "Config.csv", SoundMap::EXPECTED_NCOL));
-}
+SoundMap LoadSoundMap() { return SoundMap(ReadTable(ContentDir() / "Audio" / "Config.csv", SoundMap::EXPECTED_NCOL)); }
 
 ControlMap LoadControlMap()
 {
@@ -132,4 +129,4 @@ TEST(AudioTables, ControlCuesWaitForAnExistingSectionRunAndFireInsideIt)
     }
 }
 
-}  // namespace
+} // namespace

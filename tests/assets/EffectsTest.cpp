@@ -11,7 +11,7 @@ using namespace AssetTests;
 
 // The resource names the screens load (spellings are theirs).
 const char* const kEffects[] = {
-    "MessageRecieved", "MessageSent", "Keyboard2", "FancyMessageRecieved",
+    "MessageRecieved",   "MessageSent", "Keyboard2",       "FancyMessageRecieved",
     "FancyOptionAppear", "ButtonClick", "ButtonClickBack", "fire",
 };
 
@@ -39,4 +39,4 @@ TEST(SoundEffects, EveryEffectDecodesIsAudibleAndStartsAndEndsOnSilence)
     }
 }
 
-}  // namespace
+} // namespace

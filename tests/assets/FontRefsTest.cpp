@@ -25,7 +25,8 @@ struct FontCase {
 const std::vector<FontCase>& FontCases()
 {
     static const std::vector<FontCase> cases = {
-        {"nunito_sans/nunitosans-regular", {U'A', U'z', U'\u00E9', U'\u00DF', U'\u4E2D', U'\u6C49', U'\u6F22', U'\u570B'}},
+        {"nunito_sans/nunitosans-regular",
+         {U'A', U'z', U'\u00E9', U'\u00DF', U'\u4E2D', U'\u6C49', U'\u6F22', U'\u570B'}},
         {"gochi_hand/gochihand-regular", {U'A', U'z', U'\u00E9', U'\u00E7', U'\u00DF', U'\u00FC'}},
         {"zhi_mang_xing/zhimangxing-regular", {U'\u6C49', U'\u8BED', U'\u4F60', U'\u597D'}},
         {"i_pencrane_b", {U'\u6F22', U'\u8A9E', U'\u4F60', U'\u597D'}},
@@ -49,7 +50,8 @@ TEST(FontBundles, EachReferenceNamesAnInstalledFontThatDrawsItsScripts)
         std::string rest;
         EXPECT_FALSE(std::getline(in, rest) && !rest.empty()) << "a font reference is one line";
         ASSERT_EQ(path.rfind("/usr/share/fonts/", 0), 0u) << "fonts come from Debian packages: " << path;
-        ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path << " (is its package in scripts/deps.txt installed?)";
+        ASSERT_TRUE(std::filesystem::is_regular_file(path))
+            << path << " (is its package in scripts/deps.txt installed?)";
         FT_Face face = nullptr;
         ASSERT_EQ(FT_New_Face(library, path.c_str(), 0, &face), 0) << path;
         for (char32_t ch : font.MustDraw) {
@@ -63,12 +65,11 @@ TEST(FontBundles, EachReferenceNamesAnInstalledFontThatDrawsItsScripts)
 // What the transliteration of the fantasy look promises: each Latin letter, in either
 // case, is drawn as its Elder Futhark rune.
 constexpr std::pair<char32_t, char32_t> kLetterRunes[] = {
-    {U'a', U'\u16A8'}, {U'b', U'\u16D2'}, {U'c', U'\u16B2'}, {U'd', U'\u16DE'}, {U'e', U'\u16D6'},
-    {U'f', U'\u16A0'}, {U'g', U'\u16B7'}, {U'h', U'\u16BA'}, {U'i', U'\u16C1'}, {U'j', U'\u16C3'},
-    {U'k', U'\u16B2'}, {U'l', U'\u16DA'}, {U'm', U'\u16D7'}, {U'n', U'\u16BE'}, {U'o', U'\u16DF'},
-    {U'p', U'\u16C8'}, {U'q', U'\u16B2'}, {U'r', U'\u16B1'}, {U's', U'\u16CA'}, {U't', U'\u16CF'},
-    {U'u', U'\u16A2'}, {U'v', U'\u16B9'}, {U'w', U'\u16B9'}, {U'x', U'\u16EA'}, {U'y', U'\u16C7'},
-    {U'z', U'\u16C9'}};
+    {U'a', U'\u16A8'}, {U'b', U'\u16D2'}, {U'c', U'\u16B2'}, {U'd', U'\u16DE'}, {U'e', U'\u16D6'}, {U'f', U'\u16A0'},
+    {U'g', U'\u16B7'}, {U'h', U'\u16BA'}, {U'i', U'\u16C1'}, {U'j', U'\u16C3'}, {U'k', U'\u16B2'}, {U'l', U'\u16DA'},
+    {U'm', U'\u16D7'}, {U'n', U'\u16BE'}, {U'o', U'\u16DF'}, {U'p', U'\u16C8'}, {U'q', U'\u16B2'}, {U'r', U'\u16B1'},
+    {U's', U'\u16CA'}, {U't', U'\u16CF'}, {U'u', U'\u16A2'}, {U'v', U'\u16B9'}, {U'w', U'\u16B9'}, {U'x', U'\u16EA'},
+    {U'y', U'\u16C7'}, {U'z', U'\u16C9'}};
 
 constexpr const char* kRuneSource = "/usr/share/fonts/opentype/junicode/JunicodeTwoBeta-Regular.otf";
 
@@ -102,4 +103,4 @@ TEST(RuneFace, LatinLettersDrawTheirRunesAndEverythingElseStaysAsInItsSourceFont
     FT_Done_FreeType(library);
 }
 
-}  // namespace
+} // namespace

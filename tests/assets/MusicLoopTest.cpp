@@ -80,4 +80,4 @@ TEST(MusicLoops, TheStopTrackIsSilent)
     EXPECT_LT(Peak(audio, 0, audio.Frames()), 1e-4f);
 }
 
-}  // namespace
+} // namespace

@@ -102,7 +102,8 @@ TEST(Sprites, EverySpriteTheScreensLoadDecodesWithTransparentSurroundings)
             EXPECT_EQ(image.At(0, 0, 3), 0) << "corners stay transparent";
             EXPECT_EQ(image.At(image.Width - 1, 0, 3), 0);
             EXPECT_EQ(image.At(image.Width / 2, image.Height / 2, 3) > 0, sprite.SolidCentre)
-                << "bubbles, the send button, the rune wheel and the circle's core fill their middle; gears and rings have a hole";
+                << "bubbles, the send button, the rune wheel and the circle's core fill their middle; gears and rings "
+                   "have a hole";
         }
     }
 }
@@ -130,4 +131,4 @@ TEST(Sprites, DissolveNoiseTilesAcrossItsEdges)
     EXPECT_LT(rowStep(image.Height - 1, 0), 3.0 * rowStep(image.Height / 2, image.Height / 2 + 1) + 2.0);
 }
 
-}  // namespace
+} // namespace

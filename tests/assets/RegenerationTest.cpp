@@ -21,9 +21,11 @@ std::string ReadBytes(const fs::path& path)
 }
 
 // The generated folders under content/, relative to it, and the extension of their files.
-const std::pair<const char*, const char*> kGenerated[] = {
-    {"bundles/audio", ".ogg"}, {"bundles/cg", ".png"}, {"bundles/sprite", ".png"}, {"bundles/font", ".otf"},
-    {"Effects", ".wav"}};
+const std::pair<const char*, const char*> kGenerated[] = {{"bundles/audio", ".ogg"},
+                                                          {"bundles/cg", ".png"},
+                                                          {"bundles/sprite", ".png"},
+                                                          {"bundles/font", ".otf"},
+                                                          {"Effects", ".wav"}};
 
 std::set<std::string> FilesIn(const fs::path& root, const char* dir, const char* extension)
 {
@@ -56,4 +58,4 @@ TEST(AssetRegeneration, TheGeneratorRewritesTheCommittedAssetsByteForByte)
     fs::remove_all(out);
 }
 
-}  // namespace
+} // namespace

@@ -42,7 +42,8 @@ std::string MusicCodeProblem(const std::string& code, const std::vector<TrackLay
     if (std::string("123457").find(code[0]) == std::string::npos) {
         return "unknown mode digit";
     }
-    auto track = std::find_if(tracks.begin(), tracks.end(), [&](const TrackLayout& t) { return t.Id == code.substr(1, 1); });
+    auto track =
+        std::find_if(tracks.begin(), tracks.end(), [&](const TrackLayout& t) { return t.Id == code.substr(1, 1); });
     if (track == tracks.end()) {
         return "unknown track";
     }
@@ -60,7 +61,8 @@ std::string MusicCodeProblem(const std::string& code, const std::vector<TrackLay
 TEST(StoryMusicCues, EveryMusicCodeAndControlCueOfThePlotScriptsCanPlay)
 {
     std::vector<TrackLayout> tracks = ReadTrackLayouts();
-    ControlMap controls(ReadTable(ContentDir() / "Audio" / "ControlTree" / "ControlTree.csv", ControlMap::EXPECTED_NCOL));
+    ControlMap controls(
+        ReadTable(ContentDir() / "Audio" / "ControlTree" / "ControlTree.csv", ControlMap::EXPECTED_NCOL));
     int checked = 0;
     for (const auto& folder : std::filesystem::directory_iterator(ContentDir())) {
         const std::string name = folder.path().filename().string();
@@ -91,8 +93,8 @@ TEST(StoryMusicCues, EveryMusicCodeAndControlCueOfThePlotScriptsCanPlay)
                     ASSERT_TRUE(controls.Contains(control->ControlId)) << where << ": control " << control->ControlId;
                     const std::string clip = controls[control->ControlId].front().ClipID;
                     EXPECT_TRUE(lastCode.size() == 4 && lastCode.substr(1) == clip)
-                        << where << ": control " << control->ControlId << " waits for " << clip << " but the music before it is "
-                        << (lastCode.empty() ? "none" : lastCode);
+                        << where << ": control " << control->ControlId << " waits for " << clip
+                        << " but the music before it is " << (lastCode.empty() ? "none" : lastCode);
                     ++checked;
                 }
             }
@@ -123,4 +125,4 @@ TEST(StoryMusicCues, BrokenMusicCodesAreCaught)
     }
 }
 
-}  // namespace
+} // namespace

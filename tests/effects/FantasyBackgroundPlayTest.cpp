@@ -46,12 +46,13 @@ TEST(FantasyBackgroundPlay, TheFantasySceneOpensOverTheParchment)
     const fs::path dir = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "fantasy-background-play";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    RunGame(dir, "first", json::array({{{"frames", 5}},
-                                       {{"tap", "NotificationConfirmation/YesButton"}},
-                                       {{"run_s", 14}},
-                                       {{"tap", "MainPanel"}},
-                                       {{"run_s", 3}},
-                                       {{"away_s", 1}}}));
+    RunGame(dir, "first",
+            json::array({{{"frames", 5}},
+                         {{"tap", "NotificationConfirmation/YesButton"}},
+                         {{"run_s", 14}},
+                         {{"tap", "MainPanel"}},
+                         {{"run_s", 3}},
+                         {{"away_s", 1}}}));
     const fs::path save = dir / "storage" / "data.bin";
     ASSERT_TRUE(fs::exists(save)) << "the first run saved its story";
     Larkspur::UserStateData data = Larkspur::DecodeUserStateData(ReadBytes(save));
@@ -61,13 +62,14 @@ TEST(FantasyBackgroundPlay, TheFantasySceneOpensOverTheParchment)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
     const std::string shot = (dir / "fantasy.png").string();
-    const auto lines = RunGame(dir, "fantasy", json::array({{{"frames", 5}},
-                                                            {{"run_s", 14}},
-                                                            {{"tap", "MainPanel"}},
-                                                            {{"run_s", 3}},
-                                                            {{"screenshot", shot}},
-                                                            {{"dump", {"FancyBackgroundPanel/Background",
-                                                                       "FancyBackgroundPanel/MagicCircle/Core"}}}}));
+    const auto lines = RunGame(
+        dir, "fantasy",
+        json::array({{{"frames", 5}},
+                     {{"run_s", 14}},
+                     {{"tap", "MainPanel"}},
+                     {{"run_s", 3}},
+                     {{"screenshot", shot}},
+                     {{"dump", {"FancyBackgroundPanel/Background", "FancyBackgroundPanel/MagicCircle/Core"}}}}));
     ASSERT_FALSE(lines.empty());
     const json& dump = lines[lines.size() - 2];
     ASSERT_TRUE(dump.contains("panels_open")) << dump.dump();

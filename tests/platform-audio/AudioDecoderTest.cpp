@@ -12,7 +12,8 @@ namespace {
 using AudioTest::Encode;
 using Platform::DecodeAudioClip;
 
-double RmsErrorAgainstSine(const Platform::AudioClip& clip, double hz, float amplitude, std::size_t from, std::size_t to)
+double RmsErrorAgainstSine(const Platform::AudioClip& clip, double hz, float amplitude, std::size_t from,
+                           std::size_t to)
 {
     double sum = 0.0;
     for (std::size_t i = from; i < to; ++i) {

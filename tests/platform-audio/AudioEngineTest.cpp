@@ -27,11 +27,11 @@ TEST_P(ScheduledJoin, EndToEndSourcesLeaveNoGapAndNoOverlap)
     a.SetClip(clip);
     b.SetClip(clip);
     a.SetTimeSamples(100);
-    a.PlayScheduled(0.01);          // frame 480
-    a.SetScheduledEndTime(0.0625);  // frame 3000
+    a.PlayScheduled(0.01);         // frame 480
+    a.SetScheduledEndTime(0.0625); // frame 3000
     b.SetTimeSamples(2000);
     b.PlayScheduled(0.0625);
-    b.SetScheduledEndTime(0.125);   // frame 6000
+    b.SetScheduledEndTime(0.125); // frame 6000
 
     const auto out = AudioTest::RenderLeft(engine, 7000, GetParam());
     std::vector<float> expected(480, 0.0f);
@@ -112,9 +112,9 @@ TEST(AudioEngine, OneShotsOverlapAndFollowTheSourceVolume)
     AudioTest::RenderLeft(engine, 200);
     ASSERT_TRUE(effects.PlayOneShot(AudioTest::ConstantClip(1000, kRate, 0.5f), 0.5f));
     const auto out = AudioTest::RenderLeft(engine, 1200);
-    EXPECT_FLOAT_EQ(out[0], 0.125f + 0.125f);    // both sound together
+    EXPECT_FLOAT_EQ(out[0], 0.125f + 0.125f); // both sound together
     EXPECT_FLOAT_EQ(out[799], 0.125f + 0.125f);
-    EXPECT_FLOAT_EQ(out[800], 0.125f);           // the first has ended
+    EXPECT_FLOAT_EQ(out[800], 0.125f); // the first has ended
     EXPECT_FLOAT_EQ(out[1199], 0.0f);
     EXPECT_EQ(engine.DspSamples(), 1400);
     EXPECT_FALSE(effects.PlayOneShot(nullptr));
@@ -141,8 +141,7 @@ TEST(AudioEngine, VolumeChangesGlideOverOneBlockThenHold)
     const auto glide = AudioTest::RenderLeft(engine, 100, 100);
     EXPECT_LT(glide[0], 1.0f);
     EXPECT_GT(glide[0], 0.9f);
-    for (std::size_t i = 1; i < glide.size(); ++i)
-        EXPECT_LT(glide[i], glide[i - 1]);
+    for (std::size_t i = 1; i < glide.size(); ++i) EXPECT_LT(glide[i], glide[i - 1]);
     EXPECT_FLOAT_EQ(glide.back(), 0.0f);
     EXPECT_EQ(AudioTest::RenderLeft(engine, 100, 100), std::vector<float>(100, 0.0f));
     s.SetVolume(7.0f);
@@ -161,8 +160,7 @@ TEST(AudioEngine, InvalidSourceIsHarmless)
     EXPECT_EQ(none.Clip(), nullptr);
 
     AudioEngine engine(kRate);
-    for (int i = 0; i < Platform::AudioMixer::kMaxSources; ++i)
-        EXPECT_TRUE(engine.CreateSource().Valid());
+    for (int i = 0; i < Platform::AudioMixer::kMaxSources; ++i) EXPECT_TRUE(engine.CreateSource().Valid());
     EXPECT_FALSE(engine.CreateSource().Valid());
 }
 
@@ -204,8 +202,7 @@ TEST(AudioEngine, FrameDrivenEngineWithoutDeviceFollowsFrameTime)
     AudioSource s = engine.CreateSource();
     s.SetClip(AudioTest::ConstantClip(kRate, kRate, 0.5f));
     s.Play();
-    for (int frame = 0; frame < 60; ++frame)
-        engine.Pump(1.0 / 60.0);
+    for (int frame = 0; frame < 60; ++frame) engine.Pump(1.0 / 60.0);
     // Fractions of a frame carry over, so 60 frames of 1/60 s are one second.
     EXPECT_NEAR(static_cast<double>(engine.DspSamples()), kRate, 1.0);
     EXPECT_EQ(s.TimeSamples(), engine.DspSamples());

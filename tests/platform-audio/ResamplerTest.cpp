@@ -74,8 +74,7 @@ TEST(Resampler, DownsamplingRemovesContentAboveNyquist)
     const auto output = resampler.Process(input.data(), frames);
     double energy = 0.0;
     const std::size_t outFrames = output.size() / 2;
-    for (std::size_t j = 200; j + 200 < outFrames; ++j)
-        energy += static_cast<double>(output[2 * j]) * output[2 * j];
+    for (std::size_t j = 200; j + 200 < outFrames; ++j) energy += static_cast<double>(output[2 * j]) * output[2 * j];
     EXPECT_LT(std::sqrt(energy / static_cast<double>(outFrames - 400)), 1e-3);
 }
 
@@ -86,8 +85,7 @@ TEST(Resampler, MonoAndEmptyInput)
     const std::vector<float> ones(4410, 1.0f);
     const auto out = mono.Process(ones.data(), ones.size());
     ASSERT_EQ(out.size(), 4800u);
-    for (std::size_t j = 100; j + 100 < out.size(); ++j)
-        ASSERT_NEAR(out[j], 1.0f, 1e-4) << j;
+    for (std::size_t j = 100; j + 100 < out.size(); ++j) ASSERT_NEAR(out[j], 1.0f, 1e-4) << j;
 }
 
 } // namespace

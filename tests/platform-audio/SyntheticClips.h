@@ -9,11 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ namespace AudioTest {
 
 // Frame i holds (i + 1) / scale on the left and its negation on the right.
 inline std::shared_ptr<const Platform::AudioClip> RampClip(std::size_t frames, int rate, float scale = 1 << 20,
-                                                          float offset = 0.0f)
+                                                           float offset = 0.0f)
 {
     std::vector<float> data(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
@@ -42,8 +42,7 @@ inline std::vector<float> Sine(std::size_t frames, int rate, double hz, float am
     std::vector<float> data(frames * channels);
     for (std::size_t i = 0; i < frames; ++i) {
         const float v = amplitude * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / rate));
-        for (int c = 0; c < channels; ++c)
-            data[i * channels + c] = v;
+        for (int c = 0; c < channels; ++c) data[i * channels + c] = v;
     }
     return data;
 }
@@ -62,8 +61,7 @@ inline std::vector<float> RenderLeft(Platform::AudioEngine& engine, std::size_t 
     while (left.size() < frames) {
         const std::size_t n = std::min(block, frames - left.size());
         engine.Render(buffer.data(), n);
-        for (std::size_t i = 0; i < n; ++i)
-            left.push_back(buffer[2 * i]);
+        for (std::size_t i = 0; i < n; ++i) left.push_back(buffer[2 * i]);
     }
     return left;
 }
@@ -72,8 +70,7 @@ inline std::vector<float> RenderLeft(Platform::AudioEngine& engine, std::size_t 
 inline std::vector<float> ClipLeft(const Platform::AudioClip& clip, std::int64_t from, std::int64_t to)
 {
     std::vector<float> left;
-    for (std::int64_t i = from; i < to; ++i)
-        left.push_back(clip.Data()[2 * i]);
+    for (std::int64_t i = from; i < to; ++i) left.push_back(clip.Data()[2 * i]);
     return left;
 }
 
@@ -89,8 +86,7 @@ inline std::vector<std::byte> Encode(const std::vector<float>& samples, int chan
     info.format = format;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
-    if (file == nullptr)
-        return {};
+    if (file == nullptr) return {};
     // libvorbis stages each write on the stack: feed it in small blocks.
     const auto frames = static_cast<sf_count_t>(samples.size() / channels);
     for (sf_count_t at = 0; at < frames; at += 4096)

@@ -12,7 +12,8 @@ namespace {
 // Records animation events and what the animator said when they came.
 class Recorder : public Component, public AnimationMethods {
 public:
-    explicit Recorder(Animator* animator = nullptr) : animator_(animator) {
+    explicit Recorder(Animator* animator = nullptr) : animator_(animator)
+    {
         RegisterAnimationMethod("OnAnimationStart", [this] { Note("start"); });
         RegisterAnimationMethod("OnAnimationComplete", [this] { Note("complete"); });
         RegisterAnimatedFloat("shaderThreshold", &threshold);
@@ -21,7 +22,8 @@ public:
     float threshold = 0;
 
 private:
-    void Note(const std::string& what) {
+    void Note(const std::string& what)
+    {
         std::string entry = what;
         if (animator_) {
             entry += "@" + animator_->GetCurrentAnimatorStateInfo(0).name;
@@ -33,7 +35,8 @@ private:
 };
 
 std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, const std::string& property, float from,
-                                    float to) {
+                                    float to)
+{
     auto clip = std::make_shared<AnimationClip>(name);
     clip->AddBinding({"", property, AnimationCurve({{0, from}, {length, to}})});
     return clip;
@@ -41,7 +44,8 @@ std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, const
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         object.AddComponent<AlphaGroup>();
         animator = &object.AddComponent<Animator>();
         recorder = &object.AddComponent<Recorder>(animator);
@@ -67,7 +71,8 @@ protected:
     std::shared_ptr<AnimatorController> controller;
 };
 
-TEST_F(AnimatorTest, TriggerCrossFadesAndEventsSeeTheTransition) {
+TEST_F(AnimatorTest, TriggerCrossFadesAndEventsSeeTheTransition)
+{
     animator->Advance(0.5f);
     EXPECT_NEAR(object.GetComponent<AlphaGroup>()->Alpha(), 0.5f, 1e-4);
     ASSERT_EQ(recorder->calls, (std::vector<std::string>{"start@Preload"}));
@@ -87,12 +92,13 @@ TEST_F(AnimatorTest, TriggerCrossFadesAndEventsSeeTheTransition) {
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Fuse");
 }
 
-TEST_F(AnimatorTest, ExitTimeWaitsAndClipEndFiresOnce) {
+TEST_F(AnimatorTest, ExitTimeWaitsAndClipEndFiresOnce)
+{
     animator->Play("Fuse");
     animator->SetBool("Inner", true);
     animator->Advance(0.5f);
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Fuse");
-    animator->Advance(0.6f);  // normalised 0.55: past the exit time
+    animator->Advance(0.6f); // normalised 0.55: past the exit time
     animator->Advance(0.01f);
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Out");
     for (int i = 0; i < 30; ++i) animator->Advance(0.1f);
@@ -103,7 +109,8 @@ TEST_F(AnimatorTest, ExitTimeWaitsAndClipEndFiresOnce) {
     EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
 }
 
-TEST_F(AnimatorTest, UnknownParametersAreIgnored) {
+TEST_F(AnimatorTest, UnknownParametersAreIgnored)
+{
     animator->SetTrigger("Nope");
     animator->SetFloat("Progress", 0.3f);
     EXPECT_FLOAT_EQ(animator->GetFloat("Progress"), 0.3f);
@@ -112,7 +119,8 @@ TEST_F(AnimatorTest, UnknownParametersAreIgnored) {
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Preload");
 }
 
-TEST(Animation, PlayCrossFadeAndStopAtEnd) {
+TEST(Animation, PlayCrossFadeAndStopAtEnd)
+{
     World world;
     GameObject& object = world.CreateObject("Header");
     GameObject& child = world.CreateObject("Bar", &object);
@@ -139,5 +147,5 @@ TEST(Animation, PlayCrossFadeAndStopAtEnd) {
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"complete"}));
 }
 
-}  // namespace
-}  // namespace Platform
+} // namespace
+} // namespace Platform

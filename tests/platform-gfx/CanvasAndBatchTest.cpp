@@ -8,7 +8,8 @@
 namespace Platform {
 namespace {
 
-TEST(CanvasScaler, LetterboxesAndMapsBothWays) {
+TEST(CanvasScaler, LetterboxesAndMapsBothWays)
+{
     CanvasScaler scaler;
     // A window twice as wide as the canvas proportion: bars left and right.
     scaler.SetDrawableSize(1242, 1344);
@@ -30,7 +31,8 @@ TEST(CanvasScaler, LetterboxesAndMapsBothWays) {
     EXPECT_LT(scaler.WindowToCanvas({10, 600}).x, 0);
 }
 
-TEST(DrawList, QuadsMergeUntilTextureMaterialOrClipChanges) {
+TEST(DrawList, QuadsMergeUntilTextureMaterialOrClipChanges)
+{
     DrawList list;
     Texture a(1, 1), b(1, 1);
     Material m("UI/Default");
@@ -50,7 +52,8 @@ TEST(DrawList, QuadsMergeUntilTextureMaterialOrClipChanges) {
     EXPECT_TRUE(list.Batches()[3].clipped);
 }
 
-TEST(DrawList, NestedClipsIntersect) {
+TEST(DrawList, NestedClipsIntersect)
+{
     DrawList list;
     list.PushClip({0, 0, 100, 100});
     list.PushClip({50, 50, 100, 100});
@@ -59,7 +62,8 @@ TEST(DrawList, NestedClipsIntersect) {
     EXPECT_EQ(list.CurrentClip(), (Rect{0, 0, 100, 100}));
 }
 
-TEST(Material, DefaultsFromShaderAndPropertyIds) {
+TEST(Material, DefaultsFromShaderAndPropertyIds)
+{
     Material dissolve("Custom/Dissolve");
     const int range = ShaderProperty::PropertyToID("_DissolveRange");
     EXPECT_EQ(range, ShaderProperty::PropertyToID("_DissolveRange"));
@@ -74,12 +78,13 @@ TEST(Material, DefaultsFromShaderAndPropertyIds) {
     EXPECT_FLOAT_EQ(dissolve.GetFloat(range), 0.5f);
 }
 
-TEST(ColorMath, HexParsing) {
+TEST(ColorMath, HexParsing)
+{
     EXPECT_EQ(ParseHexColor("#FF8000"), (Color{1, 128.0f / 255, 0, 1}));
     EXPECT_FALSE(ParseHexColor("FF8000").has_value());
     EXPECT_FALSE(ParseHexColor("#GG8000").has_value());
     EXPECT_EQ(PackRgba8({1, 0, 0, 1}), 0xFF0000FFu);
 }
 
-}  // namespace
-}  // namespace Platform
+} // namespace
+} // namespace Platform

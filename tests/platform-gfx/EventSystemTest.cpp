@@ -35,7 +35,8 @@ private:
 
 class EventSystemTest : public ::testing::Test {
 protected:
-    GameObject& Box(const char* name, GameObject& parent, Vector2 position, Vector2 size) {
+    GameObject& Box(const char* name, GameObject& parent, Vector2 position, Vector2 size)
+    {
         GameObject& o = world.CreateObject(name, &parent);
         o.Transform().SetAnchoredPosition(position);
         o.Transform().SetSizeDelta(size);
@@ -45,7 +46,8 @@ protected:
     void Press(Vector2 at) { Send(InputEvent::Kind::PointerDown, at); }
     void Move(Vector2 at) { Send(InputEvent::Kind::PointerMove, at); }
     void Release(Vector2 at) { Send(InputEvent::Kind::PointerUp, at); }
-    void Send(InputEvent::Kind kind, Vector2 at, int pointerId = 0) {
+    void Send(InputEvent::Kind kind, Vector2 at, int pointerId = 0)
+    {
         InputEvent e;
         e.kind = kind;
         e.position = at;
@@ -58,7 +60,8 @@ protected:
 };
 
 // The canvas centre is (621, 1344); boxes are placed relative to it.
-TEST_F(EventSystemTest, ClickGoesToTopmostInteractableButton) {
+TEST_F(EventSystemTest, ClickGoesToTopmostInteractableButton)
+{
     GameObject& under = Box("Under", canvas, {0, 0}, {400, 400});
     GameObject& over = Box("Over", canvas, {0, 0}, {200, 200});
     auto& underButton = under.AddComponent<Button>();
@@ -89,7 +92,8 @@ TEST_F(EventSystemTest, ClickGoesToTopmostInteractableButton) {
     EXPECT_EQ(overClicks, 1);
 }
 
-TEST_F(EventSystemTest, AlphaGroupsAndMasksKeepInputOut) {
+TEST_F(EventSystemTest, AlphaGroupsAndMasksKeepInputOut)
+{
     GameObject& behind = Box("Behind", canvas, {0, 0}, {400, 400});
     int behindClicks = 0;
     Connection b = behind.AddComponent<Button>().OnClick().Connect([&] { ++behindClicks; });
@@ -130,7 +134,8 @@ TEST_F(EventSystemTest, AlphaGroupsAndMasksKeepInputOut) {
     EXPECT_EQ(events.Raycast({621, 1344 + 600 + 150}), nullptr);
 }
 
-TEST_F(EventSystemTest, DragPastThresholdIsNoLongerAClick) {
+TEST_F(EventSystemTest, DragPastThresholdIsNoLongerAClick)
+{
     GameObject& list = Box("List", canvas, {0, 0}, {600, 600});
     auto& drag = list.AddComponent<DragRecorder>();
     GameObject& cell = Box("Cell", list, {0, 0}, {600, 100});
@@ -152,7 +157,8 @@ TEST_F(EventSystemTest, DragPastThresholdIsNoLongerAClick) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(EventSystemTest, EnterAndExitFollowThePointerPressedOrNot) {
+TEST_F(EventSystemTest, EnterAndExitFollowThePointerPressedOrNot)
+{
     std::vector<std::string> trail;
     GameObject& left = Box("Left", canvas, {-200, 0}, {200, 200});
     GameObject& right = Box("Right", canvas, {200, 0}, {200, 200});
@@ -177,7 +183,8 @@ TEST_F(EventSystemTest, EnterAndExitFollowThePointerPressedOrNot) {
     EXPECT_EQ(trail, (std::vector<std::string>{"enter Right", "exit Right"}));
 }
 
-TEST_F(EventSystemTest, InputFieldTakesTextWhileFocusedAndBackFlags) {
+TEST_F(EventSystemTest, InputFieldTakesTextWhileFocusedAndBackFlags)
+{
     GameObject& box = Box("InputField", canvas, {0, 0}, {600, 100});
     GameObject& label = world.CreateObject("Text", &box);
     auto& text = label.AddComponent<Text>();
@@ -216,17 +223,19 @@ TEST_F(EventSystemTest, InputFieldTakesTextWhileFocusedAndBackFlags) {
     EXPECT_FALSE(events.BackPressed());
 }
 
-TEST_F(EventSystemTest, ScreenPointToLocalPointUndoesRotationAndScale) {
+TEST_F(EventSystemTest, ScreenPointToLocalPointUndoesRotationAndScale)
+{
     GameObject& image = Box("RawImage", canvas, {100, 0}, {400, 200});
     image.Transform().SetLocalEulerAngles({0, 0, 90});
     image.Transform().SetLocalScale({2, 2, 1});
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(image.Transform(), {721, 1344 + 100}, nullptr, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(image.Transform(), {721, 1344 + 100}, nullptr, local));
     EXPECT_NEAR(local.x, 50, 1e-3);
     EXPECT_NEAR(local.y, 0, 1e-3);
     image.Transform().SetLocalScale({0, 0, 1});
     EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(image.Transform(), {0, 0}, nullptr, local));
 }
 
-}  // namespace
-}  // namespace Platform
+} // namespace
+} // namespace Platform

@@ -15,7 +15,8 @@ namespace {
 
 class LayoutTest : public ::testing::Test {
 protected:
-    GameObject& Box(const char* name, GameObject& parent, float w, float h) {
+    GameObject& Box(const char* name, GameObject& parent, float w, float h)
+    {
         GameObject& o = world.CreateObject(name, &parent);
         o.Transform().SetSizeDelta({w, h});
         auto& e = o.AddComponent<LayoutElement>();
@@ -28,7 +29,8 @@ protected:
     GameObject& canvas = Canvas::CreateRoot(world, "Canvas");
 };
 
-TEST_F(LayoutTest, AnchorsStretchAndPinToCanvasEdges) {
+TEST_F(LayoutTest, AnchorsStretchAndPinToCanvasEdges)
+{
     GameObject& header = world.CreateObject("Header", &canvas);
     header.Transform().SetAnchors({0, 1}, {1, 1});
     header.Transform().SetPivot({0.5f, 1});
@@ -42,7 +44,8 @@ TEST_F(LayoutTest, AnchorsStretchAndPinToCanvasEdges) {
     EXPECT_EQ(Place(corner), (Rect{1227, 5, 10, 20}));
 }
 
-TEST_F(LayoutTest, VerticalGroupStacksWithPaddingSpacingAndAlignment) {
+TEST_F(LayoutTest, VerticalGroupStacksWithPaddingSpacingAndAlignment)
+{
     GameObject& column = world.CreateObject("Column", &canvas);
     column.Transform().SetSizeDelta({500, 1000});
     auto& group = column.AddComponent<VerticalLayoutGroup>();
@@ -70,7 +73,8 @@ TEST_F(LayoutTest, VerticalGroupStacksWithPaddingSpacingAndAlignment) {
     EXPECT_FLOAT_EQ(Place(a).y + Place(a).height, Place(b).y - 5);
 }
 
-TEST_F(LayoutTest, HorizontalGroupExpandsFlexibleChildren) {
+TEST_F(LayoutTest, HorizontalGroupExpandsFlexibleChildren)
+{
     GameObject& row = world.CreateObject("Row", &canvas);
     row.Transform().SetSizeDelta({1000, 100});
     auto& group = row.AddComponent<HorizontalLayoutGroup>();
@@ -90,7 +94,8 @@ TEST_F(LayoutTest, HorizontalGroupExpandsFlexibleChildren) {
     EXPECT_FLOAT_EQ(Place(a).width, 400);
 }
 
-TEST_F(LayoutTest, ContentSizeFitterFollowsNestedGroup) {
+TEST_F(LayoutTest, ContentSizeFitterFollowsNestedGroup)
+{
     GameObject& content = world.CreateObject("Content", &canvas);
     content.Transform().SetSizeDelta({400, 10});
     auto& group = content.AddComponent<VerticalLayoutGroup>();
@@ -102,7 +107,8 @@ TEST_F(LayoutTest, ContentSizeFitterFollowsNestedGroup) {
     EXPECT_FLOAT_EQ(Place(content).height, 320);
 }
 
-TEST_F(LayoutTest, GridFillsRowsOfFixedColumns) {
+TEST_F(LayoutTest, GridFillsRowsOfFixedColumns)
+{
     GameObject& grid = world.CreateObject("Grid", &canvas);
     grid.Transform().SetSizeDelta({1000, 1000});
     auto& layout = grid.AddComponent<GridLayoutGroup>();
@@ -121,7 +127,8 @@ TEST_F(LayoutTest, GridFillsRowsOfFixedColumns) {
     EXPECT_FLOAT_EQ(layout.GetLayoutSizes().preferredHeight, 7 + 3 * 200 + 2 * 10);
 }
 
-TEST_F(LayoutTest, RotationAndScaleMoveCornersAroundPivot) {
+TEST_F(LayoutTest, RotationAndScaleMoveCornersAroundPivot)
+{
     GameObject& o = world.CreateObject("Turned", &canvas);
     o.Transform().SetSizeDelta({100, 50});
     o.Transform().SetLocalEulerAngles({0, 0, 90});
@@ -132,7 +139,8 @@ TEST_F(LayoutTest, RotationAndScaleMoveCornersAroundPivot) {
     EXPECT_NEAR(bounds.x + bounds.width / 2, 621, 0.01);
 }
 
-TEST(SmoothDamp, TargetNearThousandIsReachedNotStalledShortOfIt) {
+TEST(SmoothDamp, TargetNearThousandIsReachedNotStalledShortOfIt)
+{
     Vector2 position{0, 0};
     Vector2 velocity{};
     const Vector2 target{0, 1000};
@@ -153,7 +161,8 @@ TEST(SmoothDamp, TargetNearThousandIsReachedNotStalledShortOfIt) {
     EXPECT_LT(frames, 600);
 }
 
-TEST(SmoothDamp, MaxSpeedLimitsTheStep) {
+TEST(SmoothDamp, MaxSpeedLimitsTheStep)
+{
     Vector2 v{};
     const Vector2 p = SmoothDamp({0, 0}, {1000, 0}, v, 0.1f, 0.1f, 100.0f);
     EXPECT_LE(p.x, 10.0f + 1e-3f);
@@ -161,5 +170,5 @@ TEST(SmoothDamp, MaxSpeedLimitsTheStep) {
     EXPECT_FALSE(ApproximatelyEqual({1, 1}, {1, 1.001f}));
 }
 
-}  // namespace
-}  // namespace Platform
+} // namespace
+} // namespace Platform

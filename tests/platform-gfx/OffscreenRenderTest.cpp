@@ -27,7 +27,8 @@ namespace {
 constexpr int kWidth = 621;
 constexpr int kHeight = 1344;
 
-std::shared_ptr<Texture> Checker() {
+std::shared_ptr<Texture> Checker()
+{
     auto t = std::make_shared<Texture>(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -44,7 +45,8 @@ std::shared_ptr<Texture> Checker() {
 
 // Noise that is 0 on the left half and 1 on the right: a dissolve at range 0.5
 // must hide exactly the left half.
-std::shared_ptr<Texture> StepNoise() {
+std::shared_ptr<Texture> StepNoise()
+{
     auto t = std::make_shared<Texture>(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -61,7 +63,8 @@ std::shared_ptr<Texture> StepNoise() {
 // unloaded, and a leak checker at exit reports what the unloaded driver held.
 // One window kept for the life of the test process keeps the video subsystem,
 // and with it the driver, loaded. False when no GL context can be made.
-bool KeepGlDriverLoaded() {
+bool KeepGlDriverLoaded()
+{
     static Window* keeper = [] {
         std::string error;
         return Window::Open({"keeper", 16, 16, true, false}, &error).release();
@@ -74,7 +77,8 @@ public:
     explicit MessageSource(TemplateLibrary& library) : library_(library) {}
     int GetNumberOfCells(RecyclingScroller&) override { return 1000; }
     float GetCellViewSize(RecyclingScroller&, int i) override { return i % 3 == 0 ? 140.0f : 100.0f; }
-    CellView* GetCellView(RecyclingScroller& scroller, int i, int) override {
+    CellView* GetCellView(RecyclingScroller& scroller, int i, int) override
+    {
         CellView* view = scroller.GetCellView("Message", [&](GameObject& content) -> CellView* {
             auto made = library_.Instantiate("UI/SampleCell", content.GetWorld(), &content);
             return made.ok() ? &made.value()->AddComponent<CellView>() : nullptr;
@@ -92,7 +96,8 @@ private:
 
 class OffscreenRenderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string error;
         if (KeepGlDriverLoaded()) window = Window::Open({"test", kWidth, kHeight, true, false}, &error);
         if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
@@ -106,17 +111,20 @@ protected:
     }
 
     // The pixel (top-left origin) showing a canvas point.
-    const std::uint8_t* At(Vector2 canvas) const {
+    const std::uint8_t* At(Vector2 canvas) const
+    {
         const Vector2 p = window->Scaler().CanvasToWindow(canvas);
         const int x = std::clamp(static_cast<int>(p.x), 0, width - 1);
         const int y = std::clamp(static_cast<int>(p.y), 0, height - 1);
         return &pixels[static_cast<std::size_t>(y * width + x) * 4];
     }
-    static bool Near(const std::uint8_t* p, int r, int g, int b, int tolerance = 8) {
+    static bool Near(const std::uint8_t* p, int r, int g, int b, int tolerance = 8)
+    {
         return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
     }
     // Pixels darker than `level` inside a canvas rectangle.
-    int DarkPixels(const Rect& r, int level = 110) const {
+    int DarkPixels(const Rect& r, int level = 110) const
+    {
         int dark = 0;
         for (float y = r.y; y < r.y + r.height; y += 2)
             for (float x = r.x; x < r.x + r.width; x += 2) {
@@ -132,7 +140,8 @@ protected:
     int width = 0, height = 0;
 };
 
-TEST_F(OffscreenRenderTest, SampleTemplateDrawsTextMaskAndMaterial) {
+TEST_F(OffscreenRenderTest, SampleTemplateDrawsTextMaskAndMaterial)
+{
     World world;
     HeadlessDriver driver(world);
     TemplateLibrary library(OSSEL_SOURCE_DIR "/content", &assets);
@@ -194,7 +203,8 @@ TEST_F(OffscreenRenderTest, SampleTemplateDrawsTextMaskAndMaterial) {
 // Inverts the camera's image through a material, as the screen effects do.
 class InvertEffect : public Component, public ImagePostProcessor {
 public:
-    void OnRenderImage(const RenderImage& source, RenderImage& destination, ImageBlitter& blitter) override {
+    void OnRenderImage(const RenderImage& source, RenderImage& destination, ImageBlitter& blitter) override
+    {
         ++calls;
         blitter.Blit(source, &destination, &material);
     }
@@ -202,7 +212,8 @@ public:
     int calls = 0;
 };
 
-TEST_F(OffscreenRenderTest, CameraPostProcessingRewritesTheImage) {
+TEST_F(OffscreenRenderTest, CameraPostProcessingRewritesTheImage)
+{
     ShaderSource invert;
     invert.name = "Test/Invert";
     invert.vertex = ShaderLibrary::Instance().Find(ShaderLibrary::kBlit)->vertex;
@@ -242,7 +253,8 @@ void main() {
     EXPECT_TRUE(Near(At({621, 1344}), 128, 128, 128, 3));
 }
 
-TEST_F(OffscreenRenderTest, TexturesFromAnEarlierContextAreUploadedAgain) {
+TEST_F(OffscreenRenderTest, TexturesFromAnEarlierContextAreUploadedAgain)
+{
     World world;
     GameObject& canvas = Canvas::CreateRoot(world, "Canvas");
     GameObject& box = world.CreateObject("Box", &canvas);
@@ -263,13 +275,15 @@ TEST_F(OffscreenRenderTest, TexturesFromAnEarlierContextAreUploadedAgain) {
     }
 }
 
-TEST_F(OffscreenRenderTest, BrokenAndMissingTemplatesAreErrors) {
+TEST_F(OffscreenRenderTest, BrokenAndMissingTemplatesAreErrors)
+{
     World world;
     const auto dir = std::filesystem::path(OSSEL_BINARY_DIR) / "platform-gfx-templates" / "UI";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "Broken.json") << "{ not json";
     std::ofstream(dir / "Loop.json") << R"({"name": "Loop", "children": [{"template": "UI/Loop"}]})";
-    std::ofstream(dir / "Odd.json") << R"({"name": "Odd", "components": [{"type": "Sparkles"}, {"type": "Text", "fontSize": "big"}]})";
+    std::ofstream(dir / "Odd.json")
+        << R"({"name": "Odd", "components": [{"type": "Sparkles"}, {"type": "Text", "fontSize": "big"}]})";
     TemplateLibrary library(dir.parent_path(), &assets);
     EXPECT_FALSE(library.Instantiate("UI/Missing", world, nullptr).ok());
     EXPECT_FALSE(library.Instantiate("UI/Broken", world, nullptr).ok());
@@ -286,7 +300,8 @@ TEST_F(OffscreenRenderTest, BrokenAndMissingTemplatesAreErrors) {
     std::ofstream(dir / "Typed.json") << R"({"name": "Typed", "children": [{"name": 5}]})";
     const auto typed = library.Instantiate("UI/Typed", world, nullptr);
     ASSERT_FALSE(typed.ok());
-    EXPECT_NE(typed.error().find("template \"UI/Typed\" has a value of the wrong type"), std::string::npos) << typed.error();
+    EXPECT_NE(typed.error().find("template \"UI/Typed\" has a value of the wrong type"), std::string::npos)
+        << typed.error();
 
     // Nesting deep enough to exhaust the stack is cut at the limit.
     std::string deep;
@@ -306,5 +321,5 @@ TEST_F(OffscreenRenderTest, BrokenAndMissingTemplatesAreErrors) {
     EXPECT_NE(huge.error().find("is larger than 4194304 bytes"), std::string::npos) << huge.error();
 }
 
-}  // namespace
-}  // namespace Platform
+} // namespace
+} // namespace Platform

@@ -24,7 +24,8 @@ class Rows : public ScrollListDataSource {
 public:
     int GetNumberOfCells(RecyclingScroller&) override { return 100; }
     float GetCellViewSize(RecyclingScroller&, int) override { return 100; }
-    CellView* GetCellView(RecyclingScroller& scroller, int, int) override {
+    CellView* GetCellView(RecyclingScroller& scroller, int, int) override
+    {
         return scroller.GetCellView("Row", [](GameObject& content) {
             return &content.GetWorld().CreateObject("Row", &content).AddComponent<CellView>();
         });
@@ -35,7 +36,8 @@ public:
 // trail, two option buttons and a scroll list below them.
 class FakeHost : public ScriptHost {
 public:
-    FakeHost() {
+    FakeHost()
+    {
         GameObject& canvas = Canvas::CreateRoot(world, "Canvas");
         GameObject& panel = world.CreateObject("ChoicePanel", &canvas);
         panel.Transform().SetSizeDelta({1000, 1000});
@@ -59,12 +61,14 @@ public:
         scroller->ReloadData();
     }
     World& GetWorld() override { return world; }
-    void RunFrame(double seconds) override {
+    void RunFrame(double seconds) override
+    {
         driver.Step(seconds);
         events.EndFrame();
     }
     void Deliver(const InputEvent& event) override { events.Process(event); }
-    bool Screenshot(const std::string& path, std::string& error) override {
+    bool Screenshot(const std::string& path, std::string& error) override
+    {
         if (!screenshotsWork) {
             error = "no window";
             return false;
@@ -73,7 +77,10 @@ public:
         return true;
     }
     void SetFocus(bool focused) override { trail.push_back(focused ? "focus" : "blur"); }
-    void MoveWallClock(double seconds) override { trail.push_back("away " + std::to_string(static_cast<int>(seconds))); }
+    void MoveWallClock(double seconds) override
+    {
+        trail.push_back("away " + std::to_string(static_cast<int>(seconds)));
+    }
     long long FrameCount() const override { return static_cast<long long>(world.Time().frameCount); }
 
     World world;
@@ -92,20 +99,23 @@ public:
 // Fails inside the game on a given frame.
 class FailingHost : public FakeHost {
 public:
-    void RunFrame(double seconds) override {
+    void RunFrame(double seconds) override
+    {
         if (FrameCount() == 3) throw std::runtime_error("engine stopped");
         FakeHost::RunFrame(seconds);
     }
 };
 
-std::vector<nlohmann::json> Lines(const std::string& out) {
+std::vector<nlohmann::json> Lines(const std::string& out)
+{
     std::vector<nlohmann::json> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
     return lines;
 }
 
-TEST(ObjectPath, WildcardsAndIndexes) {
+TEST(ObjectPath, WildcardsAndIndexes)
+{
     FakeHost host;
     auto find = [&](const std::string& name) { return host.world.Find(name); };
     GameObject* panel = host.world.Find("ChoicePanel");
@@ -118,7 +128,8 @@ TEST(ObjectPath, WildcardsAndIndexes) {
     EXPECT_EQ(ObjectPath::Resolve("", find), nullptr);
 }
 
-TEST(ScriptPlayer, StepsReportOkOrErrorAndTheRunGoesOn) {
+TEST(ScriptPlayer, StepsReportOkOrErrorAndTheRunGoesOn)
+{
     auto player = ScriptPlayer::FromText(R"({"window": [300, 600], "steps": [
         {"frames": 5},
         {"tap": "ChoicePanel/OptionUI#1"},
@@ -159,7 +170,8 @@ TEST(ScriptPlayer, StepsReportOkOrErrorAndTheRunGoesOn) {
     EXPECT_EQ(lines[11]["frames"], 5 + 2 + 1 + 1);
 }
 
-TEST(ScriptPlayer, PauseWaitsForALineOnItsInputOnceItsOwnLineIsOut) {
+TEST(ScriptPlayer, PauseWaitsForALineOnItsInputOnceItsOwnLineIsOut)
+{
     auto player = ScriptPlayer::FromText(R"({"steps": [{"frames": 2}, {"pause": true}, {"frames": 3}]})");
     ASSERT_TRUE(player.ok()) << player.error();
     FakeHost host;
@@ -168,7 +180,8 @@ TEST(ScriptPlayer, PauseWaitsForALineOnItsInputOnceItsOwnLineIsOut) {
         std::ostringstream* out = nullptr;
         std::string data = "go\n";
         std::string seen;
-        int_type underflow() override {
+        int_type underflow() override
+        {
             if (!seen.empty()) return traits_type::eof();
             seen = out->str() + "|";
             setg(data.data(), data.data(), data.data() + data.size());
@@ -185,7 +198,8 @@ TEST(ScriptPlayer, PauseWaitsForALineOnItsInputOnceItsOwnLineIsOut) {
 }
 
 // Plays a script on a host and returns its lines.
-std::vector<nlohmann::json> Play(ScriptHost& host, const std::string& script, int expectedStatus = 0) {
+std::vector<nlohmann::json> Play(ScriptHost& host, const std::string& script, int expectedStatus = 0)
+{
     auto player = ScriptPlayer::FromText(script);
     EXPECT_TRUE(player.ok()) << player.error();
     if (!player.ok()) return {};
@@ -194,7 +208,8 @@ std::vector<nlohmann::json> Play(ScriptHost& host, const std::string& script, in
     return Lines(out.str());
 }
 
-TEST(ScriptPlayer, TimeHoldsWheelAndDragsReachTheGame) {
+TEST(ScriptPlayer, TimeHoldsWheelAndDragsReachTheGame)
+{
     FakeHost host;
     host.screenshotsWork = true;
     auto lines = Play(host, R"({"steps": [
@@ -236,7 +251,8 @@ TEST(ScriptPlayer, TimeHoldsWheelAndDragsReachTheGame) {
     for (std::size_t i = 1; i < 5; ++i) EXPECT_TRUE(lines[i].contains("error")) << i;
 }
 
-TEST(ScriptPlayer, DumpsCarryTheWarningsSinceTheLastDump) {
+TEST(ScriptPlayer, DumpsCarryTheWarningsSinceTheLastDump)
+{
     FakeHost host;
     Connection c = host.world.Find("ChoicePanel")->Child(0)->GetComponent<Button>()->OnClick().Connect([] {
         Log::Info("quiet");
@@ -249,7 +265,8 @@ TEST(ScriptPlayer, DumpsCarryTheWarningsSinceTheLastDump) {
     EXPECT_TRUE(lines[1]["objects"].empty());
 }
 
-TEST(ScriptPlayer, AGameFailureEndsTheRunWithAnErrorLine) {
+TEST(ScriptPlayer, AGameFailureEndsTheRunWithAnErrorLine)
+{
     FailingHost host;
     auto lines = Play(host, R"({"steps": [{"frames": 2}, {"frames": 5}, {"frames": 1}]})", 3);
     ASSERT_EQ(lines.size(), 2u);
@@ -257,7 +274,8 @@ TEST(ScriptPlayer, AGameFailureEndsTheRunWithAnErrorLine) {
     EXPECT_EQ(lines[1], nlohmann::json({{"error", "engine stopped"}}));
 }
 
-TEST(ScriptPlayer, BrokenScriptsAreRefused) {
+TEST(ScriptPlayer, BrokenScriptsAreRefused)
+{
     EXPECT_FALSE(ScriptPlayer::FromText("{").ok());
     EXPECT_FALSE(ScriptPlayer::FromText("[]").ok());
     EXPECT_FALSE(ScriptPlayer::FromText(R"({"steps": 3})").ok());
@@ -267,7 +285,8 @@ TEST(ScriptPlayer, BrokenScriptsAreRefused) {
     EXPECT_TRUE(ScriptPlayer::FromText(R"({"steps": []})").ok());
 }
 
-TEST(ScriptPlayer, RenderSettingChoosesWhichFramesAreDrawn) {
+TEST(ScriptPlayer, RenderSettingChoosesWhichFramesAreDrawn)
+{
     const struct {
         const char* script;
         bool drawEveryFrame;
@@ -284,5 +303,5 @@ TEST(ScriptPlayer, RenderSettingChoosesWhichFramesAreDrawn) {
     }
 }
 
-}  // namespace
-}  // namespace Platform
+} // namespace
+} // namespace Platform

@@ -10,7 +10,8 @@
 namespace Platform {
 namespace {
 
-TEST(ScrollListLayout, VisibleRangeAtEdgesAndBetweenCells) {
+TEST(ScrollListLayout, VisibleRangeAtEdgesAndBetweenCells)
+{
     ScrollListLayout layout;
     // Cells of 100 with 10 between: starts 0, 110, 220, ...
     layout.Reset(std::vector<float>(50, 100.0f), 10, 0, 0);
@@ -19,11 +20,9 @@ TEST(ScrollListLayout, VisibleRangeAtEdgesAndBetweenCells) {
         float position, viewport;
         int first, last;
     } cases[] = {
-        {0, 250, 0, 2},      // 0..250 touches cells 0, 1 and the top of 2
-        {100, 10, -1, -1},   // only the gap between cells 0 and 1
-        {105, 10, 1, 1},
-        {99, 12, 0, 1},
-        {5390, 500, 49, 49}, // the last cell, from its top
+        {0, 250, 0, 2},                                         // 0..250 touches cells 0, 1 and the top of 2
+        {100, 10, -1, -1},                                      // only the gap between cells 0 and 1
+        {105, 10, 1, 1},   {99, 12, 0, 1}, {5390, 500, 49, 49}, // the last cell, from its top
         {0, 0, -1, -1},
     };
     for (const Case& c : cases) {
@@ -33,7 +32,8 @@ TEST(ScrollListLayout, VisibleRangeAtEdgesAndBetweenCells) {
     }
 }
 
-TEST(ScrollListLayout, JumpOffsetsAndClamping) {
+TEST(ScrollListLayout, JumpOffsetsAndClamping)
+{
     ScrollListLayout layout;
     layout.Reset(std::vector<float>(100, 100.0f), 10, 0, 0);
     const float viewport = 500;
@@ -51,7 +51,8 @@ TEST(ScrollListLayout, JumpOffsetsAndClamping) {
     EXPECT_FLOAT_EQ(layout.JumpPosition(500, 0, 0, false, viewport), layout.ScrollSize(viewport));
 }
 
-TEST(ScrollTween, EaseOutExpoIsAheadOfLinearAndBothArrive) {
+TEST(ScrollTween, EaseOutExpoIsAheadOfLinearAndBothArrive)
+{
     ScrollTween linear(0, 100, 1, TweenType::Linear);
     ScrollTween expo(0, 100, 1, TweenType::EaseOutExpo);
     EXPECT_NEAR(linear.Advance(0.25f), 25, 1e-3);
@@ -67,11 +68,13 @@ public:
     int viewsMade = 0;
     int sizeQueries = 0;
     int GetNumberOfCells(RecyclingScroller&) override { return count; }
-    float GetCellViewSize(RecyclingScroller&, int i) override {
+    float GetCellViewSize(RecyclingScroller&, int i) override
+    {
         ++sizeQueries;
         return i % 2 ? 150.0f : 90.0f;
     }
-    CellView* GetCellView(RecyclingScroller& scroller, int dataIndex, int) override {
+    CellView* GetCellView(RecyclingScroller& scroller, int dataIndex, int) override
+    {
         CellView* view = scroller.GetCellView("Row", [&](GameObject& content) {
             ++viewsMade;
             return &content.GetWorld().CreateObject("Row", &content).AddComponent<CellView>();
@@ -83,7 +86,8 @@ public:
 
 class ScrollerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GameObject& list = world.CreateObject("List", &canvas);
         list.Transform().SetSizeDelta({1000, 1200});
         scroller = &list.AddComponent<RecyclingScroller>();
@@ -99,7 +103,8 @@ protected:
     RecyclingScroller* scroller = nullptr;
 };
 
-TEST_F(ScrollerTest, OnlyVisibleCellsHaveViewsAndViewsAreReused) {
+TEST_F(ScrollerTest, OnlyVisibleCellsHaveViewsAndViewsAreReused)
+{
     EXPECT_EQ(source.sizeQueries, 1000);
     EXPECT_EQ(scroller->StartDataIndex(), 0);
     // 1200 units of 90/150 rows with 10 gaps: rows 0..9 reach 1200.
@@ -114,7 +119,8 @@ TEST_F(ScrollerTest, OnlyVisibleCellsHaveViewsAndViewsAreReused) {
     for (CellView* view : scroller->ActiveViews()) EXPECT_TRUE(view->Object().ActiveSelf());
 }
 
-TEST_F(ScrollerTest, JumpWithTweenArrivesAndAnnouncesChanges) {
+TEST_F(ScrollerTest, JumpWithTweenArrivesAndAnnouncesChanges)
+{
     int changes = 0;
     Connection c = scroller->ScrollingChanged().Connect([&](RecyclingScroller&, float) { ++changes; });
     bool done = false;
@@ -130,7 +136,8 @@ TEST_F(ScrollerTest, JumpWithTweenArrivesAndAnnouncesChanges) {
     EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 10 * 90 + 10 * 150 + 20 * 10);
 }
 
-TEST_F(ScrollerTest, ReloadKeepsPositionWhenAskedAndHandlesShrinkingData) {
+TEST_F(ScrollerTest, ReloadKeepsPositionWhenAskedAndHandlesShrinkingData)
+{
     scroller->SetScrollPosition(5000);
     const float kept = scroller->ScrollPosition();
     scroller->ReloadData();
@@ -146,7 +153,8 @@ TEST_F(ScrollerTest, ReloadKeepsPositionWhenAskedAndHandlesShrinkingData) {
     EXPECT_TRUE(scroller->ActiveViews().empty());
 }
 
-TEST_F(ScrollerTest, DragScrollsAndInertiaCarriesOn) {
+TEST_F(ScrollerTest, DragScrollsAndInertiaCarriesOn)
+{
     PointerEventData data;
     Frame();
     scroller->OnBeginDrag(data);
@@ -178,5 +186,5 @@ TEST_F(ScrollerTest, DragScrollsAndInertiaCarriesOn) {
     EXPECT_FLOAT_EQ(scroller->ScrollPosition(), lifted);
 }
 
-}  // namespace
-}  // namespace Platform
+} // namespace
+} // namespace Platform

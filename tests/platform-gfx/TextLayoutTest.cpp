@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Unicode.h"
-#include "platform/text/Font.h"
 
 namespace Platform {
 namespace {
@@ -14,20 +14,23 @@ constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 
 class TextLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string error;
         latin = Font::FromFile(kLatinFont, &error);
         if (!latin) GTEST_SKIP() << "needs fonts-dejavu-core: " << error;
         cjk = Font::FromFile(kCjkFont, &error);
         if (cjk) latin->SetFallbacks({cjk});
     }
-    float Advance(char32_t c, float size = 45) {
+    float Advance(char32_t c, float size = 45)
+    {
         latin->RequestCharactersInTexture(std::u32string(1, c), size, FontStyle::Normal);
         CharacterInfo info;
         EXPECT_TRUE(latin->GetCharacterInfo(c, size, FontStyle::Normal, info));
         return info.advance;
     }
-    TextSettings Settings(float width) {
+    TextSettings Settings(float width)
+    {
         TextSettings s;
         s.font = latin.get();
         s.fontSize = 45;
@@ -38,7 +41,8 @@ protected:
     std::shared_ptr<Font> latin, cjk;
 };
 
-TEST_F(TextLayoutTest, CharacterInfoNeedsPreparingFirst) {
+TEST_F(TextLayoutTest, CharacterInfoNeedsPreparingFirst)
+{
     CharacterInfo info;
     EXPECT_FALSE(latin->GetCharacterInfo(U'Q', 33, FontStyle::Normal, info));
     latin->RequestCharactersInTexture("Q", 33, FontStyle::Normal);
@@ -50,7 +54,8 @@ TEST_F(TextLayoutTest, CharacterInfoNeedsPreparingFirst) {
     EXPECT_GT(bold.advance, info.advance);
 }
 
-TEST_F(TextLayoutTest, WordsWrapAtSpaces) {
+TEST_F(TextLayoutTest, WordsWrapAtSpaces)
+{
     const float word = Advance(U'a') * 4;
     const float space = Advance(U' ');
     // Room for two words and a space, not three.
@@ -61,14 +66,16 @@ TEST_F(TextLayoutTest, WordsWrapAtSpaces) {
     EXPECT_NEAR(one.preferredWidth, word * 3 + space * 2, 2);
 }
 
-TEST_F(TextLayoutTest, LongWordBreaksBetweenCharacters) {
+TEST_F(TextLayoutTest, LongWordBreaksBetweenCharacters)
+{
     const float a = Advance(U'a');
     auto result = TextLayout::Build("aaaaaaaaaa", Settings(a * 4 + 1));
     EXPECT_EQ(result.lineCount, 3);
     EXPECT_EQ(result.lineStarts, (std::vector<std::size_t>{0, 4, 8}));
 }
 
-TEST_F(TextLayoutTest, CjkWrapsBetweenAnyCharacters) {
+TEST_F(TextLayoutTest, CjkWrapsBetweenAnyCharacters)
+{
     if (!cjk) GTEST_SKIP() << "needs fonts-wqy-microhei";
     cjk->RequestCharactersInTexture(U"漢", 45, FontStyle::Normal);
     CharacterInfo info;
@@ -78,7 +85,8 @@ TEST_F(TextLayoutTest, CjkWrapsBetweenAnyCharacters) {
     EXPECT_EQ(result.glyphs.size(), 10u);
 }
 
-TEST_F(TextLayoutTest, PunctuationKeptOffLineStartWhenAsked) {
+TEST_F(TextLayoutTest, PunctuationKeptOffLineStartWhenAsked)
+{
     if (!cjk) GTEST_SKIP() << "needs fonts-wqy-microhei";
     cjk->RequestCharactersInTexture(U"漢。", 45, FontStyle::Normal);
     CharacterInfo han, stop;
@@ -98,7 +106,8 @@ TEST_F(TextLayoutTest, PunctuationKeptOffLineStartWhenAsked) {
     EXPECT_LT(std::abs(middle(kept.glyphs[2]) - middle(kept.glyphs[3])), half);
 }
 
-TEST_F(TextLayoutTest, ExplicitBreaksLineSpacingAndTruncation) {
+TEST_F(TextLayoutTest, ExplicitBreaksLineSpacingAndTruncation)
+{
     auto single = TextLayout::Build("a\nb\nc", Settings(1000));
     EXPECT_EQ(single.lineCount, 3);
     TextSettings spaced = Settings(1000);
@@ -114,7 +123,8 @@ TEST_F(TextLayoutTest, ExplicitBreaksLineSpacingAndTruncation) {
     EXPECT_EQ(TextLayout::Build("a\nb\nc", small).glyphs.size(), 3u);
 }
 
-TEST_F(TextLayoutTest, AlignmentMovesLines) {
+TEST_F(TextLayoutTest, AlignmentMovesLines)
+{
     TextSettings s = Settings(1000);
     s.height = 500;
     auto left = TextLayout::Build("ab", s);
@@ -131,7 +141,8 @@ TEST_F(TextLayoutTest, AlignmentMovesLines) {
     EXPECT_LT(right.glyphs[0].y0, 30);
 }
 
-TEST_F(TextLayoutTest, RichTextSizesAndColoursReachGlyphs) {
+TEST_F(TextLayoutTest, RichTextSizesAndColoursReachGlyphs)
+{
     auto result = TextLayout::Build("a<size=90><color=#00FF00>a</color></size>", Settings(1000));
     ASSERT_EQ(result.glyphs.size(), 2u);
     EXPECT_GT(result.glyphs[1].y1 - result.glyphs[1].y0, (result.glyphs[0].y1 - result.glyphs[0].y0) * 1.6f);
@@ -139,5 +150,5 @@ TEST_F(TextLayoutTest, RichTextSizesAndColoursReachGlyphs) {
     EXPECT_FLOAT_EQ(result.glyphs[0].color.g, 0.0f);
 }
 
-}  // namespace
-}  // namespace Platform
+} // namespace
+} // namespace Platform

@@ -47,7 +47,8 @@ bool WaitForCallback(const bool& called)
 TEST(RuntimeSoundHost, TrackLoadsCallBackOnceWithAClipOrNull)
 {
     FakeBundles bundles;
-    const auto wav = AudioTest::Encode(AudioTest::Sine(4800, 44100, 440.0, 0.5f), 2, 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const auto wav =
+        AudioTest::Encode(AudioTest::Sine(4800, 44100, 440.0, 0.5f), 2, 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     bundles.Files["/assets/Android/audio/everyday.data"] = BundleOf(wav);
     bundles.Files["/assets/Android/audio/garbage.data"] = BundleOf(std::vector<std::byte>(64, std::byte{7}));
     bundles.Files["/assets/Android/audio/empty.data"] = std::make_shared<Ossel::AssetBundle>();
@@ -59,7 +60,8 @@ TEST(RuntimeSoundHost, TrackLoadsCallBackOnceWithAClipOrNull)
         const char* name;
         bool expectClip;
     };
-    for (const Case c : {Case{"everyday", true}, Case{"missing", false}, Case{"garbage", false}, Case{"empty", false}}) {
+    for (const Case c :
+         {Case{"everyday", true}, Case{"missing", false}, Case{"garbage", false}, Case{"empty", false}}) {
         Ossel::RuntimeSoundHost host;
         bool called = false;
         int calls = 0;
@@ -90,7 +92,8 @@ TEST(RuntimeSoundHost, InFrameDecodingCallsBackInTheFrameTheBundleArrives)
         std::shared_ptr<Ossel::BundleRequest> Request = std::make_shared<Ossel::BundleRequest>();
         std::shared_ptr<Ossel::BundleRequest> LoadAsync(const std::string&) override { return Request; }
     } bundles;
-    const auto wav = AudioTest::Encode(AudioTest::Sine(4800, 48000, 440.0, 0.5f), 2, 48000, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const auto wav =
+        AudioTest::Encode(AudioTest::Sine(4800, 48000, 440.0, 0.5f), 2, 48000, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     Ossel::PlatformServices services;
     services.Bundles = &bundles;
     Ossel::PlatformServices::Set(services);

@@ -18,8 +18,7 @@ const std::filesystem::path kContent = std::filesystem::path(OSSEL_SOURCE_DIR) /
 std::optional<std::string> ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
@@ -82,8 +81,7 @@ TEST(ShippedAudio, EveryControlCueFiresInsideAnExistingSection)
     const Larkspur::Storyboard::ControlMap controls(table->Slice());
     std::set<std::string> ids;
     for (int row = 0; row < table->NRow(); ++row) {
-        if (!(*table)(row, 0).empty())
-            ids.insert((*table)(row, 0));
+        if (!(*table)(row, 0).empty()) ids.insert((*table)(row, 0));
     }
     ASSERT_FALSE(ids.empty());
     for (const auto& id : ids) {
@@ -109,10 +107,9 @@ TEST(ShippedAudio, EveryControlCueFiresInsideAnExistingSection)
 TEST(ShippedAudio, TablesLoadAndBuiltInEffectsDecode)
 {
     std::vector<std::string> warnings;
-    const auto previous = Corvel::Utility::DebugLog::SetSink(
-        [&](Corvel::Utility::DebugLog::Level level, std::string_view line) {
-            if (level != Corvel::Utility::DebugLog::Level::Info)
-                warnings.emplace_back(line);
+    const auto previous =
+        Corvel::Utility::DebugLog::SetSink([&](Corvel::Utility::DebugLog::Level level, std::string_view line) {
+            if (level != Corvel::Utility::DebugLog::Level::Info) warnings.emplace_back(line);
         });
     Platform::AudioEngine engine(SoundTest::kRate);
     SoundTest::FakeHost host;
@@ -123,8 +120,7 @@ TEST(ShippedAudio, TablesLoadAndBuiltInEffectsDecode)
     services.Host = &host;
     services.ReadPackageFile = [](const std::string& path, std::string& error) {
         auto bytes = ReadFile(kContent / path);
-        if (!bytes)
-            error = "cannot open";
+        if (!bytes) error = "cannot open";
         return bytes;
     };
     sound.Configure(services);
@@ -139,8 +135,7 @@ TEST(ShippedAudio, TablesLoadAndBuiltInEffectsDecode)
     EXPECT_EQ(sound.EffectClip("Effects/NoSuchSound"), nullptr);
     Corvel::Utility::DebugLog::SetSink(previous);
     std::string all;
-    for (const auto& line : warnings)
-        all += line + "\n";
+    for (const auto& line : warnings) all += line + "\n";
     ASSERT_EQ(warnings.size(), 1u) << all;
     EXPECT_NE(all.find("Effects/NoSuchSound"), std::string::npos);
 }

@@ -19,8 +19,9 @@ TEST(SoundMasterCue, ControlCueFiresAtPlaybackPositionsAndRestartsTheClock)
 {
     SoundRig rig;
     std::vector<Fired> fired;
-    auto connection = rig.Sound.SpecialEvent.Subscribe(
-        [&](Ossel::SoundMaster&, const Ossel::SoundCueEventArgs& e) { fired.push_back({e.SpecialEventId, rig.Now()}); });
+    auto connection = rig.Sound.SpecialEvent.Subscribe([&](Ossel::SoundMaster&, const Ossel::SoundCueEventArgs& e) {
+        fired.push_back({e.SpecialEventId, rig.Now()});
+    });
 
     rig.Sound.OnControl("1");
     ASSERT_EQ(rig.Host.Timing.size(), 1u);
@@ -60,8 +61,8 @@ TEST(SoundMasterCue, CueCompletesWithoutASoundDevice)
     SoundRig rig;
     rig.Engine.SetFrameDriven(true);
     int fired = 0;
-    auto connection = rig.Sound.SpecialEvent.Subscribe(
-        [&](Ossel::SoundMaster&, const Ossel::SoundCueEventArgs&) { ++fired; });
+    auto connection =
+        rig.Sound.SpecialEvent.Subscribe([&](Ossel::SoundMaster&, const Ossel::SoundCueEventArgs&) { ++fired; });
     rig.Sound.OnControl("1");
     rig.Sound.OnBGMChanged("1A12");
     for (int frame = 0; frame < 60 * 12; ++frame)
@@ -122,10 +123,7 @@ struct CodeCase {
     const char* start;
 };
 
-void PrintTo(const CodeCase& c, std::ostream* os)
-{
-    *os << c.code;
-}
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.code; }
 
 class MusicCodeModes : public ::testing::TestWithParam<CodeCase> {};
 
@@ -134,8 +132,7 @@ TEST_P(MusicCodeModes, ModeDigitSelectsTheAction)
     const CodeCase c = GetParam();
     const auto code = Ossel::MusicCode::Parse(c.code);
     EXPECT_EQ(code.Kind, c.kind);
-    if (c.kind == Ossel::MusicCode::Action::Nothing)
-        return;
+    if (c.kind == Ossel::MusicCode::Action::Nothing) return;
     EXPECT_EQ(code.Fade, c.fade);
     EXPECT_EQ(code.Delay, c.delay);
     if (c.kind == Ossel::MusicCode::Action::Play) {
@@ -147,21 +144,20 @@ TEST_P(MusicCodeModes, ModeDigitSelectsTheAction)
 }
 
 using Ossel::MusicCode;
-INSTANTIATE_TEST_SUITE_P(
-    Codes, MusicCodeModes,
-    ::testing::Values(CodeCase{"1A12", MusicCode::Action::Play, false, true, true, false, "1"},
-                      CodeCase{"2A33", MusicCode::Action::Play, true, true, false, false, "3"},
-                      CodeCase{"3A02", MusicCode::Action::Play, true, true, true, true, "2"},
-                      CodeCase{"4B12", MusicCode::Action::Play, false, true, true, true, "1"},
-                      CodeCase{"5B12", MusicCode::Action::Play, false, false, true, true, "1"},
-                      CodeCase{"7C12", MusicCode::Action::Play, true, false, true, true, "1"},
-                      CodeCase{"6000", MusicCode::Action::Stop, false, false, false, false, ""},
-                      CodeCase{"6100", MusicCode::Action::Stop, true, false, false, false, ""},
-                      CodeCase{"6200", MusicCode::Action::Stop, false, false, false, true, ""},
-                      CodeCase{"6300", MusicCode::Action::Stop, true, false, false, true, ""},
-                      CodeCase{"6400", MusicCode::Action::Nothing, false, false, false, false, ""},
-                      CodeCase{"8A12", MusicCode::Action::Nothing, false, false, false, false, ""},
-                      CodeCase{"1A1", MusicCode::Action::Nothing, false, false, false, false, ""}),
-    [](const auto& param) { return std::string("Code_") + param.param.code; });
+INSTANTIATE_TEST_SUITE_P(Codes, MusicCodeModes,
+                         ::testing::Values(CodeCase{"1A12", MusicCode::Action::Play, false, true, true, false, "1"},
+                                           CodeCase{"2A33", MusicCode::Action::Play, true, true, false, false, "3"},
+                                           CodeCase{"3A02", MusicCode::Action::Play, true, true, true, true, "2"},
+                                           CodeCase{"4B12", MusicCode::Action::Play, false, true, true, true, "1"},
+                                           CodeCase{"5B12", MusicCode::Action::Play, false, false, true, true, "1"},
+                                           CodeCase{"7C12", MusicCode::Action::Play, true, false, true, true, "1"},
+                                           CodeCase{"6000", MusicCode::Action::Stop, false, false, false, false, ""},
+                                           CodeCase{"6100", MusicCode::Action::Stop, true, false, false, false, ""},
+                                           CodeCase{"6200", MusicCode::Action::Stop, false, false, false, true, ""},
+                                           CodeCase{"6300", MusicCode::Action::Stop, true, false, false, true, ""},
+                                           CodeCase{"6400", MusicCode::Action::Nothing, false, false, false, false, ""},
+                                           CodeCase{"8A12", MusicCode::Action::Nothing, false, false, false, false, ""},
+                                           CodeCase{"1A1", MusicCode::Action::Nothing, false, false, false, false, ""}),
+                         [](const auto& param) { return std::string("Code_") + param.param.code; });
 
 } // namespace

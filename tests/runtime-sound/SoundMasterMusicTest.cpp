@@ -16,8 +16,7 @@ TEST(SoundMasterMusic, Code3A12OnASilentStartLoopsSections1To2WithoutGaps)
     EXPECT_GE(start, At(1.0));
     EXPECT_LE(start, At(1.0) + 2 * kFramesPerUpdate);
     const std::int64_t pass = At(6.5);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(Matches(rig.Out, start + k * pass, pass, *rig.A, 0)) << "pass " << k;
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(Matches(rig.Out, start + k * pass, pass, *rig.A, 0)) << "pass " << k;
     EXPECT_EQ(rig.Sound.CurrentClip(), "A12");
     EXPECT_EQ(rig.Host.Loads["track_a"], 1);
 }
@@ -29,8 +28,7 @@ TEST(SoundMasterMusic, Code3A02LoopsSection2Alone)
     rig.RunUntil(13.0);
     const std::int64_t start = rig.FirstSound();
     const std::int64_t pass = At(3.5);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(Matches(rig.Out, start + k * pass, pass, *rig.A, At(3.0))) << "pass " << k;
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(Matches(rig.Out, start + k * pass, pass, *rig.A, At(3.0))) << "pass " << k;
     EXPECT_EQ(rig.Sound.CurrentClip(), "A02");
 }
 
@@ -43,8 +41,7 @@ TEST(SoundMasterMusic, SectionShorterThanTheLookAheadLoopsWithoutCuttingItself)
     rig.RunUntil(4.0);
     EXPECT_EQ(rig.FirstSound(), 0);
     const std::int64_t pass = At(0.5);
-    for (int k = 0; k < 7; ++k)
-        EXPECT_TRUE(Matches(rig.Out, k * pass, pass, *rig.S, 0)) << "pass " << k;
+    for (int k = 0; k < 7; ++k) EXPECT_TRUE(Matches(rig.Out, k * pass, pass, *rig.S, 0)) << "pass " << k;
 }
 
 class SectionChange : public ::testing::TestWithParam<double> {};
@@ -73,8 +70,9 @@ TEST_P(SectionChange, Code2A33DuringSection1PlaysOnToSection3ThenLoopsIt)
     EXPECT_EQ(rig.Host.Loads["track_a"], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(CutPoints, SectionChange, ::testing::Values(1.0, 2.5),
-                         [](const auto& param) { return "At" + std::to_string(static_cast<int>(param.param * 10)) + "Tenths"; });
+INSTANTIATE_TEST_SUITE_P(CutPoints, SectionChange, ::testing::Values(1.0, 2.5), [](const auto& param) {
+    return "At" + std::to_string(static_cast<int>(param.param * 10)) + "Tenths";
+});
 
 class TrackSwitch : public ::testing::TestWithParam<double> {};
 
@@ -88,15 +86,15 @@ TEST_P(TrackSwitch, Code1B11SwitchesTracksAtOnce)
     rig.RunUntil(GetParam() + 7.0);
     EXPECT_TRUE(Matches(rig.Out, 0, cut, *rig.A, 0));
     const std::int64_t pass = At(2.0);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(Matches(rig.Out, cut + k * pass, pass, *rig.B, 0)) << "pass " << k;
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(Matches(rig.Out, cut + k * pass, pass, *rig.B, 0)) << "pass " << k;
     EXPECT_EQ(rig.Sound.CurrentClip(), "B11");
 }
 
 // 6.0 s lies in the last second of the 6.5 s pass, when the next pass of A is
 // already scheduled on the idle source: that pass must not play.
-INSTANTIATE_TEST_SUITE_P(CutPoints, TrackSwitch, ::testing::Values(3.0, 6.0),
-                         [](const auto& param) { return "At" + std::to_string(static_cast<int>(param.param * 10)) + "Tenths"; });
+INSTANTIATE_TEST_SUITE_P(CutPoints, TrackSwitch, ::testing::Values(3.0, 6.0), [](const auto& param) {
+    return "At" + std::to_string(static_cast<int>(param.param * 10)) + "Tenths";
+});
 
 TEST(SoundMasterMusic, StopCode3FadesOutToTheEndOfTheRunningSection)
 {
@@ -215,10 +213,7 @@ struct BadCode {
     const char* log;
 };
 
-void PrintTo(const BadCode& c, std::ostream* os)
-{
-    *os << c.code;
-}
+void PrintTo(const BadCode& c, std::ostream* os) { *os << c.code; }
 
 class FailedTask : public ::testing::TestWithParam<BadCode> {};
 
@@ -243,9 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, FailedTask,
                          ::testing::Values(BadCode{"1Z11", "Fail to load AudioClip"},
                                            BadCode{"1Q11", "Fail to load AudioClip"},
                                            BadCode{"1A99", "StartTime >= StopTime"},
-                                           BadCode{"1A31", "StartTime >= StopTime"},
-                                           BadCode{"8A11", "does nothing"}, BadCode{"6911", "does nothing"},
-                                           BadCode{"12", ""}),
+                                           BadCode{"1A31", "StartTime >= StopTime"}, BadCode{"8A11", "does nothing"},
+                                           BadCode{"6911", "does nothing"}, BadCode{"12", ""}),
                          [](const auto& param) { return std::string("Code_") + param.param.code; });
 
 TEST(SoundMasterMusic, FailedCodeLeavesTheRunningLoopOnItsOwnTrack)
@@ -256,8 +250,7 @@ TEST(SoundMasterMusic, FailedCodeLeavesTheRunningLoopOnItsOwnTrack)
     rig.Sound.OnBGMChanged("1B99"); // track B loads, its section does not exist
     rig.RunUntil(10.0);
     EXPECT_TRUE(rig.Logged("StartTime >= StopTime"));
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(Matches(rig.Out, k * At(3.0), At(3.0), *rig.A, 0)) << "pass " << k;
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(Matches(rig.Out, k * At(3.0), At(3.0), *rig.A, 0)) << "pass " << k;
     EXPECT_EQ(rig.Sound.CurrentClip(), "A11");
 }
 

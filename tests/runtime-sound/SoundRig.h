@@ -112,31 +112,27 @@ public:
         for (int i = 0; i < n; ++i) {
             Sound.Update(kDt);
             Engine.Render(block.data(), kFramesPerUpdate);
-            for (int f = 0; f < kFramesPerUpdate; ++f)
-                Out.push_back(block[2 * f]);
+            for (int f = 0; f < kFramesPerUpdate; ++f) Out.push_back(block[2 * f]);
         }
     }
     // Runs frames until `seconds` of audio have been mixed in all.
     void RunUntil(double seconds)
     {
-        while (Engine.DspTime() + 1e-9 < seconds)
-            Frames(1);
+        while (Engine.DspTime() + 1e-9 < seconds) Frames(1);
     }
     std::int64_t Now() const { return Engine.DspSamples(); }
     // First frame of the output that is not silent, or -1.
     std::int64_t FirstSound(std::int64_t from = 0) const
     {
         for (auto i = static_cast<std::size_t>(from); i < Out.size(); ++i) {
-            if (Out[i] != 0.0f)
-                return static_cast<std::int64_t>(i);
+            if (Out[i] != 0.0f) return static_cast<std::int64_t>(i);
         }
         return -1;
     }
     bool Logged(const std::string& text) const
     {
         for (const auto& line : Logs) {
-            if (line.find(text) != std::string::npos)
-                return true;
+            if (line.find(text) != std::string::npos) return true;
         }
         return false;
     }
@@ -155,24 +151,21 @@ private:
 };
 
 // Frame index of `seconds` in a clip at kRate.
-inline std::int64_t At(double seconds)
-{
-    return static_cast<std::int64_t>(seconds * kRate + 0.5);
-}
+inline std::int64_t At(double seconds) { return static_cast<std::int64_t>(seconds * kRate + 0.5); }
 
 // Checks out[begin, begin + count) against clip frames starting at clipFrom.
 inline ::testing::AssertionResult Matches(const std::vector<float>& out, std::int64_t begin, std::int64_t count,
                                           const Platform::AudioClip& clip, std::int64_t clipFrom)
 {
     if (begin < 0 || begin + count > static_cast<std::int64_t>(out.size()))
-        return ::testing::AssertionFailure() << "range [" << begin << ", " << begin + count << ") outside output of "
-                                             << out.size();
+        return ::testing::AssertionFailure()
+               << "range [" << begin << ", " << begin + count << ") outside output of " << out.size();
     for (std::int64_t i = 0; i < count; ++i) {
         const float want = clip.Data()[2 * (clipFrom + i)];
         if (out[static_cast<std::size_t>(begin + i)] != want)
-            return ::testing::AssertionFailure() << "output frame " << begin + i << " is "
-                                                 << out[static_cast<std::size_t>(begin + i)] << ", expected clip frame "
-                                                 << clipFrom + i << " (" << want << ")";
+            return ::testing::AssertionFailure()
+                   << "output frame " << begin + i << " is " << out[static_cast<std::size_t>(begin + i)]
+                   << ", expected clip frame " << clipFrom + i << " (" << want << ")";
     }
     return ::testing::AssertionSuccess();
 }

@@ -1,6 +1,6 @@
-#include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "common/LogCapture.h"
+#include "runtime/events/BusEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +31,16 @@ protected:
 TEST(EventIDTest, ValuesAreTheFixedOnes)
 {
     const std::vector<std::pair<EventID, int>> table = {
-        {EventID::OnSelectResult, 10001}, {EventID::OnReloadUI, 10002},
-        {EventID::OnCreateChoice, 10003}, {EventID::OnSelectChoice, 10004},
+        {EventID::OnSelectResult, 10001},     {EventID::OnReloadUI, 10002},
+        {EventID::OnCreateChoice, 10003},     {EventID::OnSelectChoice, 10004},
         {EventID::OnReconstructState, 10005}, {EventID::OnSelectProgress, 10006},
-        {EventID::OnSwitchLanguage, 10007}, {EventID::OnShowBottom, 10008},
-        {EventID::OnReachEnding, 10009}, {EventID::OnTransferRune, 100010},
-        {EventID::OnUnlockCG, 10011}, {EventID::OnShowEndPerformance, 10012},
-        {EventID::OnVibrateMessage, 10013}, {EventID::OnDissolveOutBlackScreen, 10014},
-        {EventID::OnOffline, 10015}, {EventID::OnOnline, 10016},
+        {EventID::OnSwitchLanguage, 10007},   {EventID::OnShowBottom, 10008},
+        {EventID::OnReachEnding, 10009},      {EventID::OnTransferRune, 100010},
+        {EventID::OnUnlockCG, 10011},         {EventID::OnShowEndPerformance, 10012},
+        {EventID::OnVibrateMessage, 10013},   {EventID::OnDissolveOutBlackScreen, 10014},
+        {EventID::OnOffline, 10015},          {EventID::OnOnline, 10016},
         {EventID::OnShowNotification, 10017}, {EventID::OnUpdateName, 10018},
-        {EventID::OnEndingAnimation, 10019}, {EventID::OnJumpProgress, 90001},
+        {EventID::OnEndingAnimation, 10019},  {EventID::OnJumpProgress, 90001},
     };
     for (const auto& [id, value] : table) {
         EXPECT_EQ(static_cast<int>(id), value) << EventIDName(id);

@@ -48,9 +48,11 @@ TEST(LanguageMasterTest, FirstStartTakesThePhoneLanguage)
 
 TEST(LanguageMasterTest, StoredPreferenceIsMappedAndUnlistedValuesAreEnglish)
 {
-    for (const auto& [value, expected] : std::vector<std::pair<int, SystemLanguage>>{
-             {7, SystemLanguage::English}, {0, SystemLanguage::English}, {2, SystemLanguage::ChineseTraditional},
-             {6, SystemLanguage::Japanese}}) {
+    for (const auto& [value, expected] :
+         std::vector<std::pair<int, SystemLanguage>>{{7, SystemLanguage::English},
+                                                     {0, SystemLanguage::English},
+                                                     {2, SystemLanguage::ChineseTraditional},
+                                                     {6, SystemLanguage::Japanese}}) {
         EXPECT_EQ(LanguageMaster::FromPreference(value), expected) << value;
     }
     EXPECT_EQ(LanguageMaster::PrintFont(SystemLanguage::ChineseSimplified), FontType::EnglishPrint);

@@ -1,5 +1,5 @@
-#include "platform/notify/NotificationSchedule.h"
 #include "runtime/time/LocalTime.h"
+#include "platform/notify/NotificationSchedule.h"
 
 #include <gtest/gtest.h>
 

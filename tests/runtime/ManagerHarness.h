@@ -49,10 +49,7 @@ public:
     }
     void SetScreenEffectIntensity(int intensity) override { Intensity = intensity; }
 
-    bool WasShown(const std::string& name) const
-    {
-        return std::find(Shown.begin(), Shown.end(), name) != Shown.end();
-    }
+    bool WasShown(const std::string& name) const { return std::find(Shown.begin(), Shown.end(), name) != Shown.end(); }
 
     std::vector<std::string> Shown;
     std::map<std::string, bool> Open;
@@ -66,8 +63,7 @@ class ManagerHarness {
 public:
     static constexpr float Frame = 0.02f;
 
-    ManagerHarness()
-        : Package(std::string(OSSEL_FIXTURE_DIR) + "/runtime/package")
+    ManagerHarness() : Package(std::string(OSSEL_FIXTURE_DIR) + "/runtime/package")
     {
         Ossel::GameMaster::RelaunchManagers();
         Platform.Package = &Package;

@@ -33,7 +33,8 @@ Larkspur::UnsentLines MakeLines(int count, const std::vector<int>& decisionsAt)
 // the chat: none of them is announced or counted as a waiting message.
 TEST(ClosedAppNotificationsTest, OnlyLinesThatReachTheChatAreAnnouncedAndCounted)
 {
-    auto line = [](std::string text, const char* trigger, Larkspur::MessageType type = Larkspur::MessageType::Received) {
+    auto line = [](std::string text, const char* trigger,
+                   Larkspur::MessageType type = Larkspur::MessageType::Received) {
         Line l;
         l.Text = std::move(text);
         l.Type = type;
@@ -82,10 +83,16 @@ TEST(ClosedAppNotificationsTest, WalkTakesTheFirstTwoEveryFifteenthAndDecisions)
     const std::vector<Case> cases = {
         {0, {}, {}, 0},
         {5, {1, 2}, {"line 1", "line 2"}, 2},
-        {100, {64}, {"line 1", "line 2", "You have 15 unread messages.", "You have 30 unread messages.",
-                     "You have 45 unread messages.", "You have 60 unread messages."}, 0},
-        {63, {63}, {"line 1", "line 2", "You have 15 unread messages.", "You have 30 unread messages.",
-                    "You have 45 unread messages.", "You have 60 unread messages."}, 1},
+        {100,
+         {64},
+         {"line 1", "line 2", "You have 15 unread messages.", "You have 30 unread messages.",
+          "You have 45 unread messages.", "You have 60 unread messages."},
+         0},
+        {63,
+         {63},
+         {"line 1", "line 2", "You have 15 unread messages.", "You have 30 unread messages.",
+          "You have 45 unread messages.", "You have 60 unread messages."},
+         1},
     };
     const DateTime game = DateTime::GameEpoch();
     const DateTime wall = DateTime::FromCivil(2026, 3, 1, 20, 0, 0);
@@ -95,8 +102,7 @@ TEST(ClosedAppNotificationsTest, WalkTakesTheFirstTwoEveryFifteenthAndDecisions)
         for (const auto& channel : ClosedAppNotifications::Channels()) {
             service.RegisterChannel(channel);
         }
-        ClosedAppNotifications::Schedule(service, MakeLines(c.Lines, c.Decisions), game, wall,
-                                         SystemLanguage::English);
+        ClosedAppNotifications::Schedule(service, MakeLines(c.Lines, c.Decisions), game, wall, SystemLanguage::English);
         std::vector<std::string> low;
         int high = 0;
         for (const auto& sent : service.Scheduled()) {
@@ -158,7 +164,8 @@ TEST(ClosedAppNotificationsTest, TextsPerLanguage)
     EXPECT_EQ(ClosedAppNotifications::CountText(SystemLanguage::Japanese, 15), "15 件の未読メッセージがあります。");
     EXPECT_EQ(ClosedAppNotifications::CountText(SystemLanguage::ChineseTraditional, 45), "你有45條訊息未讀。");
     EXPECT_EQ(ClosedAppNotifications::CountText(SystemLanguage::Other, 60), "You have 60 unread messages.");
-    EXPECT_EQ(ClosedAppNotifications::DecisionText(SystemLanguage::French), "La destinée de Ossel est entre tes mains.");
+    EXPECT_EQ(ClosedAppNotifications::DecisionText(SystemLanguage::French),
+              "La destinée de Ossel est entre tes mains.");
     const auto channels = ClosedAppNotifications::Channels();
     ASSERT_EQ(channels.size(), 2u);
     EXPECT_EQ(channels[1].id, "ossel_high");

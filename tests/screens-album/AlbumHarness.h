@@ -20,8 +20,7 @@ namespace OsselTest {
 
 class AlbumHarness : public PanelHarness {
 public:
-    AlbumHarness()
-        : Content(std::string(OSSEL_SOURCE_DIR) + "/content"), Assets(Content), Library(Content, &Assets)
+    AlbumHarness() : Content(std::string(OSSEL_SOURCE_DIR) + "/content"), Assets(Content), Library(Content, &Assets)
     {
         Package = Larkspur::Storyboard::DirectoryPlotScriptSource(std::string(OSSEL_ALBUM_TEST_DIR) + "/package");
         for (const char* name : {"AlbumPanel", "EnlargeCGUI", "BookmarkPanel"}) {
@@ -50,11 +49,7 @@ public:
 
     void Seconds(float seconds) { WorldFrames(static_cast<int>(seconds / Frame + 0.5f)); }
 
-    template <class T>
-    T* Panel(const char* name)
-    {
-        return dynamic_cast<T*>(Panels().GetUI(name));
-    }
+    template <class T> T* Panel(const char* name) { return dynamic_cast<T*>(Panels().GetUI(name)); }
     Platform::GameObject* Child(const char* panel, const std::string& path)
     {
         auto* ui = Panels().GetUI(panel);

@@ -22,11 +22,15 @@ TEST(AlbumPlay, PicturesZoomInTheViewerAndABookmarkJumpsInTheRealGame)
     const fs::path folder = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "album-play";
     const auto prepared = PrepareScript(fs::path(OSSEL_ALBUM_TEST_DIR) / "album-play.json", folder);
     fs::create_directories(folder / "storage");
-    std::ofstream(folder / "storage" / "prefs.json")
-        << json{{"version", 1},
-                {"values", {{"FirstTime", "2026-01-01T09:00:00"}, {"Language", 1}, {"CG_1", 1}, {"CG_2", 1},
-                            {"CG_5", 1}, {"bonusMenus", 1}}}}
-               .dump();
+    std::ofstream(folder / "storage" / "prefs.json") << json{
+        {"version", 1},
+        {"values",
+         {{"FirstTime", "2026-01-01T09:00:00"},
+          {"Language", 1},
+          {"CG_1", 1},
+          {"CG_2", 1},
+          {"CG_5", 1},
+          {"bonusMenus", 1}}}}.dump();
 
     const GamePlay play = PlayGame(OSSEL_GAME_BINARY, prepared.Path);
     ASSERT_EQ(play.ExitCode, 0);

@@ -50,8 +50,8 @@ public:
                 return made ? made.value() : nullptr;
             };
         }
-        for (const char* sprite : {"end_chapter_message_recieved_3", "end_chapter_message_sent",
-                                   "end_chapter_selection", "fancysettings"}) {
+        for (const char* sprite :
+             {"end_chapter_message_recieved_3", "end_chapter_message_sent", "end_chapter_selection", "fancysettings"}) {
             Platform.Bundles.Add(std::string("SA/Android/sprite/") + sprite + ".data", sprite,
                                  FileBytes(Content + "/bundles/sprite/" + sprite + ".png"));
         }

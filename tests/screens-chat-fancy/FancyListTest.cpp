@@ -81,8 +81,10 @@ TEST_F(FancyListTest, CellHeightsFollowTheHandwritingLinesAndPicturesTakeAFixedC
         std::optional<std::string> picture;
         float height;
     };
-    const std::vector<Case> cases{{oneLine, std::nullopt, 209.0f}, {threeLines, std::nullopt, 347.0f},
-                                  {"", std::string("3"), 480.0f}, {threeLines, std::string("3"), 480.0f}};
+    const std::vector<Case> cases{{oneLine, std::nullopt, 209.0f},
+                                  {threeLines, std::nullopt, 347.0f},
+                                  {"", std::string("3"), 480.0f},
+                                  {threeLines, std::string("3"), 480.0f}};
     for (const auto& c : cases) {
         h.Deliver(c.text, Larkspur::MessageType::Received, c.picture);
     }
@@ -97,8 +99,8 @@ TEST_F(FancyListTest, EachBubbleLeansAndIndentsByItsIndexAndKeepsItsLookWhenRebu
 {
     h.Open();
     for (int i = 0; i < 6; ++i) {
-        h.Deliver("line " + std::to_string(i), i % 2 == 0 ? Larkspur::MessageType::Received
-                                                          : Larkspur::MessageType::AutoSent);
+        h.Deliver("line " + std::to_string(i),
+                  i % 2 == 0 ? Larkspur::MessageType::Received : Larkspur::MessageType::AutoSent);
     }
     h.WorldFrames(3);
     const float width = h.Panels().CanvasResolution().first;
@@ -106,10 +108,10 @@ TEST_F(FancyListTest, EachBubbleLeansAndIndentsByItsIndexAndKeepsItsLookWhenRebu
     auto look = [&](int i) {
         auto* cell = h.Cell(i);
         EXPECT_NE(cell, nullptr) << i;
-        return cell == nullptr ? std::tuple<float, float, float, const void*>{}
-                               : std::tuple<float, float, float, const void*>{Lean(*cell), Row(*cell).left,
-                                                                             Row(*cell).right,
-                                                                             Parchment(*cell).GetSprite().get()};
+        return cell == nullptr
+                   ? std::tuple<float, float, float, const void*>{}
+                   : std::tuple<float, float, float, const void*>{Lean(*cell), Row(*cell).left, Row(*cell).right,
+                                                                  Parchment(*cell).GetSprite().get()};
     };
     std::vector<std::tuple<float, float, float, const void*>> first;
     std::set<float> tilts;
@@ -123,10 +125,11 @@ TEST_F(FancyListTest, EachBubbleLeansAndIndentsByItsIndexAndKeepsItsLookWhenRebu
         EXPECT_NEAR(lean, tilt, 1e-4f) << i;
         EXPECT_FLOAT_EQ(received ? left : right, indent) << i;
         EXPECT_FLOAT_EQ(received ? right : left, margin - indent) << i;
-        EXPECT_EQ(sprite, h.List->BubbleSprite(received ? FancyScrollerUI::BubbleKind::Received
-                                                        : FancyScrollerUI::BubbleKind::Sent,
-                                               i)
-                              .get());
+        EXPECT_EQ(
+            sprite,
+            h.List
+                ->BubbleSprite(received ? FancyScrollerUI::BubbleKind::Received : FancyScrollerUI::BubbleKind::Sent, i)
+                .get());
         EXPECT_NE(sprite, nullptr);
         tilts.insert(tilt);
         first.push_back(look(i));

@@ -82,8 +82,7 @@ TEST(FancyPlay, BubblesArriveAndATappedReplyIsInTheListAtOnce)
 TEST(FancyPlay, AnEndingInTheFantasyLookOffersBookmarksAndRestartInItsBar)
 {
     const auto folder = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-fancy-ending";
-    auto prepared =
-        PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests/screens-chat-fancy/fancy-ending.json", folder);
+    auto prepared = PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests/screens-chat-fancy/fancy-ending.json", folder);
     prepared.Script["content"] = ContentWithTheTestStory(folder).string();
     std::ofstream(prepared.Path) << prepared.Script.dump(2);
     const auto& steps = prepared.Script["steps"];

@@ -52,7 +52,8 @@ TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)
         {{"tap", "MainPanel"}},
         {{"run_s", 10.6}},
         shot("1-banner.png"),
-        {{"dump", {"NotificationPanel/PushMessageUI/Text", "NotificationPanel/PushMessageUI/Time", "HeaderPanel/Name"}}},
+        {{"dump",
+          {"NotificationPanel/PushMessageUI/Text", "NotificationPanel/PushMessageUI/Time", "HeaderPanel/Name"}}},
         {{"run_s", 70}},
         {{"tap", "ChoicePanel/OptionUI#0/Button"}},
         {{"run_s", 90}},
@@ -127,8 +128,8 @@ PreparedScript OnThePictureStory(const char* script, const fs::path& dir)
     fs::create_directories(content);
     for (const auto& entry : fs::directory_iterator(fs::path(OSSEL_SOURCE_DIR) / "content")) {
         const auto name = entry.path().filename();
-        fs::create_directory_symlink(
-            name == "EnglishPlotScripts" ? fs::path(OSSEL_LIST_PACKAGE) / name : entry.path(), content / name);
+        fs::create_directory_symlink(name == "EnglishPlotScripts" ? fs::path(OSSEL_LIST_PACKAGE) / name : entry.path(),
+                                     content / name);
     }
     prepared.Script["content"] = content.string();
     std::ofstream(prepared.Path) << prepared.Script.dump(2);

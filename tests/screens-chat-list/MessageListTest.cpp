@@ -56,8 +56,7 @@ protected:
         ASSERT_TRUE(h.AtBottom());
     }
 
-    template <class T>
-    T* VisibleCell(int dataIndex)
+    template <class T> T* VisibleCell(int dataIndex)
     {
         for (auto* view : h.List().ActiveViews()) {
             if (view->DataIndex() == dataIndex) {

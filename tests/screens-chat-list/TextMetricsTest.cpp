@@ -23,8 +23,8 @@ std::string ReadFile(const std::string& path)
 // The chat's print font of English, which covers CJK too.
 std::shared_ptr<Platform::Font> PrintFont()
 {
-    std::string path = ReadFile(std::string(OSSEL_SOURCE_DIR) +
-                                           "/content/bundles/font/nunito_sans/nunitosans-regular.fontref");
+    std::string path =
+        ReadFile(std::string(OSSEL_SOURCE_DIR) + "/content/bundles/font/nunito_sans/nunitosans-regular.fontref");
     while (!path.empty() && path.back() == '\n') {
         path.pop_back();
     }

@@ -21,8 +21,7 @@ Larkspur::Storyboard::Branch Reply(const std::string& text)
 }
 
 // A decision of the given options, with a default after `wait` or none.
-Larkspur::DecisionEventArgs MadeDecision(std::vector<std::string> texts, std::optional<std::string> fallback,
-                                         int wait)
+Larkspur::DecisionEventArgs MadeDecision(std::vector<std::string> texts, std::optional<std::string> fallback, int wait)
 {
     Larkspur::DecisionEventArgs args;
     for (const auto& text : texts) {

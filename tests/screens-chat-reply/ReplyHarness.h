@@ -62,8 +62,8 @@ public:
 
     ReplyHarness() : Content(std::string(OSSEL_SOURCE_DIR) + "/content"), Assets(Content), Library(Content, &Assets)
     {
-        for (const char* name : {"InputPanel", "ChoicePanel", "OptionUI", "FancyInputPanel", "FancyChoicePanel",
-                                 "FancyOptionUI"}) {
+        for (const char* name :
+             {"InputPanel", "ChoicePanel", "OptionUI", "FancyInputPanel", "FancyChoicePanel", "FancyOptionUI"}) {
             const std::string path = std::string("UI/") + name;
             Templates[path] = [this, path](Platform::World& world) -> Platform::GameObject* {
                 auto made = Library.Instantiate(path, world, nullptr);
@@ -108,7 +108,10 @@ public:
     // Frames of world and managers for `seconds`.
     void RunSeconds(double seconds) { WorldFrames(static_cast<int>(seconds / Frame + 0.5)); }
 
-    Platform::Vector2 Position(const Platform::Component& panel) const { return Ossel::PlanePosition(panel.Transform()); }
+    Platform::Vector2 Position(const Platform::Component& panel) const
+    {
+        return Ossel::PlanePosition(panel.Transform());
+    }
     std::string Typed() const
     {
         auto* box = Input->Object().GetComponentInChildren<Platform::InputField>(true);

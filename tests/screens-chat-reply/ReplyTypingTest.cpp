@@ -49,11 +49,24 @@ struct TypingCase {
 TEST_F(ReplyTypingTest, PickedReplyIsTypedInPiecesThenSentAndTheStoryAnswers)
 {
     const std::vector<TypingCase> cases = {
-        {"two pieces", SystemLanguage::English, 0, {{0.9, ""}, {1.2, "G"}, {1.6, "Go"}}, 2.0, "Go left", 2.0, "2",
+        {"two pieces",
+         SystemLanguage::English,
+         0,
+         {{0.9, ""}, {1.2, "G"}, {1.6, "Go"}},
+         2.0,
+         "Go left",
+         2.0,
+         "2",
          "You went left"},
-        {"one piece", SystemLanguage::English, 1, {{0.9, ""}, {1.1, "G"}}, 1.5, "Go right", 1.5, "3",
-         "You went right"},
-        {"option label", SystemLanguage::German, 0, {{0.9, ""}, {1.2, "L"}, {1.6, "Le"}}, 2.0, "Left", 2.0, "2",
+        {"one piece", SystemLanguage::English, 1, {{0.9, ""}, {1.1, "G"}}, 1.5, "Go right", 1.5, "3", "You went right"},
+        {"option label",
+         SystemLanguage::German,
+         0,
+         {{0.9, ""}, {1.2, "L"}, {1.6, "Le"}},
+         2.0,
+         "Left",
+         2.0,
+         "2",
          "You went left"},
     };
     for (const auto& c : cases) {
@@ -118,9 +131,9 @@ TEST_F(ReplyTypingTest, IgnoreRepliesTypeAndSendNothing)
         Larkspur::DecisionEventArgs args;
         args.Decision.Branches.push_back(
             {silent,
-             Larkspur::Storyboard::Response({{silent, Larkspur::TimeSpan::FromMilliseconds(300)}},
-                                            {Larkspur::TimeSpan::FromSeconds(1), Larkspur::TimeSpan::Zero(),
-                                             Larkspur::TimeSpan::Zero()}),
+             Larkspur::Storyboard::Response(
+                 {{silent, Larkspur::TimeSpan::FromMilliseconds(300)}},
+                 {Larkspur::TimeSpan::FromSeconds(1), Larkspur::TimeSpan::Zero(), Larkspur::TimeSpan::Zero()}),
              "2"});
         CreateChoiceEvent(&args).Send();
         h.TapOption(0);

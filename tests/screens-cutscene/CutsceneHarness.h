@@ -9,8 +9,8 @@
 
 #include "platform/device/Haptics.h"
 #include "platform/templates/FolderAssets.h"
-#include "platform/widgets/Button.h"
 #include "platform/templates/TemplateLibrary.h"
+#include "platform/widgets/Button.h"
 #include "runtime/core/ManagerHooks.h"
 #include "screens/menus/CutscenePanels.h"
 #include "screens/menus/CutsceneUI.h"

@@ -20,8 +20,8 @@ using OsselTest::CutsceneHarness;
 int ShownRunes(const CutsceneUI& cutscene)
 {
     const auto& runes = cutscene.Runes();
-    return static_cast<int>(std::count_if(runes.begin(), runes.end(),
-                                          [](const FloatingRuneUI* r) { return r->Object().ActiveSelf(); }));
+    return static_cast<int>(
+        std::count_if(runes.begin(), runes.end(), [](const FloatingRuneUI* r) { return r->Object().ActiveSelf(); }));
 }
 
 float RingAngle(const CutsceneUI& cutscene, const char* ring)
@@ -29,10 +29,7 @@ float RingAngle(const CutsceneUI& cutscene, const char* ring)
     return cutscene.Object().Find(std::string("MagicCircle/") + ring)->Transform().LocalEulerAngles().z;
 }
 
-std::size_t Pending()
-{
-    return StateMaster::Instance()->State()->Performances().size();
-}
+std::size_t Pending() { return StateMaster::Instance()->State()->Performances().size(); }
 
 // Up to the cutscene's start and through the runes' flight into the charging.
 class Cutscene : public ::testing::Test {

@@ -115,9 +115,9 @@ TEST(DissolveNoise, TheNoiseComesFromItsBundleAndIsMissedWithAWarning)
         h.Platform.Bundles.AutoComplete = true;
         h.Begin();
         if (shipped) {
-            h.Platform.Bundles.Add(ABMaster::Instance()->BundlePath("uidissolvenoise", ResourcesEnum::Sprite),
-                                   "uidissolvenoise",
-                                   FileBytes(std::string(OSSEL_SOURCE_DIR) + "/content/bundles/sprite/uidissolvenoise.png"));
+            h.Platform.Bundles.Add(
+                ABMaster::Instance()->BundlePath("uidissolvenoise", ResourcesEnum::Sprite), "uidissolvenoise",
+                FileBytes(std::string(OSSEL_SOURCE_DIR) + "/content/bundles/sprite/uidissolvenoise.png"));
         }
         auto& object = h.World.CreateObject("Fade");
         object.AddComponent<Platform::Image>();
@@ -137,10 +137,7 @@ TEST(DissolveNoise, TheNoiseComesFromItsBundleAndIsMissedWithAWarning)
 class BlackScreen : public ::testing::Test {
 protected:
     void SetUp() override { h.Begin(); }
-    BlackScreenUI* Panel()
-    {
-        return dynamic_cast<BlackScreenUI*>(h.Panels().GetUI(UINameConfig::BlackScreenPanel));
-    }
+    BlackScreenUI* Panel() { return dynamic_cast<BlackScreenUI*>(h.Panels().GetUI(UINameConfig::BlackScreenPanel)); }
     CutsceneHarness h;
 };
 
@@ -202,7 +199,8 @@ TEST(TransitionAnimation, TheThresholdReachesTheImagesMaterialAsItsKindAsks)
         float Threshold;
         float DissolveRange;
     };
-    for (const Case& c : {Case{true, false, 0.7f, 0.0f}, Case{false, true, 0.0f, 0.7f}, Case{false, false, 0.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{true, false, 0.7f, 0.0f}, Case{false, true, 0.0f, 0.7f}, Case{false, false, 0.0f, 0.0f}}) {
         CutsceneHarness h;
         h.Begin();
         auto& object = h.World.CreateObject("Mask");

@@ -172,9 +172,10 @@ TEST_F(EndingScreen, TextsFollowTheLanguageWithEnglishForTheRest)
         const char* Ending;
         const char* Title;
     };
-    for (const Case& c : {Case{SystemLanguage::Japanese, "永遠にメッセージを\n受け取る事はないだろう…", "<b>終わり。</b>"},
-                          Case{SystemLanguage::German, "Du hast nie wieder eine Nachricht erhalten...", "Fin."},
-                          Case{SystemLanguage::Other, "You never receive a message ever again...", "The End."}}) {
+    for (const Case& c :
+         {Case{SystemLanguage::Japanese, "永遠にメッセージを\n受け取る事はないだろう…", "<b>終わり。</b>"},
+          Case{SystemLanguage::German, "Du hast nie wieder eine Nachricht erhalten...", "Fin."},
+          Case{SystemLanguage::Other, "You never receive a message ever again...", "The End."}}) {
         LanguageMaster::Instance()->Language = c.Language;
         ShowEnding("2");
         EXPECT_EQ(h.TextOf(UINameConfig::EndingPanel, "Text"), c.Ending);

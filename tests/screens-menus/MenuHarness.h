@@ -43,7 +43,8 @@ struct EndingRecorder : Ossel::IEventObserver {
 class MenuHarness : public PanelHarness {
 public:
     MenuHarness()
-        : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"), Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
+        : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"),
+          Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
     {
         // The game's canvas root outlives scene loads; the panels live on it.
         World.Find("UI")->KeepAcrossSceneLoads();
@@ -79,11 +80,7 @@ public:
 
     void Seconds(float seconds) { WorldFrames(static_cast<int>(seconds / Frame + 0.5f)); }
 
-    template <class T>
-    T* Panel(const char* name)
-    {
-        return dynamic_cast<T*>(Panels().GetUI(name));
-    }
+    template <class T> T* Panel(const char* name) { return dynamic_cast<T*>(Panels().GetUI(name)); }
     bool Open(const char* name) { return Panels().IsUIOpen(name); }
     Platform::GameObject* Child(const char* panel, const char* path)
     {

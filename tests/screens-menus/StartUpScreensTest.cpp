@@ -32,7 +32,8 @@ std::vector<std::string> Among(const std::vector<std::string>& order, std::span<
 {
     std::vector<std::string> found;
     for (const auto& name : order) {
-        if (std::find_if(expected.begin(), expected.end(), [&](const char* e) { return name == e; }) != expected.end()) {
+        if (std::find_if(expected.begin(), expected.end(), [&](const char* e) { return name == e; }) !=
+            expected.end()) {
             found.push_back(name);
         }
     }
@@ -46,10 +47,10 @@ TEST(StartUpScreens, FirstLaunchShowsOnlyTheNoticeInThePhonesLanguage)
         const char* Title;
         const char* Yes;
     };
-    for (const Case& c : {Case{SystemLanguage::English, "Notice", "Got it!"},
-                          Case{SystemLanguage::German, "Beachte", "Verstanden!"},
-                          Case{SystemLanguage::Other, "Notice", "Got it!"},
-                          Case{SystemLanguage::ChineseTraditional, "敬告", "知道了！"}}) {
+    for (const Case& c :
+         {Case{SystemLanguage::English, "Notice", "Got it!"}, Case{SystemLanguage::German, "Beachte", "Verstanden!"},
+          Case{SystemLanguage::Other, "Notice", "Got it!"},
+          Case{SystemLanguage::ChineseTraditional, "敬告", "知道了！"}}) {
         MenuHarness h;
         h.Platform.SystemLanguage = c.Phone;
         h.Platform.Install();

@@ -42,12 +42,8 @@ TEST(RecordSearch, OccurrencesAreNonOverlappingLeftToRight)
         std::vector<std::size_t> expected;
     };
     const std::vector<Case> cases{
-        {"banana", "a", {1, 3, 5}},
-        {"aaaa", "aa", {0, 2}},
-        {"abababab", "abab", {0, 4}},
-        {"Hello hello", "hello", {6}},
-        {"short", "longer pattern", {}},
-        {"anything", "", {}},
+        {"banana", "a", {1, 3, 5}},    {"aaaa", "aa", {0, 2}},          {"abababab", "abab", {0, 4}},
+        {"Hello hello", "hello", {6}}, {"short", "longer pattern", {}}, {"anything", "", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RecordSearch::KmpIndexesOf(c.text, c.pattern), c.expected) << c.text << " / " << c.pattern;
@@ -114,8 +110,7 @@ TEST(RecordSearch, FindsCjkTextOnCharacterBoundaries)
                                                  Msg(MessageType::Sent, "输入文字")};
     const auto results = RecordSearch::ExactSearch("にち", history);
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].Message.Text,
-              "こん<color=#5EA7EAFF>にち</color>は、<color=#5EA7EAFF>にち</color>ようび");
+    EXPECT_EQ(results[0].Message.Text, "こん<color=#5EA7EAFF>にち</color>は、<color=#5EA7EAFF>にち</color>ようび");
     EXPECT_TRUE(RecordSearch::ExactSearch("文", history).size() == 1);
 }
 

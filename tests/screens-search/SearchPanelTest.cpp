@@ -50,8 +50,9 @@ struct JumpRecorder : Ossel::IEventObserver {
 
 class SearchPanelTest : public ::testing::Test, public PanelHarness {
 protected:
-    SearchPanelTest() : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"),
-                        Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
+    SearchPanelTest()
+        : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"),
+          Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
     {
         for (const char* name : {"SearchPanel", "ReceiveResultUI", "SentResultUI"}) {
             const std::string path = std::string("UI/") + name;
@@ -280,7 +281,8 @@ TEST_F(SearchPanelTest, CellsAreMeasuredWithoutTheColourTags)
     std::ifstream file(fontPath, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), {});
     ASSERT_FALSE(bytes.empty()) << "font file missing: " << fontPath;
-    Platform.Bundles.Add("SA/Android/font/nunito_sans/nunitosans-regular.data", "nunito_sans/nunitosans-regular", bytes);
+    Platform.Bundles.Add("SA/Android/font/nunito_sans/nunitosans-regular.data", "nunito_sans/nunitosans-regular",
+                         bytes);
 
     auto& panel = Open(TimeSpan::FromHours(2));
     panel.Input()->SetText("r");

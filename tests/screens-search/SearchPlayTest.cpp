@@ -15,9 +15,8 @@ namespace {
 
 TEST(SearchPlay, TypedTextFindsTheMessageAndATapClosesTheSearch)
 {
-    const auto prepared =
-        PrepareScript(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-search/search-play.json",
-                      std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "search-play");
+    const auto prepared = PrepareScript(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-search/search-play.json",
+                                        std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "search-play");
     const GamePlay play = PlayGame(OSSEL_GAME_BINARY, prepared.Path);
     ASSERT_EQ(play.ExitCode, 0);
     ASSERT_EQ(play.Lines.size(), prepared.Script["steps"].size() + 1);

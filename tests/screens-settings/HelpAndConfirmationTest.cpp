@@ -1,11 +1,11 @@
 #include "SettingsHarness.h"
 
 #include "runtime/language/LanguageMaster.h"
+#include "runtime/time/TimeMaster.h"
 #include "screens/menus/ConfirmationUI.h"
 #include "screens/menus/DragScroll.h"
 #include "screens/menus/HelpTexts.h"
 #include "screens/menus/HelpUI.h"
-#include "runtime/time/TimeMaster.h"
 
 #include <set>
 
@@ -169,16 +169,14 @@ TEST(HelpTexts, EveryLanguageFillsEveryElement)
         float DeleteWidth;
         const char* Yes;
     };
-    for (const Case& c : {Case{SystemLanguage::English, "O S S E L   User guide", "DELETE ALL USER DATA", 700, "Yes"},
-                          Case{SystemLanguage::French, "<size=55> O S S E L   Guide Utilisateur</size>",
-                               "SUPPRIMER TOUTES LES DONNÉES UTILISATEUR", 900, "Oui"},
-                          Case{SystemLanguage::German, "  O S S E L  Nutzer Guide", "LÖSCHEN ALLER SPIELDATEN", 500, "Ja"},
-                          Case{SystemLanguage::Japanese, "<b> O S S E L ユーザガイド</b>", "ユーザーデータ全削除", 500,
-                               "はい"},
-                          Case{SystemLanguage::ChineseSimplified, "<b>O S S E L   用户指南</b>", "删除所有游戏数据", 500,
-                               "没错"},
-                          Case{SystemLanguage::ChineseTraditional, "<b>O S S E L   使用者指南</b>", "刪除所有遊戲數據", 500,
-                               "沒錯"}}) {
+    for (const Case& c :
+         {Case{SystemLanguage::English, "O S S E L   User guide", "DELETE ALL USER DATA", 700, "Yes"},
+          Case{SystemLanguage::French, "<size=55> O S S E L   Guide Utilisateur</size>",
+               "SUPPRIMER TOUTES LES DONNÉES UTILISATEUR", 900, "Oui"},
+          Case{SystemLanguage::German, "  O S S E L  Nutzer Guide", "LÖSCHEN ALLER SPIELDATEN", 500, "Ja"},
+          Case{SystemLanguage::Japanese, "<b> O S S E L ユーザガイド</b>", "ユーザーデータ全削除", 500, "はい"},
+          Case{SystemLanguage::ChineseSimplified, "<b>O S S E L   用户指南</b>", "删除所有游戏数据", 500, "没错"},
+          Case{SystemLanguage::ChineseTraditional, "<b>O S S E L   使用者指南</b>", "刪除所有遊戲數據", 500, "沒錯"}}) {
         SettingsHarness h;
         // The display language as the language manager holds it; the
         // fixture story has no Chinese folders to switch to.

@@ -39,7 +39,8 @@ struct BottomRecorder : Ossel::IEventObserver {
 class SettingsHarness : public PanelHarness {
 public:
     SettingsHarness()
-        : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"), Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
+        : Assets(std::string(OSSEL_SOURCE_DIR) + "/content"),
+          Library(std::string(OSSEL_SOURCE_DIR) + "/content", &Assets)
     {
         Ossel::IPanelHost::Current();
         Ossel::RegisterSettingsPanels(Panels());
@@ -51,9 +52,7 @@ public:
             };
         }
         for (const char* name : {"SearchPanel", "LocalAchievements"}) {
-            Templates[std::string("UI/") + name] = [name](Platform::World& world) {
-                return &world.CreateObject(name);
-            };
+            Templates[std::string("UI/") + name] = [name](Platform::World& world) { return &world.CreateObject(name); };
         }
         Ossel::SettingsServices::Get() = {};
         Ossel::SettingsServices::Get().Urls = &Urls;

@@ -20,9 +20,8 @@ bool Holds(const nlohmann::json& list, const std::string& name)
 
 TEST(SettingsPlay, MusicOffThenARestartAskedForDeclinedAndConfirmed)
 {
-    const auto prepared =
-        PrepareScript(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-settings/settings-play.json",
-                      std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "settings-play");
+    const auto prepared = PrepareScript(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-settings/settings-play.json",
+                                        std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "settings-play");
     const GamePlay play = PlayGame(OSSEL_GAME_BINARY, prepared.Path);
     ASSERT_EQ(play.ExitCode, 0);
     ASSERT_EQ(play.Lines.size(), prepared.Script["steps"].size() + 1);

@@ -10,7 +10,10 @@ namespace {
 
 using OsselTest::SettingsHarness;
 
-SettingsUI* Sheet(SettingsHarness& h) { return dynamic_cast<SettingsUI*>(h.Panels().GetUI(UINameConfig::SettingsPanel)); }
+SettingsUI* Sheet(SettingsHarness& h)
+{
+    return dynamic_cast<SettingsUI*>(h.Panels().GetUI(UINameConfig::SettingsPanel));
+}
 
 Platform::Vector2 PositionOf(SettingsHarness& h)
 {

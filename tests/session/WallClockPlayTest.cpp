@@ -61,7 +61,8 @@ TEST(WallClockPlay, TheWallClockMovesWithTheFramesAndABlurredWindowCountsOnce)
     // 241 s unfocused and one frame, counted once: the game time moved by
     // 241 s, give or take the seconds its text rounds away.
     const auto seconds = [](const std::string& stamp) {
-        return std::stoi(stamp.substr(11, 2)) * 3600 + std::stoi(stamp.substr(14, 2)) * 60 + std::stoi(stamp.substr(17, 2));
+        return std::stoi(stamp.substr(11, 2)) * 3600 + std::stoi(stamp.substr(14, 2)) * 60 +
+               std::stoi(stamp.substr(17, 2));
     };
     const int moved = seconds(blurred["game_time"]) - seconds(before);
     EXPECT_GE(moved, 241);

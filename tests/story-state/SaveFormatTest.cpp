@@ -1,6 +1,6 @@
+#include "story/state/SaveFormat.h"
 #include "story/state/Crc32.h"
 #include "story/state/SaveFileError.h"
-#include "story/state/SaveFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "story/storyboard/ChapterMap.h"
 #include "TableText.h"
 #include "story/errors/StoryErrors.h"
-#include "story/storyboard/ChapterMap.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,9 @@ TEST(ChapterMap, FileWithoutIdsIsTheEmptyChapterAndAnEmptyViewEndsTheList)
 
 TEST(ChapterMap, RepeatedIdAcrossFilesFailsLoading)
 {
-    EXPECT_EQ(StoryErrorOf([] { MapOf({"1,,1,1,2001,a,0", "2,,1,1,2001,b,0\n1,,1,1,2001,c,0"}); }),
+    EXPECT_EQ(StoryErrorOf([] {
+                  MapOf({"1,,1,1,2001,a,0", "2,,1,1,2001,b,0\n1,,1,1,2001,c,0"});
+              }),
               "An item with the same key has already been added. Key: 1");
 }
 

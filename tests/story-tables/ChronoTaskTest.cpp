@@ -17,10 +17,7 @@ namespace {
 
 const DateTime kStart = DateTime::GameEpoch();
 
-DateTime At(std::int64_t seconds)
-{
-    return kStart + TimeSpan::FromSeconds(seconds);
-}
+DateTime At(std::int64_t seconds) { return kStart + TimeSpan::FromSeconds(seconds); }
 
 // A scheduler of its own per test plus a log of fired task names.
 class ChronoTaskTest : public ::testing::Test {

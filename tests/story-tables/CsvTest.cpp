@@ -1,5 +1,5 @@
-#include "story/errors/StoryErrors.h"
 #include "story/utility/Csv.h"
+#include "story/errors/StoryErrors.h"
 #include "story/utility/CsvConverters.h"
 #include "story/utility/CsvSlice.h"
 #include "story/utility/CsvSliceTypedGetExtensions.h"
@@ -88,10 +88,10 @@ TEST(Csv, ParsesTablesRowByRow)
 TEST(Csv, MalformedQuotesFailWithNullTable)
 {
     const std::vector<std::string> cases = {
-        "ab\"c\",d",      // quote in the middle of an unquoted cell
+        "ab\"c\",d",        // quote in the middle of an unquoted cell
         "a,\"never closed", // unterminated
-        "\"a\"b,c",       // letter after the closing quote
-        "a\r\"b\"",       // a quote after a carriage return is not at a cell start
+        "\"a\"b,c",         // letter after the closing quote
+        "a\r\"b\"",         // a quote after a carriage return is not at a cell start
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
@@ -181,10 +181,12 @@ TEST(CsvConverters, ConvertCellsOrReportFailure)
         bool Seconds;
         std::int64_t Ticks;
     } spans[] = {
-        {"1.5", true, 15'000'000},       {"", true, 0},           {"250", false, 2'500'000},
-        {" 2 ", true, 20'000'000},       {"1e1", true, 100'000'000}, {"-0.5", true, -5'000'000},
-        {"0.00000005", true, 1},         {"-0.00000005", true, -1},  {"0.00000004", true, 0},
-        {".25", false, 2'500},            {"3.", true, 30'000'000},
+        {"1.5", true, 15'000'000},  {"", true, 0},
+        {"250", false, 2'500'000},  {" 2 ", true, 20'000'000},
+        {"1e1", true, 100'000'000}, {"-0.5", true, -5'000'000},
+        {"0.00000005", true, 1},    {"-0.00000005", true, -1},
+        {"0.00000004", true, 0},    {".25", false, 2'500},
+        {"3.", true, 30'000'000},
     };
     for (const auto& s : spans) {
         SCOPED_TRACE(s.Cell);
@@ -203,8 +205,8 @@ TEST(CsvConverters, ConvertCellsOrReportFailure)
         const char* Cell;
         bool Ok;
         bool Rune;
-    } runes[] = {{"3", true, true}, {"0", true, false}, {"1", true, false}, {"2", true, false},
-                 {"", true, false}, {"x", false, false}};
+    } runes[] = {{"3", true, true},  {"0", true, false}, {"1", true, false},
+                 {"2", true, false}, {"", true, false},  {"x", false, false}};
     for (const auto& r : runes) {
         SCOPED_TRACE(r.Cell);
         bool rune = !r.Rune;
@@ -245,10 +247,12 @@ TEST(CsvSliceTypedGetExtensions, FailedCastRaisesWithTypeName)
 
 TEST(Csv, StreamTextDropsByteOrderMarkAndReplacesInvalidBytes)
 {
-    std::istringstream stream("\xEF\xBB\xBF" "a\xFF,b\xE6\x97\n\xC3\xA9,\xED\xA0\x80");
+    std::istringstream stream("\xEF\xBB\xBF"
+                              "a\xFF,b\xE6\x97\n\xC3\xA9,\xED\xA0\x80");
     CsvPtr table;
     ASSERT_TRUE(Csv::TryReadFromStream(stream, 2, table));
-    EXPECT_EQ(ToRows(*table), (Rows{{"a\xEF\xBF\xBD", "b\xEF\xBF\xBD"}, {"\xC3\xA9", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}}));
+    EXPECT_EQ(ToRows(*table),
+              (Rows{{"a\xEF\xBF\xBD", "b\xEF\xBF\xBD"}, {"\xC3\xA9", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}}));
 }
 
 TEST(Csv, UnopenableFileIsLoggedAndReportedAsFailure)
@@ -270,7 +274,8 @@ TEST(Csv, UnopenableFileIsLoggedAndReportedAsFailure)
 TEST(Csv, ReadsAFileLikeTheParser)
 {
     CsvPtr table;
-    ASSERT_TRUE(Csv::TryReadFromFile(std::string(OSSEL_FIXTURE_DIR) + "/story-tables/good/FlagTree/FlagTree.csv", 3, table));
+    ASSERT_TRUE(
+        Csv::TryReadFromFile(std::string(OSSEL_FIXTURE_DIR) + "/story-tables/good/FlagTree/FlagTree.csv", 3, table));
     EXPECT_EQ(ToRows(*table), (Rows{{"500", "7", "8"}}));
 }
 
@@ -417,7 +422,8 @@ TEST(Csv, HugeInputIsRefusedWithItsLimit)
         std::string Text;
         std::string Error;
     } cases[] = {
-        {"a cell of 16 MB", "1,short\n2," + std::string(16u << 20, 'x') + "\n", "a cell longer than 65536 bytes on line 2"},
+        {"a cell of 16 MB", "1,short\n2," + std::string(16u << 20, 'x') + "\n",
+         "a cell longer than 65536 bytes on line 2"},
         {"a quoted cell just over the limit", "1,\"" + std::string((64u << 10) + 1, 'y') + "\"",
          "a cell longer than 65536 bytes on line 1"},
         {"more cells than a table holds", std::string((1u << 22) / 2 + 1, '\n').insert(0, "a") + "b",

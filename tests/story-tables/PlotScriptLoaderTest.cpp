@@ -1,6 +1,6 @@
+#include "story/storyboard/PlotScriptLoader.h"
 #include "TableText.h"
 #include "story/storyboard/PlotScriptCheck.h"
-#include "story/storyboard/PlotScriptLoader.h"
 #include "story/storyboard/PlotScriptSource.h"
 #include "story/utility/DebugLog.h"
 
@@ -70,7 +70,8 @@ std::map<std::string, std::string> CompleteFolder()
 {
     return {
         {"Lang/b.csv", "2,,1,1,2001,two,0"},
-        {"Lang/a.csv", "\xEF\xBB\xBF" "1,,1,1,1001,one,0"},
+        {"Lang/a.csv", "\xEF\xBB\xBF"
+                       "1,,1,1,1001,one,0"},
         {"Lang/A.CSV", "3,,1,1,2001,upper-case extension is not a chapter file,0"},
         {"Lang/Sub/c.csv", "4,,1,1,2001,not directly in the folder,0"},
         {"Lang/PlayerResponse/Response01.csv", "0,0,Yes,0,0,No\n0,0,,0,0,"},
@@ -164,8 +165,8 @@ TEST(PlotScriptCheck, ReportsEveryKindOfProblem)
     std::vector<std::string> unreached;
     for (std::size_t i = expected.size(); i < report.Problems.size(); ++i) {
         unreached.push_back(report.Problems[i].Chapter);
-        EXPECT_EQ(report.Problems[i].Error,
-                  "Chapter #" + report.Problems[i].Chapter + " is never reached: no chapter, branch or check leads to it.");
+        EXPECT_EQ(report.Problems[i].Error, "Chapter #" + report.Problems[i].Chapter +
+                                                " is never reached: no chapter, branch or check leads to it.");
     }
     EXPECT_EQ(unreached, (std::vector<std::string>{"2", "4", "5", "6", "7", "8", "9"}));
 }

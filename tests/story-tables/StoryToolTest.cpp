@@ -97,7 +97,8 @@ TEST(StoryTool, CsvPrintsRowsOrFailure)
     const ToolRun ok = RunTool({"csv", kFixtures + "/good/PlayerResponse/Response1.csv", "3"});
     EXPECT_EQ(ok.ExitCode, 0);
     ASSERT_EQ(ok.Lines.size(), 1u);
-    EXPECT_EQ(ok.Lines[0], nlohmann::json::parse(R"({"ok":true,"rows":[["100","500","Ye"],["0","0","s!"],["0","300",""]]})"));
+    EXPECT_EQ(ok.Lines[0],
+              nlohmann::json::parse(R"({"ok":true,"rows":[["100","500","Ye"],["0","0","s!"],["0","300",""]]})"));
 
     const ToolRun malformed = RunTool({"csv", kFixtures + "/broken/PlayerResponse/Response8.csv", "6"});
     EXPECT_EQ(malformed.ExitCode, 0);
@@ -144,7 +145,8 @@ TEST(StoryTool, UsageAndMissingFolderExitWithTwo)
     EXPECT_EQ(missing.ExitCode, 2);
     ASSERT_EQ(missing.Lines.size(), 1u);
     EXPECT_TRUE(missing.Lines[0]["error"].is_string());
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"frobnicate"}, {"csv", "x.csv", "-1"}, {"trigger"}}) {
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{}, {"frobnicate"}, {"csv", "x.csv", "-1"}, {"trigger"}}) {
         EXPECT_EQ(RunTool(arguments).ExitCode, 2);
     }
 }

@@ -17,8 +17,7 @@ inline Corvel::Utility::CsvSlice TableText(std::string_view text, int nColumn)
 }
 
 // Runs `call` and returns the message of the StoryError it raises ("" when none).
-template <class Call>
-std::string StoryErrorOf(Call call)
+template <class Call> std::string StoryErrorOf(Call call)
 {
     try {
         call();

@@ -13,8 +13,8 @@ TEST(TimeSpan, RoundsToTicksHalfAwayFromZero)
         bool Seconds;
         std::int64_t Ticks;
     } cases[] = {
-        {1.5, true, 15'000'000},   {0.00000005, true, 1}, {-0.00000005, true, -1}, {0.00000015, true, 2},
-        {0.00005, false, 1},       {-0.00005, false, -1}, {250, false, 2'500'000}, {0.1, true, 1'000'000},
+        {1.5, true, 15'000'000}, {0.00000005, true, 1}, {-0.00000005, true, -1}, {0.00000015, true, 2},
+        {0.00005, false, 1},     {-0.00005, false, -1}, {250, false, 2'500'000}, {0.1, true, 1'000'000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Value);

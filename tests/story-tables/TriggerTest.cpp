@@ -1,5 +1,5 @@
-#include "story/errors/StoryErrors.h"
 #include "story/storyboard/Trigger.h"
+#include "story/errors/StoryErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,34 @@ TEST(Trigger, ParsesEveryActionCode)
         std::string Cell;
         std::optional<std::string> Canonical;
     } cases[] = {
-        {"1007", "D:7"},        {"1000", "D:"},         {"2001", "E:1"},        {"3007", "S:007"},
-        {"3", "S:"},            {"4012", "B:12"},       {"5003", "I:3"},        {"61500", "C:1:500:5"},
-        {"60012x", "C:0:012:0"}, {"705", "F:5:+"},      {"715", "F:5:-"},       {"7000", "F::+"},
-        {"8003", "G:3"},        {"9120", "J:120"},      {"B01", "K:1"},         {"C1", "X:1"},
-        {"1 7", "D: 7"},        {"", "null"},           {"   ", "null"},        {"\t\r\n", "null"},
-        {"7", std::nullopt},    {"72a", std::nullopt},  {" 1001", std::nullopt}, {"A1", std::nullopt},
-        {"0", std::nullopt},    {"b1", std::nullopt},   {"c1", std::nullopt},    {"x", std::nullopt},
+        {"1007", "D:7"},
+        {"1000", "D:"},
+        {"2001", "E:1"},
+        {"3007", "S:007"},
+        {"3", "S:"},
+        {"4012", "B:12"},
+        {"5003", "I:3"},
+        {"61500", "C:1:500:5"},
+        {"60012x", "C:0:012:0"},
+        {"705", "F:5:+"},
+        {"715", "F:5:-"},
+        {"7000", "F::+"},
+        {"8003", "G:3"},
+        {"9120", "J:120"},
+        {"B01", "K:1"},
+        {"C1", "X:1"},
+        {"1 7", "D: 7"},
+        {"", "null"},
+        {"   ", "null"},
+        {"\t\r\n", "null"},
+        {"7", std::nullopt},
+        {"72a", std::nullopt},
+        {" 1001", std::nullopt},
+        {"A1", std::nullopt},
+        {"0", std::nullopt},
+        {"b1", std::nullopt},
+        {"c1", std::nullopt},
+        {"x", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("cell '" + c.Cell + "'");

@@ -74,7 +74,7 @@ TEST_F(LanguageUITest, EachButtonSwitchesToItsLanguage)
     // The fixture package has no Chinese folders: choosing one is refused
     // and the language before it stays.
     const std::vector<std::pair<const char*, int>> buttons = {
-        {"German", 5}, {"Japanese", 6}, {"TraditionalChinese", 6}, {"SimplifiedChinese", 6},
+        {"German", 5},  {"Japanese", 6}, {"TraditionalChinese", 6}, {"SimplifiedChinese", 6},
         {"English", 1}, {"French", 4},
     };
     for (const auto& [name, preference] : buttons) {
@@ -111,7 +111,8 @@ TEST(LanguageUIFontsTest, LabelsTakeTheFontsThatArrivedByTheTimeThePanelOpens)
     ASSERT_NE(languages, nullptr);
     languages->Language = SystemLanguage::ChineseSimplified;
     const auto fontFile = [] {
-        std::ifstream in(std::string(OSSEL_SOURCE_DIR) + "/content/bundles/font/larkspur2-regular.otf", std::ios::binary);
+        std::ifstream in(std::string(OSSEL_SOURCE_DIR) + "/content/bundles/font/larkspur2-regular.otf",
+                         std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         AssetBundle bundle;

@@ -19,10 +19,11 @@ public:
     {
         Ossel::UIMaster::Relaunch();
         Ossel::IPanelHost::SetCurrent(nullptr);
-        Ossel::InstallPanelManager(World, [this](Platform::World& world, const std::string& path) -> Platform::GameObject* {
-            auto it = Templates.find(path);
-            return it == Templates.end() ? nullptr : it->second(world);
-        });
+        Ossel::InstallPanelManager(World,
+                                   [this](Platform::World& world, const std::string& path) -> Platform::GameObject* {
+                                       auto it = Templates.find(path);
+                                       return it == Templates.end() ? nullptr : it->second(world);
+                                   });
         auto& root = World.CreateObject("UI");
         root.Transform().SetSizeDelta({1080.0f, 1920.0f});
     }

@@ -1,10 +1,10 @@
 #include "ui/PanelHarness.h"
 
+#include "common/LogCapture.h"
 #include "platform/templates/FolderAssets.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
-#include "common/LogCapture.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "story/state/SaveFormat.h"

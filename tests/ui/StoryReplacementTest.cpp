@@ -47,7 +47,8 @@ struct Replacement {
 TEST(StoryReplacementTest, PanelAndSoundManagersFollowEveryNewStoryState)
 {
     const std::vector<Replacement> cases = {
-        {"language switch", [](SoundPanelHarness&) { LanguageMaster::Instance()->SwitchLanguage(SystemLanguage::French); }},
+        {"language switch",
+         [](SoundPanelHarness&) { LanguageMaster::Instance()->SwitchLanguage(SystemLanguage::French); }},
         {"restart", [](SoundPanelHarness& h) { h.Driver().RestartGame(); }},
         {"chapter jump",
          [](SoundPanelHarness& h) {

@@ -10,14 +10,8 @@ uint64_t Random::Next()
     return z ^ (z >> 31);
 }
 
-double Random::Uniform()
-{
-    return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
-}
+double Random::Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
 
-int Random::Below(int n)
-{
-    return static_cast<int>(Uniform() * n);
-}
+int Random::Below(int n) { return static_cast<int>(Uniform() * n); }
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -30,4 +30,4 @@ private:
     uint64_t m_State;
 };
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -9,8 +9,8 @@
 #include "audio/SoundEffects.h"
 #include "audio/Tracks.h"
 #include "font/RuneFont.h"
-#include "image/PngFile.h"
 #include "image/Pictures.h"
+#include "image/PngFile.h"
 #include "image/Sprites.h"
 
 #include <chrono>
@@ -103,7 +103,7 @@ void MakeFonts(const fs::path& content)
     Report(path);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -116,9 +116,11 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         wanted.insert(argv[i]);
     }
-    const std::pair<const char*, void (*)(const fs::path&)> steps[] = {
-        {"music", MakeMusic}, {"effects", MakeEffects}, {"pictures", MakePictures}, {"sprites", MakeSprites},
-        {"fonts", MakeFonts}};
+    const std::pair<const char*, void (*)(const fs::path&)> steps[] = {{"music", MakeMusic},
+                                                                       {"effects", MakeEffects},
+                                                                       {"pictures", MakePictures},
+                                                                       {"sprites", MakeSprites},
+                                                                       {"fonts", MakeFonts}};
     for (const std::string& name : wanted) {
         bool known = false;
         for (const auto& step : steps) {

@@ -33,12 +33,10 @@ std::vector<std::string> CsvNames(const fs::path& dir)
 {
     std::vector<std::string> names;
     std::error_code error;
-    if (!fs::is_directory(dir, error))
-        return names;
+    if (!fs::is_directory(dir, error)) return names;
     for (const auto& entry : fs::directory_iterator(dir, error)) {
         const auto name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.size() > 4 && name.ends_with(".csv"))
-            names.push_back(name);
+        if (entry.is_regular_file() && name.size() > 4 && name.ends_with(".csv")) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -52,11 +50,10 @@ public:
     {
         CsvPtr a;
         CsvPtr b;
-        if (!Read(m_Master, file, layout.Columns, a) || !Read(m_Other, file, layout.Columns, b))
-            return;
+        if (!Read(m_Master, file, layout.Columns, a) || !Read(m_Other, file, layout.Columns, b)) return;
         if (a->NRow() != b->NRow())
-            Add(file, 0, 0, "the master has " + std::to_string(a->NRow()) + " rows, this folder " +
-                                std::to_string(b->NRow()));
+            Add(file, 0, 0,
+                "the master has " + std::to_string(a->NRow()) + " rows, this folder " + std::to_string(b->NRow()));
         const int rows = std::min(a->NRow(), b->NRow());
         for (int row = 0; row < rows; ++row) {
             for (int col = 0; col < layout.Columns; ++col) {
@@ -84,8 +81,7 @@ public:
                 Table(sub + name, layout);
         }
         for (const auto& name : b)
-            if (std::find(a.begin(), a.end(), name) == a.end())
-                Add(sub + name, 0, 0, "not in the master");
+            if (std::find(a.begin(), a.end(), name) == a.end()) Add(sub + name, 0, 0, "not in the master");
     }
 
     std::vector<StructureCompare::Difference> Take() { return std::move(m_Found); }
@@ -94,10 +90,8 @@ private:
     bool Read(const fs::path& root, const std::string& file, int columns, CsvPtr& table)
     {
         std::string error;
-        if (Csv::TryReadFromFile(root / file, columns, table, &error))
-            return true;
-        Add(file, 0, 0, (root == m_Master ? "master: " : "") +
-                            (error.empty() ? std::string("malformed CSV") : error));
+        if (Csv::TryReadFromFile(root / file, columns, table, &error)) return true;
+        Add(file, 0, 0, (root == m_Master ? "master: " : "") + (error.empty() ? std::string("malformed CSV") : error));
         return false;
     }
 

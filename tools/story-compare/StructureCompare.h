@@ -27,8 +27,7 @@ public:
 
     // Compares `other` with `master`; returns every difference found, in file order.
     // A file that cannot be read is one difference naming the reason.
-    static std::vector<Difference> Compare(const std::filesystem::path& master,
-                                           const std::filesystem::path& other);
+    static std::vector<Difference> Compare(const std::filesystem::path& master, const std::filesystem::path& other);
 
     // The line printed for a difference: "FILE:ROW:COLUMN: MESSAGE".
     static std::string Format(const Difference& difference);

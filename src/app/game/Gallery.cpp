@@ -20,7 +20,8 @@ constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.
 constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int kCells = 1000;
 
-std::shared_ptr<Platform::Texture> Checker() {
+std::shared_ptr<Platform::Texture> Checker()
+{
     auto t = std::make_shared<Platform::Texture>(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -35,7 +36,8 @@ std::shared_ptr<Platform::Texture> Checker() {
     return t;
 }
 
-std::shared_ptr<Platform::Texture> Noise() {
+std::shared_ptr<Platform::Texture> Noise()
+{
     auto t = std::make_shared<Platform::Texture>(64, 64);
     std::uint32_t seed = 12345;
     for (std::size_t i = 0; i < 64 * 64; ++i) {
@@ -56,11 +58,13 @@ public:
 
     int GetNumberOfCells(Platform::RecyclingScroller&) override { return kCells; }
     float GetCellViewSize(Platform::RecyclingScroller&, int i) override { return i % 4 == 0 ? 150.0f : 100.0f; }
-    Platform::CellView* GetCellView(Platform::RecyclingScroller& scroller, int i, int) override {
-        Platform::CellView* view = scroller.GetCellView("Message", [&](Platform::GameObject& content) -> Platform::CellView* {
-            auto made = library_.Instantiate("UI/SampleCell", content.GetWorld(), &content);
-            return made.ok() ? &made.value()->AddComponent<Platform::CellView>() : nullptr;
-        });
+    Platform::CellView* GetCellView(Platform::RecyclingScroller& scroller, int i, int) override
+    {
+        Platform::CellView* view =
+            scroller.GetCellView("Message", [&](Platform::GameObject& content) -> Platform::CellView* {
+                auto made = library_.Instantiate("UI/SampleCell", content.GetWorld(), &content);
+                return made.ok() ? &made.value()->AddComponent<Platform::CellView>() : nullptr;
+            });
         if (!view) return nullptr;
         static const char* texts[] = {"Message <b>%d</b> from <color=#2C6BEDFF>Brannoc</color>", "メッセージ %d です。",
                                       "消息 %d 到了。", "Nachricht %d von <i>Sillo</i>"};
@@ -72,8 +76,10 @@ public:
     }
 
 protected:
-    void Start() override {
-        scroller_ = Object().Find("List") ? Object().Find("List")->GetComponent<Platform::RecyclingScroller>() : nullptr;
+    void Start() override
+    {
+        scroller_ =
+            Object().Find("List") ? Object().Find("List")->GetComponent<Platform::RecyclingScroller>() : nullptr;
         if (scroller_) {
             scroller_->SetDataSource(this);
             scroller_->ReloadData();
@@ -92,9 +98,10 @@ private:
     Platform::Connection click_;
 };
 
-}  // namespace
+} // namespace
 
-Gallery::Gallery(Platform::World& world, const std::string& contentRoot) : world_(world) {
+Gallery::Gallery(Platform::World& world, const std::string& contentRoot) : world_(world)
+{
     assets_ = std::make_unique<Platform::FolderAssets>(contentRoot);
     library_ = std::make_unique<Platform::TemplateLibrary>(contentRoot, assets_.get());
     std::string error;
@@ -117,4 +124,4 @@ Gallery::~Gallery() = default;
 
 void Gallery::Load() { world_.Scenes().LoadScene("Gallery"); }
 
-}  // namespace Ossel
+} // namespace Ossel

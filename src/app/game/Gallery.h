@@ -7,7 +7,7 @@ namespace Platform {
 class World;
 class FolderAssets;
 class TemplateLibrary;
-}  // namespace Platform
+} // namespace Platform
 
 namespace Ossel {
 
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<Platform::TemplateLibrary> library_;
 };
 
-}  // namespace Ossel
+} // namespace Ossel

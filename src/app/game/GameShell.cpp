@@ -8,7 +8,8 @@
 
 namespace Ossel {
 
-std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string& error) {
+std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string& error)
+{
     std::unique_ptr<GameShell> shell(new GameShell());
     shell->options_ = options;
     Platform::Window::Options windowOptions;
@@ -47,7 +48,8 @@ std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string
     return shell;
 }
 
-GameShell::~GameShell() {
+GameShell::~GameShell()
+{
     SettingsServices::Get() = {};
     renderConnection_.Disconnect();
     backConnection_.Disconnect();
@@ -56,7 +58,8 @@ GameShell::~GameShell() {
 
 void GameShell::RunInteractive() { Platform::RunWindowLoop(*window_, *driver_, *events_); }
 
-void GameShell::RunFrame(double seconds) {
+void GameShell::RunFrame(double seconds)
+{
     manualClock_.Advance(seconds);
     // Scripted play's wall clock moves with the frames, as the real one does.
     if (options_.headless) MoveWallClock(seconds);
@@ -64,7 +67,8 @@ void GameShell::RunFrame(double seconds) {
     events_->EndFrame();
 }
 
-void GameShell::Deliver(const Platform::InputEvent& event) {
+void GameShell::Deliver(const Platform::InputEvent& event)
+{
     if (event.kind == Platform::InputEvent::Kind::KeyDown && event.key == Platform::Key::ToggleFullscreen) {
         window_->ToggleFullscreen();
         return;
@@ -72,7 +76,8 @@ void GameShell::Deliver(const Platform::InputEvent& event) {
     events_->Process(event);
 }
 
-bool GameShell::Screenshot(const std::string& path, std::string& error) {
+bool GameShell::Screenshot(const std::string& path, std::string& error)
+{
     if (options_.headless && options_.drawOnlyScreenshots) {
         renderer_->Render(world_, window_->Scaler(), window_->DrawableWidth(), window_->DrawableHeight(), false);
     }
@@ -83,4 +88,4 @@ bool GameShell::Screenshot(const std::string& path, std::string& error) {
 
 void GameShell::MoveWallClock(double seconds) { wallClock_.Advance(std::chrono::duration<double>(seconds)); }
 
-}  // namespace Ossel
+} // namespace Ossel

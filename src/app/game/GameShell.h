@@ -72,4 +72,4 @@ private:
     long long frames_ = 0;
 };
 
-}  // namespace Ossel
+} // namespace Ossel

@@ -18,7 +18,6 @@
 #include "app/session/DesktopServices.h"
 #include "app/session/GameScriptHost.h"
 #include "app/session/GameSession.h"
-#include "screens/menus/SettingsServices.h"
 #include "platform/bundles/StreamingAssets.h"
 #include "platform/core/WallClock.h"
 #include "platform/device/DeviceInfo.h"
@@ -29,11 +28,13 @@
 #include "platform/storage/PrivateStorage.h"
 #include "platform/window/ErrorBox.h"
 #include "runtime/state/StateMaster.h"
+#include "screens/menus/SettingsServices.h"
 
 namespace {
 
 // "YYYY-MM-DDTHH:MM:SS" in local time.
-bool ParseLocalTime(const std::string& text, std::chrono::system_clock::time_point& out) {
+bool ParseLocalTime(const std::string& text, std::chrono::system_clock::time_point& out)
+{
     std::tm tm{};
     std::istringstream in(text);
     in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
@@ -45,9 +46,10 @@ bool ParseLocalTime(const std::string& text, std::chrono::system_clock::time_poi
     return true;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     CLI::App app{"Ossel"};
     bool gallery = false;
     bool headless = false;
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
     app.add_flag("--debug", debug, "show the debug controls (chapter jump, fast-forward) and the debug log lines");
     app.add_option("--script", script, "automation script to play (JSON)");
     std::string content = OSSEL_CONTENT_DIR;
-    app.add_option("--content", content, "the package folder (plot scripts, tables, templates)")->check(CLI::ExistingDirectory);
+    app.add_option("--content", content, "the package folder (plot scripts, tables, templates)")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
     // A player's game, whatever the build type, shows no debug controls and
     // writes no debug lines; they are for whoever asks for them.

@@ -42,35 +42,35 @@ void OnTerminate(int /*signal*/) { g_Stop = 1; }
 std::vector<NotifyNotification*> g_Displayed;
 
 struct Options {
-  std::filesystem::path schedule;
-  std::filesystem::path shown;
-  std::filesystem::path pidFile;
-  std::filesystem::path lockFile;
-  std::filesystem::path sink;
+    std::filesystem::path schedule;
+    std::filesystem::path shown;
+    std::filesystem::path pidFile;
+    std::filesystem::path lockFile;
+    std::filesystem::path sink;
 };
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-  if (argc % 2 == 0) {
-    return false;
-  }
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view key = argv[i];
-    if (key == "--schedule") {
-      options.schedule = argv[i + 1];
-    } else if (key == "--shown") {
-      options.shown = argv[i + 1];
-    } else if (key == "--pid-file") {
-      options.pidFile = argv[i + 1];
-    } else if (key == "--lock-file") {
-      options.lockFile = argv[i + 1];
-    } else if (key == "--sink") {
-      options.sink = argv[i + 1];
-    } else {
-      return false;
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    if (argc % 2 == 0) {
+        return false;
     }
-  }
-  return !options.schedule.empty() && !options.shown.empty() && !options.pidFile.empty() &&
-         !options.lockFile.empty();
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view key = argv[i];
+        if (key == "--schedule") {
+            options.schedule = argv[i + 1];
+        } else if (key == "--shown") {
+            options.shown = argv[i + 1];
+        } else if (key == "--pid-file") {
+            options.pidFile = argv[i + 1];
+        } else if (key == "--lock-file") {
+            options.lockFile = argv[i + 1];
+        } else if (key == "--sink") {
+            options.sink = argv[i + 1];
+        } else {
+            return false;
+        }
+    }
+    return !options.schedule.empty() && !options.shown.empty() && !options.pidFile.empty() && !options.lockFile.empty();
 }
 
 // The pid file is locked for as long as this helper runs (see FileLock): the
@@ -79,124 +79,138 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 Platform::FileLock g_PidLock;
 
 // Takes the pid file for this process. Fails when another live helper holds it.
-bool AcquirePidFile(const std::filesystem::path& path) {
-  auto lock = Platform::FileLock::TryAcquire(path);
-  if (!lock) {
-    return false;
-  }
-  g_PidLock = std::move(lock).value();
-  if (const auto written = g_PidLock.Replace(std::to_string(::getpid()) + "\n"); !written) {
-    std::fprintf(stderr, "ossel-notifier: %s\n", written.error().c_str());
-  }
-  return true;
-}
-
-std::set<std::string> LoadShown(const std::filesystem::path& path) {
-  std::set<std::string> ids;
-  const auto text = Platform::ReadWholeFile(path);
-  if (text) {
-    std::istringstream lines(text.value());
-    for (std::string id; std::getline(lines, id);) {
-      if (!id.empty()) {
-        ids.insert(id);
-      }
+bool AcquirePidFile(const std::filesystem::path& path)
+{
+    auto lock = Platform::FileLock::TryAcquire(path);
+    if (!lock) {
+        return false;
     }
-  }
-  return ids;
-}
-
-void SaveShown(const std::filesystem::path& path, const std::set<std::string>& ids) {
-  std::string text;
-  for (const std::string& id : ids) {
-    text += id + "\n";
-  }
-  if (const auto status = Platform::WriteFileAtomically(path, text); !status) {
-    std::fprintf(stderr, "ossel-notifier: %s\n", status.error().c_str());
-  }
-}
-
-void Show(const Options& options, const Platform::NotificationSchedule& schedule, const Platform::Notification& n) {
-  if (!options.sink.empty()) {
-    const std::string line = n.channelId + "\t" + n.text + "\n";
-    const int fd = ::open(options.sink.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      if (::write(fd, line.data(), line.size()) < 0) {
-        std::fprintf(stderr, "ossel-notifier: cannot write the sink: %s\n", std::strerror(errno));
-      }
-      ::close(fd);
+    g_PidLock = std::move(lock).value();
+    if (const auto written = g_PidLock.Replace(std::to_string(::getpid()) + "\n"); !written) {
+        std::fprintf(stderr, "ossel-notifier: %s\n", written.error().c_str());
     }
-    return;
-  }
-  // The game's notifications have no title: the text is the summary line.
-  NotifyNotification* shown = notify_notification_new(n.text.c_str(), nullptr, n.smallIcon.empty() ? nullptr : n.smallIcon.c_str());
-  const Platform::NotificationChannel* channel = schedule.FindChannel(n.channelId);
-  notify_notification_set_urgency(
-      shown, channel != nullptr && channel->importance == Platform::NotificationImportance::Low ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL);
-  GError* error = nullptr;
-  if (!notify_notification_show(shown, &error)) {
-    std::fprintf(stderr, "ossel-notifier: cannot show a notification: %s\n", error != nullptr ? error->message : "unknown error");
-    g_clear_error(&error);
-    g_object_unref(G_OBJECT(shown));
-    return;
-  }
-  g_Displayed.push_back(shown);
+    return true;
 }
 
-void ReleaseDisplayed(bool close) {
-  for (NotifyNotification* n : g_Displayed) {
-    if (close) {
-      notify_notification_close(n, nullptr);
+std::set<std::string> LoadShown(const std::filesystem::path& path)
+{
+    std::set<std::string> ids;
+    const auto text = Platform::ReadWholeFile(path);
+    if (text) {
+        std::istringstream lines(text.value());
+        for (std::string id; std::getline(lines, id);) {
+            if (!id.empty()) {
+                ids.insert(id);
+            }
+        }
     }
-    g_object_unref(G_OBJECT(n));
-  }
-  g_Displayed.clear();
+    return ids;
+}
+
+void SaveShown(const std::filesystem::path& path, const std::set<std::string>& ids)
+{
+    std::string text;
+    for (const std::string& id : ids) {
+        text += id + "\n";
+    }
+    if (const auto status = Platform::WriteFileAtomically(path, text); !status) {
+        std::fprintf(stderr, "ossel-notifier: %s\n", status.error().c_str());
+    }
+}
+
+void Show(const Options& options, const Platform::NotificationSchedule& schedule, const Platform::Notification& n)
+{
+    if (!options.sink.empty()) {
+        const std::string line = n.channelId + "\t" + n.text + "\n";
+        const int fd = ::open(options.sink.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            if (::write(fd, line.data(), line.size()) < 0) {
+                std::fprintf(stderr, "ossel-notifier: cannot write the sink: %s\n", std::strerror(errno));
+            }
+            ::close(fd);
+        }
+        return;
+    }
+    // The game's notifications have no title: the text is the summary line.
+    NotifyNotification* shown =
+        notify_notification_new(n.text.c_str(), nullptr, n.smallIcon.empty() ? nullptr : n.smallIcon.c_str());
+    const Platform::NotificationChannel* channel = schedule.FindChannel(n.channelId);
+    notify_notification_set_urgency(shown,
+                                    channel != nullptr && channel->importance == Platform::NotificationImportance::Low
+                                        ? NOTIFY_URGENCY_LOW
+                                        : NOTIFY_URGENCY_NORMAL);
+    GError* error = nullptr;
+    if (!notify_notification_show(shown, &error)) {
+        std::fprintf(stderr, "ossel-notifier: cannot show a notification: %s\n",
+                     error != nullptr ? error->message : "unknown error");
+        g_clear_error(&error);
+        g_object_unref(G_OBJECT(shown));
+        return;
+    }
+    g_Displayed.push_back(shown);
+}
+
+void ReleaseDisplayed(bool close)
+{
+    for (NotifyNotification* n : g_Displayed) {
+        if (close) {
+            notify_notification_close(n, nullptr);
+        }
+        g_object_unref(G_OBJECT(n));
+    }
+    g_Displayed.clear();
 }
 
 // Sleeps, returning early when SIGTERM arrives.
-void Pause(std::chrono::milliseconds duration) {
-  const auto ms = std::clamp(duration, std::chrono::milliseconds(20), std::chrono::milliseconds(1000)).count();
-  timespec request{static_cast<time_t>(ms / 1000), static_cast<long>((ms % 1000) * 1000000)};
-  ::nanosleep(&request, nullptr);
+void Pause(std::chrono::milliseconds duration)
+{
+    const auto ms = std::clamp(duration, std::chrono::milliseconds(20), std::chrono::milliseconds(1000)).count();
+    timespec request{static_cast<time_t>(ms / 1000), static_cast<long>((ms % 1000) * 1000000)};
+    ::nanosleep(&request, nullptr);
 }
 
 // Shows what is due; returns how many are still to come and when the next is.
-int ShowDue(const Options& options, const Platform::NotificationSchedule& schedule, std::chrono::milliseconds& untilNext) {
-  std::set<std::string> shown = LoadShown(options.shown);
-  const auto now = std::chrono::system_clock::now();
-  bool changed = false;
-  int pending = 0;
-  untilNext = std::chrono::milliseconds(1000);
-  for (const Platform::ScheduledNotification& s : schedule.notifications) {
-    if (shown.contains(s.id)) {
-      continue;
+int ShowDue(const Options& options, const Platform::NotificationSchedule& schedule,
+            std::chrono::milliseconds& untilNext)
+{
+    std::set<std::string> shown = LoadShown(options.shown);
+    const auto now = std::chrono::system_clock::now();
+    bool changed = false;
+    int pending = 0;
+    untilNext = std::chrono::milliseconds(1000);
+    for (const Platform::ScheduledNotification& s : schedule.notifications) {
+        if (shown.contains(s.id)) {
+            continue;
+        }
+        if (s.notification.fireTime <= now) {
+            Show(options, schedule, s.notification);
+            shown.insert(s.id);
+            changed = true;
+        } else {
+            ++pending;
+            untilNext = std::min(untilNext,
+                                 std::chrono::duration_cast<std::chrono::milliseconds>(s.notification.fireTime - now));
+        }
     }
-    if (s.notification.fireTime <= now) {
-      Show(options, schedule, s.notification);
-      shown.insert(s.id);
-      changed = true;
-    } else {
-      ++pending;
-      untilNext = std::min(untilNext, std::chrono::duration_cast<std::chrono::milliseconds>(s.notification.fireTime - now));
+    if (changed) {
+        SaveShown(options.shown, shown);
     }
-  }
-  if (changed) {
-    SaveShown(options.shown, shown);
-  }
-  return pending;
+    return pending;
 }
 
-bool ReadSchedule(const Options& options, Platform::NotificationSchedule& schedule) {
-  const auto text = Platform::ReadWholeFile(options.schedule);
-  if (!text) {
-    return false;
-  }
-  auto decoded = Platform::DecodeSchedule(text.value());
-  if (!decoded) {
-    std::fprintf(stderr, "ossel-notifier: %s\n", decoded.error().c_str());
-    return false;
-  }
-  schedule = std::move(decoded).value();
-  return true;
+bool ReadSchedule(const Options& options, Platform::NotificationSchedule& schedule)
+{
+    const auto text = Platform::ReadWholeFile(options.schedule);
+    if (!text) {
+        return false;
+    }
+    auto decoded = Platform::DecodeSchedule(text.value());
+    if (!decoded) {
+        std::fprintf(stderr, "ossel-notifier: %s\n", decoded.error().c_str());
+        return false;
+    }
+    schedule = std::move(decoded).value();
+    return true;
 }
 
 // One look at the schedule, under the schedule lock: the game writes the
@@ -205,79 +219,83 @@ bool ReadSchedule(const Options& options, Platform::NotificationSchedule& schedu
 // helper that finds nothing more to show gives up its pid file before it lets
 // the lock go: then either it has seen an entry the game added, or the game
 // sees it gone and starts another. Returns false when the helper should end.
-bool Look(const Options& options, Platform::NotificationSchedule& schedule, std::chrono::milliseconds& untilNext) {
-  const auto section = Platform::FileLock::Acquire(options.lockFile);
-  if (!section) {
-    std::fprintf(stderr, "ossel-notifier: %s\n", section.error().c_str());
-  }
-  if (g_Stop == 0 && ReadSchedule(options, schedule) && ShowDue(options, schedule, untilNext) > 0) {
-    return true;
-  }
-  g_PidLock.RemoveAndRelease();
-  return false;
+bool Look(const Options& options, Platform::NotificationSchedule& schedule, std::chrono::milliseconds& untilNext)
+{
+    const auto section = Platform::FileLock::Acquire(options.lockFile);
+    if (!section) {
+        std::fprintf(stderr, "ossel-notifier: %s\n", section.error().c_str());
+    }
+    if (g_Stop == 0 && ReadSchedule(options, schedule) && ShowDue(options, schedule, untilNext) > 0) {
+        return true;
+    }
+    g_PidLock.RemoveAndRelease();
+    return false;
 }
 
-int Run(const Options& options) {
-  if (options.sink.empty()) {
-    notify_init("Ossel");
-  }
-  Platform::NotificationSchedule schedule;
-  std::chrono::milliseconds untilNext{};
-  while (Look(options, schedule, untilNext)) {
-    Pause(untilNext);
-  }
-  if (options.sink.empty()) {
-    ReleaseDisplayed(g_Stop != 0);
-    notify_uninit();
-  }
-  return 0;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: ossel-notifier --schedule FILE --shown FILE --pid-file FILE --lock-file FILE [--sink FILE]\n");
-    return 2;
-  }
-  int ready[2];
-  if (::pipe(ready) != 0) {
-    std::perror("ossel-notifier: pipe");
-    return 1;
-  }
-  const pid_t child = ::fork();
-  if (child < 0) {
-    std::perror("ossel-notifier: fork");
-    return 1;
-  }
-  if (child > 0) {
-    // Return to the game once the detached helper holds the pid file (or gave up).
-    ::close(ready[1]);
-    char byte = 0;
-    while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+int Run(const Options& options)
+{
+    if (options.sink.empty()) {
+        notify_init("Ossel");
+    }
+    Platform::NotificationSchedule schedule;
+    std::chrono::milliseconds untilNext{};
+    while (Look(options, schedule, untilNext)) {
+        Pause(untilNext);
+    }
+    if (options.sink.empty()) {
+        ReleaseDisplayed(g_Stop != 0);
+        notify_uninit();
     }
     return 0;
-  }
-  ::close(ready[0]);
-  ::setsid();
-  const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (devNull >= 0) {
-    ::dup2(devNull, STDIN_FILENO);
-    ::close(devNull);
-  }
-  struct sigaction terminate{};
-  terminate.sa_handler = OnTerminate;
-  sigemptyset(&terminate.sa_mask);
-  ::sigaction(SIGTERM, &terminate, nullptr);
-  const bool acquired = AcquirePidFile(options.pidFile);
-  const char byte = 1;
-  if (::write(ready[1], &byte, 1) < 0) {
-    std::perror("ossel-notifier: signal");
-  }
-  ::close(ready[1]);
-  if (!acquired) {
-    return 0;  // another helper runs and reads the same schedule
-  }
-  return Run(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(
+            stderr,
+            "usage: ossel-notifier --schedule FILE --shown FILE --pid-file FILE --lock-file FILE [--sink FILE]\n");
+        return 2;
+    }
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        std::perror("ossel-notifier: pipe");
+        return 1;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        std::perror("ossel-notifier: fork");
+        return 1;
+    }
+    if (child > 0) {
+        // Return to the game once the detached helper holds the pid file (or gave up).
+        ::close(ready[1]);
+        char byte = 0;
+        while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {}
+        return 0;
+    }
+    ::close(ready[0]);
+    ::setsid();
+    const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (devNull >= 0) {
+        ::dup2(devNull, STDIN_FILENO);
+        ::close(devNull);
+    }
+    struct sigaction terminate {};
+    terminate.sa_handler = OnTerminate;
+    sigemptyset(&terminate.sa_mask);
+    ::sigaction(SIGTERM, &terminate, nullptr);
+    const bool acquired = AcquirePidFile(options.pidFile);
+    const char byte = 1;
+    if (::write(ready[1], &byte, 1) < 0) {
+        std::perror("ossel-notifier: signal");
+    }
+    ::close(ready[1]);
+    if (!acquired) {
+        return 0; // another helper runs and reads the same schedule
+    }
+    return Run(options);
 }

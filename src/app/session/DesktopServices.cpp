@@ -9,13 +9,20 @@ namespace Ossel {
 SystemLanguage FromPlatformLanguage(Platform::SystemLanguage language)
 {
     switch (language) {
-    case Platform::SystemLanguage::English: return SystemLanguage::English;
-    case Platform::SystemLanguage::French: return SystemLanguage::French;
-    case Platform::SystemLanguage::German: return SystemLanguage::German;
-    case Platform::SystemLanguage::Japanese: return SystemLanguage::Japanese;
-    case Platform::SystemLanguage::ChineseSimplified: return SystemLanguage::ChineseSimplified;
-    case Platform::SystemLanguage::ChineseTraditional: return SystemLanguage::ChineseTraditional;
-    default: return SystemLanguage::Other;
+    case Platform::SystemLanguage::English:
+        return SystemLanguage::English;
+    case Platform::SystemLanguage::French:
+        return SystemLanguage::French;
+    case Platform::SystemLanguage::German:
+        return SystemLanguage::German;
+    case Platform::SystemLanguage::Japanese:
+        return SystemLanguage::Japanese;
+    case Platform::SystemLanguage::ChineseSimplified:
+        return SystemLanguage::ChineseSimplified;
+    case Platform::SystemLanguage::ChineseTraditional:
+        return SystemLanguage::ChineseTraditional;
+    default:
+        return SystemLanguage::Other;
     }
 }
 
@@ -118,11 +125,8 @@ private:
 
 DesktopServices::DesktopServices(const Parts& parts)
     : m_Preferences(std::make_unique<Preferences>(*parts.Preferences)),
-      m_Package(std::make_unique<Package>(*parts.Package)),
-      m_Bundles(std::make_unique<Bundles>(*parts.Bundles)),
-      m_Storage(parts.StorageFolder),
-      m_GameServicesStorage(parts.StorageFolder),
-      m_GameServices(m_GameServicesStorage)
+      m_Package(std::make_unique<Package>(*parts.Package)), m_Bundles(std::make_unique<Bundles>(*parts.Bundles)),
+      m_Storage(parts.StorageFolder), m_GameServicesStorage(parts.StorageFolder), m_GameServices(m_GameServicesStorage)
 {
     m_Services.Preferences = m_Preferences.get();
     m_Services.Storage = &m_Storage;

@@ -34,8 +34,9 @@ nlohmann::ordered_json ProgressionOf(const Larkspur::UserState& state)
 {
     auto chapters = nlohmann::ordered_json::array();
     for (const auto& p : state.Progression()) {
-        chapters.push_back({p->ChapterId, Stamp(p->InitTime),
-                            p->ResponseIndex ? nlohmann::ordered_json(*p->ResponseIndex) : nlohmann::ordered_json(nullptr)});
+        chapters.push_back(
+            {p->ChapterId, Stamp(p->InitTime),
+             p->ResponseIndex ? nlohmann::ordered_json(*p->ResponseIndex) : nlohmann::ordered_json(nullptr)});
     }
     return chapters;
 }
@@ -54,8 +55,8 @@ Replay ReplayAt(const StateMaster& driver, const Larkspur::UserStateData& data, 
     Corvel::Utility::ChronoTaskExecutor sandbox;
     Corvel::Utility::ChronoTaskExecutor::Redirect redirect(sandbox);
     replay.State = std::make_unique<Larkspur::UserState>(driver.Tables(), data, driver.State()->WaitTime());
-    Larkspur::ScopedConnection sent = replay.State->MessageReceived.Subscribe(
-        [&](Larkspur::UserState&, const Larkspur::MessageReceivedEventArgs& a) {
+    Larkspur::ScopedConnection sent =
+        replay.State->MessageReceived.Subscribe([&](Larkspur::UserState&, const Larkspur::MessageReceivedEventArgs& a) {
             if (a.Message.Type != Larkspur::MessageType::Notification) replay.Messages.push_back(a.Message);
         });
     sandbox.Tick(now);
@@ -111,7 +112,8 @@ nlohmann::ordered_json SaveCheck(const StateMaster& driver, const Replay& live, 
         return result;
     }
     try {
-        const Replay saved = ReplayAt(driver, Larkspur::DecodeUserStateData(std::span<const std::uint8_t>(*bytes)), now);
+        const Replay saved =
+            ReplayAt(driver, Larkspur::DecodeUserStateData(std::span<const std::uint8_t>(*bytes)), now);
         const std::string difference = FirstDifference(live, saved);
         result["same"] = difference.empty();
         if (!difference.empty()) result["difference"] = difference;
@@ -159,8 +161,8 @@ nlohmann::ordered_json NotificationList(const std::vector<Platform::Notification
 // The bus is made anew by a relaunch: register on the current one.
 void RegisterForChoices(IEventObserver* observer)
 {
-    EventHandler::Register(observer, {EventID::OnCreateChoice, EventID::OnSelectChoice,
-                                      EventID::OnReconstructState, EventID::OnJumpProgress});
+    EventHandler::Register(observer, {EventID::OnCreateChoice, EventID::OnSelectChoice, EventID::OnReconstructState,
+                                      EventID::OnJumpProgress});
 }
 } // namespace
 

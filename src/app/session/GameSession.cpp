@@ -2,25 +2,20 @@
 
 #include "app/session/PanelSetup.h"
 #include "app/session/RaiseRequests.h"
-#include "runtime/save/SaveNotice.h"
-#include "ui/UINameConfig.h"
 #include "platform/log/Log.h"
-#include "runtime/save/SaveLoadGame.h"
 #include "platform/widgets/Canvas.h"
 #include "runtime/core/IPanelHost.h"
+#include "runtime/save/SaveLoadGame.h"
+#include "runtime/save/SaveNotice.h"
 #include "runtime/sound/SoundSetup.h"
+#include "ui/UINameConfig.h"
 
 namespace Ossel {
 
 GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clock,
                          Platform::INotificationService& notifications, const Options& options)
-    : m_World(world),
-      m_Lock(options.Storage),
-      m_Storage(options.Storage),
-      m_Preferences(m_Storage),
-      m_Package(options.Content),
-      m_Bundles(world, options.StreamingAssets),
-      m_Assets(options.Content),
+    : m_World(world), m_Lock(options.Storage), m_Storage(options.Storage), m_Preferences(m_Storage),
+      m_Package(options.Content), m_Bundles(world, options.StreamingAssets), m_Assets(options.Content),
       m_Templates(options.Content, &m_Assets)
 {
     GameMaster::RelaunchManagers();
@@ -57,13 +52,16 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
         auto& root = Platform::Canvas::CreateRoot(world, "UI", options.CanvasWidth, options.CanvasHeight);
         root.KeepAcrossSceneLoads();
     }
-    InstallPanelManager(world, [this](Platform::World& w, const std::string& path) -> Platform::GameObject* {
-        if (!m_Templates.Has(path)) {
-            return nullptr;
-        }
-        auto made = m_Templates.Instantiate(path, w, nullptr);
-        return made ? made.value() : nullptr;
-    }, options.Panels);
+    InstallPanelManager(
+        world,
+        [this](Platform::World& w, const std::string& path) -> Platform::GameObject* {
+            if (!m_Templates.Has(path)) {
+                return nullptr;
+            }
+            auto made = m_Templates.Instantiate(path, w, nullptr);
+            return made ? made.value() : nullptr;
+        },
+        options.Panels);
     if (!m_Lock.Held()) {
         // The other instance owns the saves: this one says so, asks it to
         // come forward and leaves when the player closes the notice.

@@ -3,9 +3,9 @@
 // GameSession: the managers and panels of one game run, put on a world. It
 // builds the desktop platform services (storage folder, preferences file,
 // package reader on the content root, bundle loader, panel templates), wires
-// the panel manager and the sound manager on an audio engine of its own, makes the canvas root "UI" when the scene has none, and
-// creates the start-up object "GameMaster" kept across scene loads, whose
-// start-up then runs. Destroying the session ends the managers' lifetime.
+// the panel manager and the sound manager on an audio engine of its own, makes the canvas root "UI" when the scene has
+// none, and creates the start-up object "GameMaster" kept across scene loads, whose start-up then runs. Destroying the
+// session ends the managers' lifetime.
 
 #include "app/session/DesktopServices.h"
 #include "app/session/PanelSetup.h"

@@ -30,7 +30,8 @@ UIMaster* Configured(Platform::World& world, const UIMaster::TemplateLoader& loa
 
 void InstallPanelManager(Platform::World& world, UIMaster::TemplateLoader loader, PanelCatalogue catalogue)
 {
-    IPanelHost::SetProvider([&world, loader, catalogue]() -> IPanelHost* { return Configured(world, loader, catalogue); });
+    IPanelHost::SetProvider(
+        [&world, loader, catalogue]() -> IPanelHost* { return Configured(world, loader, catalogue); });
     auto& hooks = ManagerHooks::Get();
     hooks.InitPanels = [&world, loader, catalogue] {
         if (auto* panels = Configured(world, loader, catalogue)) {

@@ -53,7 +53,9 @@ void RegisterCsvCommand(CLI::App& app, ToolContext& context)
     auto options = std::make_shared<CsvOptions>();
     CLI::App* command = app.add_subcommand("csv", "Parse one CSV file with a column count");
     command->add_option("FILE", options->File, "CSV file")->required();
-    command->add_option("COLUMNS", options->Columns, "number of columns")->required()->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    command->add_option("COLUMNS", options->Columns, "number of columns")
+        ->required()
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     command->callback([options, &context] { context.ExitCode = RunCsv(*options, context.Out); });
 }
 

@@ -67,17 +67,17 @@ Larkspur::Storyboard::PlotScriptTables LoadTables(const std::filesystem::path& f
     return loaded.Tables;
 }
 
-json OptionalText(const std::optional<std::string>& text)
-{
-    return text ? json(*text) : json(nullptr);
-}
+json OptionalText(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
 
 const char* CharacterName(Larkspur::Character character)
 {
     switch (character) {
-    case Larkspur::Character::Brannoc: return "Brannoc";
-    case Larkspur::Character::Sillo: return "Sillo";
-    case Larkspur::Character::None: break;
+    case Larkspur::Character::Brannoc:
+        return "Brannoc";
+    case Larkspur::Character::Sillo:
+        return "Sillo";
+    case Larkspur::Character::None:
+        break;
     }
     return "None";
 }
@@ -296,9 +296,14 @@ private:
         if (branches.empty()) return;
         std::optional<std::int32_t> answer;
         switch (m_Answer.Policy) {
-        case AnswerPolicy::Kind::First: answer = 0; break;
-        case AnswerPolicy::Kind::Last: answer = static_cast<std::int32_t>(branches.size()) - 1; break;
-        case AnswerPolicy::Kind::Default: break;
+        case AnswerPolicy::Kind::First:
+            answer = 0;
+            break;
+        case AnswerPolicy::Kind::Last:
+            answer = static_cast<std::int32_t>(branches.size()) - 1;
+            break;
+        case AnswerPolicy::Kind::Default:
+            break;
         case AnswerPolicy::Kind::List:
             if (m_ListPosition < m_Answer.List.size()) answer = m_Answer.List[m_ListPosition++];
             break;

@@ -24,7 +24,8 @@ void RunTrigger(const std::string& cell, std::ostream& out)
         WriteJsonLine(out, {{"ok", false}, {"error", error.what()}});
         return;
     }
-    nlohmann::json canonical = trigger ? nlohmann::json(Larkspur::Storyboard::CanonicalForm(*trigger)) : nlohmann::json();
+    nlohmann::json canonical =
+        trigger ? nlohmann::json(Larkspur::Storyboard::CanonicalForm(*trigger)) : nlohmann::json();
     WriteJsonLine(out, {{"ok", true}, {"trigger", std::move(canonical)}});
 }
 

@@ -8,18 +8,21 @@
 
 namespace Platform {
 
-void Animation::AddClip(std::shared_ptr<AnimationClip> clip) {
+void Animation::AddClip(std::shared_ptr<AnimationClip> clip)
+{
     if (!clip) return;
     if (defaultClip_.empty()) defaultClip_ = clip->Name();
     clips_[clip->Name()] = std::move(clip);
 }
 
-std::shared_ptr<AnimationClip> Animation::GetClip(const std::string& name) const {
+std::shared_ptr<AnimationClip> Animation::GetClip(const std::string& name) const
+{
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : it->second;
 }
 
-bool Animation::Play(const std::string& name) {
+bool Animation::Play(const std::string& name)
+{
     auto clip = GetClip(name);
     if (!clip) {
         Log::Warning("animation: \"{}\" has no clip \"{}\"", Object().Name(), name);
@@ -32,7 +35,8 @@ bool Animation::Play(const std::string& name) {
     return true;
 }
 
-bool Animation::CrossFade(const std::string& name, float fadeLength) {
+bool Animation::CrossFade(const std::string& name, float fadeLength)
+{
     auto clip = GetClip(name);
     if (!clip) {
         Log::Warning("animation: \"{}\" has no clip \"{}\"", Object().Name(), name);
@@ -48,12 +52,14 @@ bool Animation::CrossFade(const std::string& name, float fadeLength) {
     return true;
 }
 
-void Animation::Stop() {
+void Animation::Stop()
+{
     playing_.reset();
     fadingOut_.reset();
 }
 
-void Animation::Advance(float dt) {
+void Animation::Advance(float dt)
+{
     if (!playing_) return;
     // Keep the clip alive through its own events (which may Stop or Play).
     const std::shared_ptr<AnimationClip> clip = playing_;
@@ -93,4 +99,4 @@ void Animation::Advance(float dt) {
 
 void Animation::LateUpdate() { Advance(static_cast<float>(GetWorld().Time().deltaTime)); }
 
-}  // namespace Platform
+} // namespace Platform

@@ -50,4 +50,4 @@ private:
     bool started_ = false;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -76,4 +76,4 @@ private:
     std::vector<AnimationEvent> events_;
 };
 
-}  // namespace Platform
+} // namespace Platform

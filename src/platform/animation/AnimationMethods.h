@@ -14,20 +14,23 @@ public:
     virtual ~AnimationMethods() = default;
 
     // Calls the method registered under that name; false when there is none.
-    bool InvokeAnimationMethod(const std::string& name) {
+    bool InvokeAnimationMethod(const std::string& name)
+    {
         auto it = methods_.find(name);
         if (it == methods_.end()) return false;
         it->second();
         return true;
     }
     // The float registered under that name, or null.
-    float* AnimatedFloat(const std::string& name) {
+    float* AnimatedFloat(const std::string& name)
+    {
         auto it = floats_.find(name);
         return it == floats_.end() ? nullptr : it->second;
     }
 
 protected:
-    void RegisterAnimationMethod(const std::string& name, std::function<void()> method) {
+    void RegisterAnimationMethod(const std::string& name, std::function<void()> method)
+    {
         methods_[name] = std::move(method);
     }
     // The field must live as long as the component.
@@ -38,4 +41,4 @@ private:
     std::map<std::string, float*> floats_;
 };
 
-}  // namespace Platform
+} // namespace Platform

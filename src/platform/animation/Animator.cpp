@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+void Animator::SetController(std::shared_ptr<AnimatorController> controller)
+{
     controller_ = std::move(controller);
     floats_.clear();
     bools_.clear();
@@ -18,56 +19,68 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     if (!controller_) return;
     for (const auto& p : controller_->Parameters()) {
         switch (p.type) {
-        case AnimatorController::ParameterType::Float: floats_[p.name] = p.defaultFloat; break;
-        case AnimatorController::ParameterType::Bool: bools_[p.name] = p.defaultBool; break;
-        case AnimatorController::ParameterType::Trigger: triggers_[p.name] = false; break;
+        case AnimatorController::ParameterType::Float:
+            floats_[p.name] = p.defaultFloat;
+            break;
+        case AnimatorController::ParameterType::Bool:
+            bools_[p.name] = p.defaultBool;
+            break;
+        case AnimatorController::ParameterType::Trigger:
+            triggers_[p.name] = false;
+            break;
         }
     }
     Enter(current_, controller_->FindState(controller_->DefaultState()), 0);
 }
 
-void Animator::WarnUnknown(const std::string& name) const {
+void Animator::WarnUnknown(const std::string& name) const
+{
     Log::Warning("animation: \"{}\" has no animator parameter \"{}\"", Object().Name(), name);
 }
 
-void Animator::SetFloat(const std::string& name, float value) {
+void Animator::SetFloat(const std::string& name, float value)
+{
     auto it = floats_.find(name);
     if (it == floats_.end()) return WarnUnknown(name);
     it->second = value;
 }
 
-float Animator::GetFloat(const std::string& name) const {
+float Animator::GetFloat(const std::string& name) const
+{
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
+void Animator::SetBool(const std::string& name, bool value)
+{
     auto it = bools_.find(name);
     if (it == bools_.end()) return WarnUnknown(name);
     it->second = value;
 }
 
-bool Animator::GetBool(const std::string& name) const {
+bool Animator::GetBool(const std::string& name) const
+{
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
 }
 
-void Animator::SetTrigger(const std::string& name) {
+void Animator::SetTrigger(const std::string& name)
+{
     auto it = triggers_.find(name);
     if (it == triggers_.end()) return WarnUnknown(name);
     it->second = true;
 }
 
-void Animator::ResetTrigger(const std::string& name) {
+void Animator::ResetTrigger(const std::string& name)
+{
     auto it = triggers_.find(name);
     if (it != triggers_.end()) it->second = false;
 }
 
-float Animator::Length(const Playing& p) const {
-    return p.state && p.state->clip ? p.state->clip->Length() : 0.0f;
-}
+float Animator::Length(const Playing& p) const { return p.state && p.state->clip ? p.state->clip->Length() : 0.0f; }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const
+{
     AnimatorStateInfo info;
     if (!current_.state) return info;
     info.name = current_.state->name;
@@ -76,7 +89,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     return info;
 }
 
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const {
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const
+{
     AnimatorStateInfo info;
     if (!inTransition_ || !next_.state) return info;
     info.name = next_.state->name;
@@ -87,7 +101,8 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const {
 
 bool Animator::IsInTransition(int) const { return inTransition_; }
 
-void Animator::Play(const std::string& stateName, float normalizedTime) {
+void Animator::Play(const std::string& stateName, float normalizedTime)
+{
     if (!controller_) return;
     const auto* state = controller_->FindState(stateName);
     if (!state) {
@@ -98,13 +113,15 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
     Enter(current_, state, normalizedTime * (state->clip ? state->clip->Length() : 0.0f));
 }
 
-void Animator::Enter(Playing& playing, const AnimatorController::State* state, float time) {
+void Animator::Enter(Playing& playing, const AnimatorController::State* state, float time)
+{
     playing.state = state;
     playing.time = time;
     playing.entered = false;
 }
 
-bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
+bool Animator::ConditionsHold(const AnimatorController::Transition& t) const
+{
     for (const auto& c : t.conditions) {
         using Mode = AnimatorController::ConditionMode;
         if (auto trig = triggers_.find(c.parameter); trig != triggers_.end()) {
@@ -119,18 +136,31 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
         if (f == floats_.end()) return false;
         const float v = f->second;
         switch (c.mode) {
-        case Mode::Greater: if (!(v > c.threshold)) return false; break;
-        case Mode::Less: if (!(v < c.threshold)) return false; break;
-        case Mode::Equals: if (v != c.threshold) return false; break;
-        case Mode::NotEqual: if (v == c.threshold) return false; break;
-        case Mode::If: if (v == 0) return false; break;
-        case Mode::IfNot: if (v != 0) return false; break;
+        case Mode::Greater:
+            if (!(v > c.threshold)) return false;
+            break;
+        case Mode::Less:
+            if (!(v < c.threshold)) return false;
+            break;
+        case Mode::Equals:
+            if (v != c.threshold) return false;
+            break;
+        case Mode::NotEqual:
+            if (v == c.threshold) return false;
+            break;
+        case Mode::If:
+            if (v == 0) return false;
+            break;
+        case Mode::IfNot:
+            if (v != 0) return false;
+            break;
         }
     }
     return true;
 }
 
-void Animator::AdvanceState(Playing& playing, float dt) {
+void Animator::AdvanceState(Playing& playing, float dt)
+{
     if (!playing.state || !playing.state->clip) return;
     const AnimationClip& clip = *playing.state->clip;
     const float length = clip.Length();
@@ -156,7 +186,8 @@ void Animator::AdvanceState(Playing& playing, float dt) {
     playing.time = after;
 }
 
-void Animator::Advance(float dt) {
+void Animator::Advance(float dt)
+{
     if (!controller_ || !current_.state) return;
     if (!inTransition_) {
         const float normalized = Length(current_) > 0 ? current_.time / Length(current_) : 1.0f;
@@ -201,4 +232,4 @@ void Animator::Advance(float dt) {
 
 void Animator::LateUpdate() { Advance(static_cast<float>(GetWorld().Time().deltaTime)); }
 
-}  // namespace Platform
+} // namespace Platform

@@ -13,7 +13,7 @@ namespace Platform {
 // What an animator reports about a layer's current state.
 struct AnimatorStateInfo {
     std::string name;
-    float normalizedTime = 0;  // plays so far, in clip lengths
+    float normalizedTime = 0; // plays so far, in clip lengths
     float length = 0;
     bool IsName(const std::string& n) const { return name == n; }
 };
@@ -53,7 +53,7 @@ private:
     struct Playing {
         const AnimatorController::State* state = nullptr;
         float time = 0;
-        bool entered = false;  // events at time 0 were given their chance
+        bool entered = false; // events at time 0 were given their chance
     };
     bool ConditionsHold(const AnimatorController::Transition& t) const;
     void AdvanceState(Playing& playing, float dt);
@@ -72,4 +72,4 @@ private:
     float transitionDuration_ = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

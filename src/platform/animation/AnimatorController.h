@@ -30,16 +30,16 @@ public:
         float threshold = 0;
     };
     struct Transition {
-        std::string from;  // "" for any state
+        std::string from; // "" for any state
         std::string to;
         std::vector<Condition> conditions;
         bool hasExitTime = false;
-        float exitTime = 1;   // normalised time of the source state
-        float duration = 0;   // cross-fade seconds
+        float exitTime = 1; // normalised time of the source state
+        float duration = 0; // cross-fade seconds
     };
     struct State {
         std::string name;
-        std::shared_ptr<AnimationClip> clip;  // may be null (an empty state)
+        std::shared_ptr<AnimationClip> clip; // may be null (an empty state)
         float speed = 1;
     };
 
@@ -64,4 +64,4 @@ private:
     std::string defaultState_;
 };
 
-}  // namespace Platform
+} // namespace Platform

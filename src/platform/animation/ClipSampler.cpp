@@ -11,33 +11,54 @@
 namespace Platform {
 namespace {
 
-bool SetColorPart(Graphic* graphic, char part, float value) {
+bool SetColorPart(Graphic* graphic, char part, float value)
+{
     if (!graphic) return false;
     Color c = graphic->GetColor();
     switch (part) {
-    case 'r': c.r = value; break;
-    case 'g': c.g = value; break;
-    case 'b': c.b = value; break;
-    case 'a': c.a = value; break;
-    default: return false;
+    case 'r':
+        c.r = value;
+        break;
+    case 'g':
+        c.g = value;
+        break;
+    case 'b':
+        c.b = value;
+        break;
+    case 'a':
+        c.a = value;
+        break;
+    default:
+        return false;
     }
     graphic->SetColor(c);
     return true;
 }
 
-bool ApplyOne(GameObject& target, const std::string& property, float value) {
+bool ApplyOne(GameObject& target, const std::string& property, float value)
+{
     RectTransform& t = target.Transform();
-    if (property == "position.x") t.SetAnchoredPosition({value, t.AnchoredPosition().y});
-    else if (property == "position.y") t.SetAnchoredPosition({t.AnchoredPosition().x, value});
-    else if (property == "size.x") t.SetSizeDelta({value, t.SizeDelta().y});
-    else if (property == "size.y") t.SetSizeDelta({t.SizeDelta().x, value});
-    else if (property == "scale.x") t.SetLocalScale({value, t.LocalScale().y, t.LocalScale().z});
-    else if (property == "scale.y") t.SetLocalScale({t.LocalScale().x, value, t.LocalScale().z});
-    else if (property == "rotation.z") t.SetLocalEulerAngles({t.LocalEulerAngles().x, t.LocalEulerAngles().y, value});
-    else if (property == "active") target.SetActive(value > 0.5f);
+    if (property == "position.x")
+        t.SetAnchoredPosition({value, t.AnchoredPosition().y});
+    else if (property == "position.y")
+        t.SetAnchoredPosition({t.AnchoredPosition().x, value});
+    else if (property == "size.x")
+        t.SetSizeDelta({value, t.SizeDelta().y});
+    else if (property == "size.y")
+        t.SetSizeDelta({t.SizeDelta().x, value});
+    else if (property == "scale.x")
+        t.SetLocalScale({value, t.LocalScale().y, t.LocalScale().z});
+    else if (property == "scale.y")
+        t.SetLocalScale({t.LocalScale().x, value, t.LocalScale().z});
+    else if (property == "rotation.z")
+        t.SetLocalEulerAngles({t.LocalEulerAngles().x, t.LocalEulerAngles().y, value});
+    else if (property == "active")
+        target.SetActive(value > 0.5f);
     else if (property == "alpha") {
-        if (auto* group = target.GetComponent<AlphaGroup>()) group->SetAlpha(value);
-        else return SetColorPart(target.GetComponent<Graphic>(), 'a', value);
+        if (auto* group = target.GetComponent<AlphaGroup>())
+            group->SetAlpha(value);
+        else
+            return SetColorPart(target.GetComponent<Graphic>(), 'a', value);
     } else if (property.size() == 7 && property.starts_with("color.")) {
         return SetColorPart(target.GetComponent<Graphic>(), property[6], value);
     } else if (property.starts_with("material.")) {
@@ -61,19 +82,22 @@ bool ApplyOne(GameObject& target, const std::string& property, float value) {
     return true;
 }
 
-void ReportOnce(const GameObject& root, const std::string& what) {
+void ReportOnce(const GameObject& root, const std::string& what)
+{
     static std::set<std::string> reported;
     const std::string key = root.Name() + "|" + what;
     if (reported.insert(key).second) Log::Warning("animation: \"{}\" has no {}", root.Name(), what);
 }
 
-}  // namespace
+} // namespace
 
-void ClipSampler::Sample(const AnimationClip& clip, float time, Values& out) {
+void ClipSampler::Sample(const AnimationClip& clip, float time, Values& out)
+{
     for (const auto& binding : clip.Bindings()) out[{binding.path, binding.property}] = binding.curve.Evaluate(time);
 }
 
-ClipSampler::Values ClipSampler::Blend(const Values& from, const Values& to, float weight) {
+ClipSampler::Values ClipSampler::Blend(const Values& from, const Values& to, float weight)
+{
     Values result = from;
     for (const auto& [key, value] : to) {
         auto it = from.find(key);
@@ -82,7 +106,8 @@ ClipSampler::Values ClipSampler::Blend(const Values& from, const Values& to, flo
     return result;
 }
 
-void ClipSampler::Apply(GameObject& root, const Values& values) {
+void ClipSampler::Apply(GameObject& root, const Values& values)
+{
     for (const auto& [key, value] : values) {
         GameObject* target = key.first.empty() ? &root : root.Find(key.first);
         if (!target) {
@@ -93,7 +118,8 @@ void ClipSampler::Apply(GameObject& root, const Values& values) {
     }
 }
 
-void ClipSampler::FireEvents(GameObject& root, const AnimationClip& clip, float from, float to, bool includeEnd) {
+void ClipSampler::FireEvents(GameObject& root, const AnimationClip& clip, float from, float to, bool includeEnd)
+{
     // Copies: a handler may add events to the clip or components to the object.
     const std::vector<AnimationEvent> events = clip.Events();
     std::vector<Component*> components;
@@ -104,10 +130,11 @@ void ClipSampler::FireEvents(GameObject& root, const AnimationClip& clip, float 
         bool handled = false;
         for (Component* component : components) {
             if (component->IsDestroyed()) continue;
-            if (auto* methods = dynamic_cast<AnimationMethods*>(component)) handled |= methods->InvokeAnimationMethod(event.functionName);
+            if (auto* methods = dynamic_cast<AnimationMethods*>(component))
+                handled |= methods->InvokeAnimationMethod(event.functionName);
         }
         if (!handled) ReportOnce(root, "receiver for animation event \"" + event.functionName + "\"");
     }
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -30,4 +30,4 @@ public:
     static void FireEvents(GameObject& root, const AnimationClip& clip, float from, float to, bool includeEnd);
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -10,9 +10,6 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> interl
     m_Data.resize(m_Data.size() - m_Data.size() % kChannels);
 }
 
-double AudioClip::Length() const
-{
-    return m_SampleRate > 0 ? static_cast<double>(Samples()) / m_SampleRate : 0.0;
-}
+double AudioClip::Length() const { return m_SampleRate > 0 ? static_cast<double>(Samples()) / m_SampleRate : 0.0; }
 
 } // namespace Platform

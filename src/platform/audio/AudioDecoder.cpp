@@ -26,10 +26,7 @@ struct MemoryFile {
     sf_count_t offset = 0;
 };
 
-sf_count_t GetLength(void* user)
-{
-    return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->data.size());
-}
+sf_count_t GetLength(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->data.size()); }
 
 sf_count_t Seek(sf_count_t offset, int whence, void* user)
 {
@@ -41,8 +38,7 @@ sf_count_t Seek(sf_count_t offset, int whence, void* user)
     else if (whence == SEEK_END)
         base = size;
     const sf_count_t target = base + offset;
-    if (target < 0 || target > size)
-        return -1;
+    if (target < 0 || target > size) return -1;
     file->offset = target;
     return file->offset;
 }
@@ -52,21 +48,14 @@ sf_count_t Read(void* ptr, sf_count_t count, void* user)
     auto* file = static_cast<MemoryFile*>(user);
     const auto size = static_cast<sf_count_t>(file->data.size());
     const sf_count_t n = std::clamp<sf_count_t>(count, 0, size - file->offset);
-    if (n > 0)
-        std::memcpy(ptr, file->data.data() + file->offset, static_cast<std::size_t>(n));
+    if (n > 0) std::memcpy(ptr, file->data.data() + file->offset, static_cast<std::size_t>(n));
     file->offset += n;
     return n;
 }
 
-sf_count_t Write(const void*, sf_count_t, void*)
-{
-    return 0;
-}
+sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
 
-sf_count_t Tell(void* user)
-{
-    return static_cast<MemoryFile*>(user)->offset;
-}
+sf_count_t Tell(void* user) { return static_cast<MemoryFile*>(user)->offset; }
 
 DecodeResult Fail(const std::string& name, const std::string& why)
 {
@@ -92,15 +81,13 @@ DecodeResult Decode(std::span<const std::byte> data, const std::string& name, in
 {
     if (targetRate < kMinRate || targetRate > kMaxRate)
         return Fail(name, "unsupported output rate " + std::to_string(targetRate));
-    if (data.empty())
-        return Fail(name, "empty file");
+    if (data.empty()) return Fail(name, "empty file");
 
     SF_VIRTUAL_IO io{GetLength, Seek, Read, Write, Tell};
     MemoryFile file{data, 0};
     SF_INFO info{};
     SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-    if (sf == nullptr)
-        return Fail(name, std::string("cannot decode: ") + sf_strerror(nullptr));
+    if (sf == nullptr) return Fail(name, std::string("cannot decode: ") + sf_strerror(nullptr));
 
     struct Closer {
         SNDFILE* f;
@@ -111,8 +98,7 @@ DecodeResult Decode(std::span<const std::byte> data, const std::string& name, in
         return Fail(name, "unsupported format (" + std::to_string(info.channels) + " channels, " +
                               std::to_string(info.samplerate) + " Hz)");
     const sf_count_t maxFrames = kMaxSeconds * info.samplerate;
-    if (info.frames > maxFrames)
-        return Fail(name, "file too long");
+    if (info.frames > maxFrames) return Fail(name, "file too long");
 
     const auto channels = static_cast<std::size_t>(info.channels);
     std::vector<float> stereo;
@@ -125,20 +111,16 @@ DecodeResult Decode(std::span<const std::byte> data, const std::string& name, in
     std::vector<float> block(static_cast<std::size_t>(kBlock) * channels);
     for (;;) {
         const sf_count_t got = sf_readf_float(sf, block.data(), kBlock);
-        if (got <= 0)
-            break;
+        if (got <= 0) break;
         for (sf_count_t i = 0; i < got; ++i) {
             const float* frame = &block[static_cast<std::size_t>(i) * channels];
             stereo.push_back(frame[0]);
             stereo.push_back(channels > 1 ? frame[1] : frame[0]);
         }
-        if (static_cast<sf_count_t>(stereo.size() / 2) > maxFrames)
-            return Fail(name, "file too long");
+        if (static_cast<sf_count_t>(stereo.size() / 2) > maxFrames) return Fail(name, "file too long");
     }
-    if (sf_error(sf) != SF_ERR_NO_ERROR)
-        return Fail(name, std::string("decode error: ") + sf_strerror(sf));
-    if (stereo.empty())
-        return Fail(name, "no audio frames");
+    if (sf_error(sf) != SF_ERR_NO_ERROR) return Fail(name, std::string("decode error: ") + sf_strerror(sf));
+    if (stereo.empty()) return Fail(name, "no audio frames");
 
     if (info.samplerate != targetRate) {
         const Resampler resampler(info.samplerate, targetRate, AudioClip::kChannels);

@@ -9,17 +9,12 @@ namespace Platform {
 
 AudioEngine::AudioEngine(int sampleRate) : m_SampleRate(sampleRate), m_Mixer(sampleRate) {}
 
-AudioEngine::~AudioEngine()
-{
-    CloseDevice();
-}
+AudioEngine::~AudioEngine() { CloseDevice(); }
 
 std::string AudioEngine::OpenDevice(int bufferFrames)
 {
-    if (m_Device != 0)
-        return {};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return std::string("audio: cannot start SDL audio: ") + SDL_GetError();
+    if (m_Device != 0) return {};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("audio: cannot start SDL audio: ") + SDL_GetError();
     m_OwnsSubsystem = true;
 
     SDL_AudioSpec want{};
@@ -62,10 +57,7 @@ void AudioEngine::DeviceCallback(void* user, std::uint8_t* stream, int length)
     engine->Render(reinterpret_cast<float*>(stream), frames);
 }
 
-double AudioEngine::DspTime() const
-{
-    return static_cast<double>(DspSamples()) / m_SampleRate;
-}
+double AudioEngine::DspTime() const { return static_cast<double>(DspSamples()) / m_SampleRate; }
 
 std::int64_t AudioEngine::DspSamples() const
 {
@@ -75,8 +67,7 @@ std::int64_t AudioEngine::DspSamples() const
 
 std::int64_t AudioEngine::ToSamples(double seconds) const
 {
-    if (!(seconds > 0.0))
-        return 0;
+    if (!(seconds > 0.0)) return 0;
     const double frames = std::round(seconds * m_SampleRate);
     return frames >= static_cast<double>(AudioMixer::kNever) ? AudioMixer::kNever : static_cast<std::int64_t>(frames);
 }
@@ -91,8 +82,7 @@ void AudioEngine::SetFrameDriven(bool frameDriven)
 
 void AudioEngine::Pump(double seconds)
 {
-    if (!m_FrameDriven || m_Device != 0 || !(seconds > 0.0))
-        return;
+    if (!m_FrameDriven || m_Device != 0 || !(seconds > 0.0)) return;
     m_PumpCarry += seconds * m_SampleRate;
     auto frames = static_cast<std::size_t>(m_PumpCarry);
     m_PumpCarry -= static_cast<double>(frames);

@@ -87,8 +87,8 @@ private:
     AudioMixer m_Mixer;
     std::uint32_t m_Device = 0;
     bool m_FrameDriven = false;
-    double m_PumpCarry = 0.0;          // fraction of a frame not yet mixed
-    std::vector<float> m_PumpBuffer;  // allocated once, when frame driving starts
+    double m_PumpCarry = 0.0;        // fraction of a frame not yet mixed
+    std::vector<float> m_PumpBuffer; // allocated once, when frame driving starts
     bool m_OwnsSubsystem = false;
 };
 

@@ -10,10 +10,7 @@ namespace {
 const std::shared_ptr<const AudioClip> kNoClip;
 }
 
-AudioMixer::AudioMixer(int sampleRate) : m_SampleRate(sampleRate)
-{
-    assert(sampleRate > 0);
-}
+AudioMixer::AudioMixer(int sampleRate) : m_SampleRate(sampleRate) { assert(sampleRate > 0); }
 
 int AudioMixer::AddSource()
 {
@@ -48,64 +45,45 @@ void AudioMixer::SetPosition(int source, std::int64_t frame)
     s.Position = std::clamp<std::int64_t>(frame, 0, length);
 }
 
-std::int64_t AudioMixer::Position(int source) const
-{
-    return m_Sources.at(source).Position;
-}
+std::int64_t AudioMixer::Position(int source) const { return m_Sources.at(source).Position; }
 
 void AudioMixer::PlayAt(int source, std::int64_t at)
 {
     Source& s = m_Sources.at(source);
-    if (!s.Clip)
-        return;
+    if (!s.Clip) return;
     s.Playing = true;
     s.Started = false;
     s.StartAt = at;
     s.EndAt = kNever;
 }
 
-void AudioMixer::SetEndAt(int source, std::int64_t at)
-{
-    m_Sources.at(source).EndAt = at;
-}
+void AudioMixer::SetEndAt(int source, std::int64_t at) { m_Sources.at(source).EndAt = at; }
 
 void AudioMixer::Stop(int source)
 {
     m_Sources.at(source).Playing = false;
     for (OneShot& v : m_OneShots) {
-        if (v.Active && v.Owner == source)
-            v.Active = false;
+        if (v.Active && v.Owner == source) v.Active = false;
     }
 }
 
 bool AudioMixer::CancelPending(int source)
 {
     Source& s = m_Sources.at(source);
-    if (!s.Playing || s.StartAt <= m_Clock)
-        return false;
+    if (!s.Playing || s.StartAt <= m_Clock) return false;
     Stop(source);
     return true;
 }
 
-bool AudioMixer::IsPlaying(int source) const
-{
-    return m_Sources.at(source).Playing;
-}
+bool AudioMixer::IsPlaying(int source) const { return m_Sources.at(source).Playing; }
 
-void AudioMixer::SetVolume(int source, float volume)
-{
-    m_Sources.at(source).Volume = volume;
-}
+void AudioMixer::SetVolume(int source, float volume) { m_Sources.at(source).Volume = volume; }
 
-float AudioMixer::Volume(int source) const
-{
-    return m_Sources.at(source).Volume;
-}
+float AudioMixer::Volume(int source) const { return m_Sources.at(source).Volume; }
 
 bool AudioMixer::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float scale)
 {
-    if (!clip || clip->Samples() == 0 || !m_Sources.at(source).Used)
-        return false;
+    if (!clip || clip->Samples() == 0 || !m_Sources.at(source).Used) return false;
     for (OneShot& v : m_OneShots) {
         if (!v.Active) {
             v.Active = true;
@@ -121,15 +99,15 @@ bool AudioMixer::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, 
 
 int AudioMixer::ActiveOneShots() const
 {
-    return static_cast<int>(std::count_if(m_OneShots.begin(), m_OneShots.end(), [](const OneShot& v) { return v.Active; }));
+    return static_cast<int>(
+        std::count_if(m_OneShots.begin(), m_OneShots.end(), [](const OneShot& v) { return v.Active; }));
 }
 
 void AudioMixer::MixInto(float* out, const float* src, std::size_t frames, float g0, float g1, std::size_t rampLength,
                          std::size_t rampOffset)
 {
     if (g0 == g1) {
-        for (std::size_t i = 0; i < frames * 2; ++i)
-            out[i] += src[i] * g1;
+        for (std::size_t i = 0; i < frames * 2; ++i) out[i] += src[i] * g1;
         return;
     }
     const float step = (g1 - g0) / static_cast<float>(rampLength);
@@ -147,15 +125,13 @@ void AudioMixer::Render(float* out, std::size_t frames)
     const std::int64_t t1 = t0 + static_cast<std::int64_t>(frames);
 
     for (Source& s : m_Sources) {
-        if (!s.Used || !s.Playing || !s.Clip)
-            continue;
+        if (!s.Used || !s.Playing || !s.Clip) continue;
         if (s.EndAt <= t0) {
             s.Playing = false;
             continue;
         }
         const std::int64_t a = std::max(t0, s.StartAt);
-        if (a >= t1)
-            continue;
+        if (a >= t1) continue;
         const auto length = static_cast<std::int64_t>(s.Clip->Samples());
         const std::int64_t available = length - s.Position;
         if (available <= 0) {
@@ -171,24 +147,20 @@ void AudioMixer::Render(float* out, std::size_t frames)
                 frames, static_cast<std::size_t>(a - t0));
         s.Gain = s.Volume;
         s.Position += count;
-        if (s.Position >= length || a + count >= s.EndAt)
-            s.Playing = false;
+        if (s.Position >= length || a + count >= s.EndAt) s.Playing = false;
     }
 
     for (OneShot& v : m_OneShots) {
-        if (!v.Active)
-            continue;
+        if (!v.Active) continue;
         const float gain = m_Sources[v.Owner].Volume * v.Scale;
         const auto length = static_cast<std::int64_t>(v.Clip->Samples());
         const std::int64_t count = std::min<std::int64_t>(static_cast<std::int64_t>(frames), length - v.Position);
         MixInto(out, v.Clip->Data() + v.Position * 2, static_cast<std::size_t>(count), gain, gain, frames, 0);
         v.Position += count;
-        if (v.Position >= length)
-            v.Active = false;
+        if (v.Position >= length) v.Active = false;
     }
 
-    for (std::size_t i = 0; i < frames * 2; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     m_Clock = t1;
 }
 

@@ -25,8 +25,7 @@ double BesselI0(double x)
     for (int k = 1; k < 64; ++k) {
         term *= halfSq / (static_cast<double>(k) * k);
         sum += term;
-        if (term < sum * 1e-17)
-            break;
+        if (term < sum * 1e-17) break;
     }
     return sum;
 }
@@ -39,8 +38,7 @@ Resampler::Resampler(int fromRate, int toRate, int channels) : m_Channels(channe
     const long long g = std::gcd(fromRate, toRate);
     m_Up = toRate / g;
     m_Down = fromRate / g;
-    if (m_Up == m_Down)
-        return;
+    if (m_Up == m_Down) return;
 
     const double ratio = std::min(1.0, static_cast<double>(m_Up) / static_cast<double>(m_Down));
     const double cutoff = ratio * kRolloff;
@@ -56,8 +54,7 @@ Resampler::Resampler(int fromRate, int toRate, int channels) : m_Channels(channe
             const double x = static_cast<double>(i - m_HalfTaps + 1) - frac;
             const double r = x / m_HalfTaps;
             double w = 0.0;
-            if (std::abs(r) < 1.0)
-                w = BesselI0(kKaiserBeta * std::sqrt(1.0 - r * r)) / norm;
+            if (std::abs(r) < 1.0) w = BesselI0(kKaiserBeta * std::sqrt(1.0 - r * r)) / norm;
             const double arg = kPi * cutoff * x;
             const double sinc = std::abs(arg) < 1e-12 ? 1.0 : std::sin(arg) / arg;
             row[i] = cutoff * sinc * w;
@@ -80,8 +77,7 @@ std::size_t Resampler::OutputFrames(std::size_t frames) const
 std::vector<float> Resampler::Process(const float* input, std::size_t frames) const
 {
     const std::size_t channels = static_cast<std::size_t>(m_Channels);
-    if (m_Up == m_Down)
-        return std::vector<float>(input, input + frames * channels);
+    if (m_Up == m_Down) return std::vector<float>(input, input + frames * channels);
 
     const std::size_t outFrames = OutputFrames(frames);
     std::vector<float> out(outFrames * channels, 0.0f);
@@ -110,8 +106,7 @@ std::vector<float> Resampler::Process(const float* input, std::size_t frames) co
             float sum = 0.0f;
             for (long long i = 0; i < width; ++i) {
                 const long long k = first + i;
-                if (k >= 0 && k < total)
-                    sum += taps[i] * input[static_cast<std::size_t>(k) * channels + c];
+                if (k >= 0 && k < total) sum += taps[i] * input[static_cast<std::size_t>(k) * channels + c];
             }
             dst[c] = sum;
         }

@@ -26,9 +26,9 @@ public:
 
 private:
     int m_Channels;
-    long long m_Up = 1;   // L: output phases per input step
-    long long m_Down = 1; // M: input frames advanced per L output frames
-    int m_HalfTaps = 0;   // taps on each side of the centre
+    long long m_Up = 1;         // L: output phases per input step
+    long long m_Down = 1;       // M: input frames advanced per L output frames
+    int m_HalfTaps = 0;         // taps on each side of the centre
     std::vector<float> m_Table; // m_Up rows of 2 * m_HalfTaps coefficients
 };
 

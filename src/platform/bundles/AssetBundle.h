@@ -31,29 +31,32 @@ enum class AssetKind : std::uint8_t { Texture = 0, AudioClip = 1, Font = 2, Spri
 std::string_view AssetKindName(AssetKind kind);
 
 struct BundleAsset {
-  std::string name;
-  AssetKind kind = AssetKind::Bytes;
-  std::string bytes;
+    std::string name;
+    AssetKind kind = AssetKind::Bytes;
+    std::string bytes;
 };
 
 class AssetBundle {
- public:
-  AssetBundle() = default;
-  AssetBundle(std::string name, std::vector<BundleAsset> assets) : m_Name(std::move(name)), m_Assets(std::move(assets)) {}
+public:
+    AssetBundle() = default;
+    AssetBundle(std::string name, std::vector<BundleAsset> assets)
+        : m_Name(std::move(name)), m_Assets(std::move(assets))
+    {
+    }
 
-  // The bundle's name ("cg/3").
-  const std::string& Name() const { return m_Name; }
-  // The asset names in stored order.
-  std::vector<std::string> AssetNames() const;
-  const std::vector<BundleAsset>& Assets() const { return m_Assets; }
-  // The asset called `name`, or null.
-  const BundleAsset* Find(std::string_view name) const;
-  // The first asset, or null for an empty bundle.
-  const BundleAsset* First() const { return m_Assets.empty() ? nullptr : &m_Assets.front(); }
+    // The bundle's name ("cg/3").
+    const std::string& Name() const { return m_Name; }
+    // The asset names in stored order.
+    std::vector<std::string> AssetNames() const;
+    const std::vector<BundleAsset>& Assets() const { return m_Assets; }
+    // The asset called `name`, or null.
+    const BundleAsset* Find(std::string_view name) const;
+    // The first asset, or null for an empty bundle.
+    const BundleAsset* First() const { return m_Assets.empty() ? nullptr : &m_Assets.front(); }
 
- private:
-  std::string m_Name;
-  std::vector<BundleAsset> m_Assets;
+private:
+    std::string m_Name;
+    std::vector<BundleAsset> m_Assets;
 };
 
 // The bundle file's bytes; fails for a refused or repeated asset name.
@@ -71,4 +74,4 @@ BundleAsset MakeManifestAsset(const std::vector<std::string>& bundleNames);
 // The bundle names listed by a manifest bundle.
 Result<std::vector<std::string>> ReadManifest(const AssetBundle& manifest);
 
-}  // namespace Platform
+} // namespace Platform

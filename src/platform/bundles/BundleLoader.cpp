@@ -7,65 +7,70 @@
 namespace Platform {
 
 BundleLoader::BundleLoader(World& world, std::filesystem::path streamingRoot)
-    : m_World(&world), m_Root(std::move(streamingRoot)) {}
-
-Result<std::shared_ptr<AssetBundle>> BundleLoader::Load(std::string_view relativePath) const {
-  const auto valid = ValidateRelativeName(relativePath);
-  if (!valid) {
-    return Error{valid.error()};
-  }
-  auto bytes = ReadWholeFile(m_Root / valid.value());
-  if (!bytes) {
-    return Error{bytes.error()};
-  }
-  std::string name = valid.value();
-  const std::string_view prefix = "Android/";
-  const std::string_view suffix = ".data";
-  if (name.starts_with(prefix)) {
-    name.erase(0, prefix.size());
-  }
-  if (name.ends_with(suffix)) {
-    name.erase(name.size() - suffix.size());
-  }
-  auto bundle = DecodeBundle(bytes.value(), std::move(name));
-  if (!bundle) {
-    return Error{bundle.error()};
-  }
-  return std::make_shared<AssetBundle>(std::move(bundle).value());
+    : m_World(&world), m_Root(std::move(streamingRoot))
+{
 }
 
-std::shared_ptr<BundleRequest> BundleLoader::LoadAsync(std::string_view relativePath, Completion completion) {
-  auto request = std::make_shared<BundleRequest>();
-  request->m_Path = std::string(relativePath);
-  m_Pending.push_back(Pending{request, std::move(completion), m_World->Time().frameCount});
-  if (!m_Hook.Connected()) {
-    m_Hook = m_World->AddUpdateHook([this] { CompletePending(); });
-  }
-  return request;
-}
-
-void BundleLoader::CompletePending() {
-  // Only requests from earlier frames complete; those made this frame (or by
-  // the completions below) wait for the next one.
-  const std::uint64_t frame = m_World->Time().frameCount;
-  std::vector<Pending> pending;
-  std::vector<Pending> later;
-  for (Pending& p : m_Pending) {
-    (p.frame < frame ? pending : later).push_back(std::move(p));
-  }
-  m_Pending = std::move(later);
-  for (Pending& p : pending) {
-    auto loaded = Load(p.request->m_Path);
-    if (loaded) {
-      p.request->m_Bundle = std::move(loaded).value();
-    } else {
-      p.request->m_Error = loaded.error();
+Result<std::shared_ptr<AssetBundle>> BundleLoader::Load(std::string_view relativePath) const
+{
+    const auto valid = ValidateRelativeName(relativePath);
+    if (!valid) {
+        return Error{valid.error()};
     }
-    p.request->m_Done = true;
-    if (p.completion) {
-      p.completion(*p.request);
+    auto bytes = ReadWholeFile(m_Root / valid.value());
+    if (!bytes) {
+        return Error{bytes.error()};
     }
-  }
+    std::string name = valid.value();
+    const std::string_view prefix = "Android/";
+    const std::string_view suffix = ".data";
+    if (name.starts_with(prefix)) {
+        name.erase(0, prefix.size());
+    }
+    if (name.ends_with(suffix)) {
+        name.erase(name.size() - suffix.size());
+    }
+    auto bundle = DecodeBundle(bytes.value(), std::move(name));
+    if (!bundle) {
+        return Error{bundle.error()};
+    }
+    return std::make_shared<AssetBundle>(std::move(bundle).value());
 }
 
-}  // namespace Platform
+std::shared_ptr<BundleRequest> BundleLoader::LoadAsync(std::string_view relativePath, Completion completion)
+{
+    auto request = std::make_shared<BundleRequest>();
+    request->m_Path = std::string(relativePath);
+    m_Pending.push_back(Pending{request, std::move(completion), m_World->Time().frameCount});
+    if (!m_Hook.Connected()) {
+        m_Hook = m_World->AddUpdateHook([this] { CompletePending(); });
+    }
+    return request;
+}
+
+void BundleLoader::CompletePending()
+{
+    // Only requests from earlier frames complete; those made this frame (or by
+    // the completions below) wait for the next one.
+    const std::uint64_t frame = m_World->Time().frameCount;
+    std::vector<Pending> pending;
+    std::vector<Pending> later;
+    for (Pending& p : m_Pending) {
+        (p.frame < frame ? pending : later).push_back(std::move(p));
+    }
+    m_Pending = std::move(later);
+    for (Pending& p : pending) {
+        auto loaded = Load(p.request->m_Path);
+        if (loaded) {
+            p.request->m_Bundle = std::move(loaded).value();
+        } else {
+            p.request->m_Error = loaded.error();
+        }
+        p.request->m_Done = true;
+        if (p.completion) {
+            p.completion(*p.request);
+        }
+    }
+}
+
+} // namespace Platform

@@ -23,10 +23,10 @@
 namespace Platform {
 
 struct PackReport {
-  // Bundle names packed ("cg/3"), by kind (cg, audio, font, sprite), then by name.
-  std::vector<std::string> bundles;
-  // Skipped sources, with the reason.
-  std::vector<std::string> warnings;
+    // Bundle names packed ("cg/3"), by kind (cg, audio, font, sprite), then by name.
+    std::vector<std::string> bundles;
+    // Skipped sources, with the reason.
+    std::vector<std::string> warnings;
 };
 
 // Packs every source under `sourceRoot` into `outputAndroid`. A missing
@@ -34,4 +34,4 @@ struct PackReport {
 Result<PackReport> PackBundles(const std::filesystem::path& sourceRoot, const std::filesystem::path& outputAndroid,
                                const std::filesystem::path& allowedFontRoot = "/usr/share/fonts");
 
-}  // namespace Platform
+} // namespace Platform

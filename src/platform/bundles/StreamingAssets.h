@@ -25,4 +25,4 @@ Result<std::string> BundleRelativePath(std::string_view kindFolder, std::string_
 // The streaming-relative path of the manifest bundle.
 inline constexpr std::string_view kManifestBundlePath = "Android/Android";
 
-}  // namespace Platform
+} // namespace Platform

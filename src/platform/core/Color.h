@@ -5,12 +5,12 @@
 namespace Platform {
 
 struct Color {
-  float r = 1.0F;
-  float g = 1.0F;
-  float b = 1.0F;
-  float a = 1.0F;
+    float r = 1.0F;
+    float g = 1.0F;
+    float b = 1.0F;
+    float a = 1.0F;
 
-  constexpr bool operator==(const Color&) const = default;
+    constexpr bool operator==(const Color&) const = default;
 };
 
-}  // namespace Platform
+} // namespace Platform

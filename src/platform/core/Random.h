@@ -10,23 +10,23 @@
 namespace Platform {
 
 class Random {
- public:
-  // A generator seeded from the operating system's entropy.
-  Random();
-  // A generator with a fixed seed: the same seed gives the same sequence.
-  explicit Random(std::uint64_t seed);
+public:
+    // A generator seeded from the operating system's entropy.
+    Random();
+    // A generator with a fixed seed: the same seed gives the same sequence.
+    explicit Random(std::uint64_t seed);
 
-  // Re-seeds the generator.
-  void Seed(std::uint64_t seed);
-  // An integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
-  int Range(int minInclusive, int maxExclusive);
-  // A float in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
-  float Range(float minInclusive, float maxExclusive);
-  // A float in [0, 1).
-  float Value();
+    // Re-seeds the generator.
+    void Seed(std::uint64_t seed);
+    // An integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    int Range(int minInclusive, int maxExclusive);
+    // A float in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    float Range(float minInclusive, float maxExclusive);
+    // A float in [0, 1).
+    float Value();
 
- private:
-  std::mt19937_64 m_Engine;
+private:
+    std::mt19937_64 m_Engine;
 };
 
-}  // namespace Platform
+} // namespace Platform

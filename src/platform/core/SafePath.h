@@ -21,4 +21,4 @@ Result<std::string> ValidateRelativeName(std::string_view name);
 // Joins a validated name onto `root`; fails for the names ValidateRelativeName refuses.
 Result<std::filesystem::path> ResolveUnder(const std::filesystem::path& root, std::string_view name);
 
-}  // namespace Platform
+} // namespace Platform

@@ -10,16 +10,26 @@
 
 namespace Platform {
 
-enum class SystemLanguage { Unknown, English, French, German, Japanese, ChineseSimplified, ChineseTraditional, Chinese, Other };
+enum class SystemLanguage {
+    Unknown,
+    English,
+    French,
+    German,
+    Japanese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Chinese,
+    Other
+};
 
 struct DeviceInfo {
-  std::string model = "Desktop";
-  SystemLanguage language = SystemLanguage::English;
-  bool developmentBuild = false;
+    std::string model = "Desktop";
+    SystemLanguage language = SystemLanguage::English;
+    bool developmentBuild = false;
 
-  // The desktop's values: the host's model from /sys (or "Desktop"), the
-  // language from LC_ALL / LC_MESSAGES / LANG, development from the build type.
-  static DeviceInfo DetectDesktop();
+    // The desktop's values: the host's model from /sys (or "Desktop"), the
+    // language from LC_ALL / LC_MESSAGES / LANG, development from the build type.
+    static DeviceInfo DetectDesktop();
 };
 
 // A locale name ("fr_FR.UTF-8", "zh_TW", "C") as a system language.
@@ -28,4 +38,4 @@ SystemLanguage LanguageFromLocale(std::string_view locale);
 // Unknown for other names.
 SystemLanguage LanguageFromName(std::string_view name);
 
-}  // namespace Platform
+} // namespace Platform

@@ -26,4 +26,4 @@ Result<int> WaitForProcess(pid_t pid);
 // program is never mistaken for ours.
 bool IsProcessRunning(pid_t pid, const std::string& executable);
 
-}  // namespace Platform
+} // namespace Platform

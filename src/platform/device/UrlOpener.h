@@ -15,10 +15,10 @@
 namespace Platform {
 
 class IUrlOpener {
- public:
-  virtual ~IUrlOpener() = default;
-  // Opens `url` (see the rules above).
-  virtual Status Open(std::string_view url) = 0;
+public:
+    virtual ~IUrlOpener() = default;
+    // Opens `url` (see the rules above).
+    virtual Status Open(std::string_view url) = 0;
 };
 
 // True for the addresses the game may open.
@@ -27,24 +27,25 @@ bool IsOpenableUrl(std::string_view url);
 std::string DesktopFormOfUrl(std::string_view url);
 
 class DesktopUrlOpener final : public IUrlOpener {
- public:
-  Status Open(std::string_view url) override;
+public:
+    Status Open(std::string_view url) override;
 };
 
 // Records the addresses it is asked to open (accepted ones only).
 class RecordingUrlOpener final : public IUrlOpener {
- public:
-  Status Open(std::string_view url) override {
-    if (!IsOpenableUrl(url)) {
-      return Error{"refused address"};
+public:
+    Status Open(std::string_view url) override
+    {
+        if (!IsOpenableUrl(url)) {
+            return Error{"refused address"};
+        }
+        m_Opened.emplace_back(url);
+        return Status::Ok();
     }
-    m_Opened.emplace_back(url);
-    return Status::Ok();
-  }
-  const std::vector<std::string>& Opened() const { return m_Opened; }
+    const std::vector<std::string>& Opened() const { return m_Opened; }
 
- private:
-  std::vector<std::string> m_Opened;
+private:
+    std::vector<std::string> m_Opened;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -9,11 +9,12 @@ namespace Platform {
 namespace {
 
 struct Segment {
-    std::string name;  // "*" for any
-    int index = -1;    // -1: the first match that leads on
+    std::string name; // "*" for any
+    int index = -1;   // -1: the first match that leads on
 };
 
-std::vector<Segment> Split(std::string_view path) {
+std::vector<Segment> Split(std::string_view path)
+{
     std::vector<Segment> segments;
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -38,7 +39,8 @@ std::vector<Segment> Split(std::string_view path) {
     return segments;
 }
 
-GameObject* Walk(GameObject& from, const std::vector<Segment>& segments, std::size_t i) {
+GameObject* Walk(GameObject& from, const std::vector<Segment>& segments, std::size_t i)
+{
     if (i == segments.size()) return &from;
     const Segment& s = segments[i];
     int seen = 0;
@@ -54,9 +56,10 @@ GameObject* Walk(GameObject& from, const std::vector<Segment>& segments, std::si
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
-GameObject* ObjectPath::Resolve(std::string_view path, const PanelLookup& findPanel) {
+GameObject* ObjectPath::Resolve(std::string_view path, const PanelLookup& findPanel)
+{
     if (path.empty() || !findPanel) return nullptr;
     const std::vector<Segment> segments = Split(path);
     if (segments.empty() || segments[0].name.empty()) return nullptr;
@@ -65,4 +68,4 @@ GameObject* ObjectPath::Resolve(std::string_view path, const PanelLookup& findPa
     return Walk(*panel, segments, 1);
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -20,4 +20,4 @@ public:
     static GameObject* Resolve(std::string_view path, const PanelLookup& findPanel);
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-void ScriptHost::RunSeconds(double seconds) {
+void ScriptHost::RunSeconds(double seconds)
+{
     const double frame = 1.0 / 60.0;
     while (seconds > 1e-9) {
         const double step = seconds < frame ? seconds : frame;
@@ -13,7 +14,8 @@ void ScriptHost::RunSeconds(double seconds) {
     }
 }
 
-bool ScriptHost::Relaunch(std::string& error) {
+bool ScriptHost::Relaunch(std::string& error)
+{
     error = "relaunch is not available in this build";
     return false;
 }
@@ -22,4 +24,4 @@ GameObject* ScriptHost::FindPanel(const std::string& name) { return GetWorld().F
 
 void ScriptHost::AddDumpFields(nlohmann::ordered_json&) {}
 
-}  // namespace Platform
+} // namespace Platform

@@ -42,4 +42,4 @@ public:
     virtual long long FrameCount() const = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

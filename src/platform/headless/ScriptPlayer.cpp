@@ -27,7 +27,8 @@ struct Target {
     std::string error;
 };
 
-Target Locate(ScriptHost& host, const json& pathValue, bool mustBeUsable) {
+Target Locate(ScriptHost& host, const json& pathValue, bool mustBeUsable)
+{
     Target t;
     if (!pathValue.is_string()) {
         t.error = "a path must be a text";
@@ -53,28 +54,33 @@ Target Locate(ScriptHost& host, const json& pathValue, bool mustBeUsable) {
     return t;
 }
 
-InputEvent Pointer(InputEvent::Kind kind, Vector2 at) {
+InputEvent Pointer(InputEvent::Kind kind, Vector2 at)
+{
     InputEvent e;
     e.kind = kind;
     e.position = at;
     return e;
 }
 
-json TextOf(const GameObject& object) {
+json TextOf(const GameObject& object)
+{
     if (const auto* field = object.GetComponent<InputField>()) return field->GetText();
     if (const auto* text = object.GetComponent<Text>()) return text->GetText();
     if (const auto* text = object.GetComponentInChildren<Text>(true)) return text->GetText();
     return nullptr;
 }
 
-double Seconds(const json& value, const char* what) {
-    if (!value.is_number() || value.get<double>() < 0) throw std::invalid_argument(std::string(what) + " must be a number of seconds");
+double Seconds(const json& value, const char* what)
+{
+    if (!value.is_number() || value.get<double>() < 0)
+        throw std::invalid_argument(std::string(what) + " must be a number of seconds");
     return value.get<double>();
 }
 
-}  // namespace
+} // namespace
 
-Result<ScriptPlayer> ScriptPlayer::FromText(const std::string& text) {
+Result<ScriptPlayer> ScriptPlayer::FromText(const std::string& text)
+{
     json script = json::parse(text, nullptr, false);
     if (script.is_discarded()) return Error{"script: not valid JSON"};
     if (!script.is_object()) return Error{"script: must be a JSON object"};
@@ -87,7 +93,8 @@ Result<ScriptPlayer> ScriptPlayer::FromText(const std::string& text) {
         return true;
     };
     if (!text_of("storage", player.settings_.storage) || !text_of("content", player.settings_.content) ||
-        !text_of("system_language", player.settings_.systemLanguage) || !text_of("wall_start", player.settings_.wallStart))
+        !text_of("system_language", player.settings_.systemLanguage) ||
+        !text_of("wall_start", player.settings_.wallStart))
         return Error{"script: storage, content, system_language and wall_start must be texts"};
     if (script.contains("window")) {
         const json& w = script["window"];
@@ -111,7 +118,8 @@ Result<ScriptPlayer> ScriptPlayer::FromText(const std::string& text) {
     return player;
 }
 
-Result<ScriptPlayer> ScriptPlayer::FromFile(const std::string& path) {
+Result<ScriptPlayer> ScriptPlayer::FromFile(const std::string& path)
+{
     std::ifstream in(path);
     if (!in) return Error{"script: cannot read " + path};
     std::stringstream text;
@@ -119,7 +127,8 @@ Result<ScriptPlayer> ScriptPlayer::FromFile(const std::string& path) {
     return FromText(text.str());
 }
 
-nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step, int index, RecordingLogSink& log) {
+nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step, int index, RecordingLogSink& log)
+{
     nlohmann::ordered_json line;
     line["step"] = index;
     auto fail = [&](const std::string& error) {
@@ -129,7 +138,8 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
     if (!step.is_object() || step.empty()) return fail("a step must be an object with one action");
     try {
         if (step.contains("frames")) {
-            if (!step["frames"].is_number_integer() || step["frames"].get<long long>() < 0) return fail("frames must be a count");
+            if (!step["frames"].is_number_integer() || step["frames"].get<long long>() < 0)
+                return fail("frames must be a count");
             for (long long i = 0; i < step["frames"].get<long long>(); ++i) host.RunFrame(kFrame);
         } else if (step.contains("run_s")) {
             host.RunSeconds(Seconds(step["run_s"], "run_s"));
@@ -195,10 +205,14 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
             const std::string name = step["key"].is_string() ? step["key"].get<std::string>() : std::string();
             InputEvent key;
             key.kind = InputEvent::Kind::KeyDown;
-            if (name == "Escape") key.key = Key::Back;
-            else if (name == "F11") key.key = Key::ToggleFullscreen;
-            else if (name == "Return") key.key = Key::Return;
-            else return fail("unknown key \"" + name + "\" (Escape, F11, Return)");
+            if (name == "Escape")
+                key.key = Key::Back;
+            else if (name == "F11")
+                key.key = Key::ToggleFullscreen;
+            else if (name == "Return")
+                key.key = Key::Return;
+            else
+                return fail("unknown key \"" + name + "\" (Escape, F11, Return)");
             host.Deliver(key);
             host.RunFrame(kFrame);
         } else if (step.contains("type")) {
@@ -214,14 +228,16 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
             if (!host.Screenshot(step["screenshot"].get<std::string>(), error)) return fail(error);
         } else if (step.contains("dump")) {
             const json& paths = step["dump"];
-            if (!paths.is_array() || std::any_of(paths.begin(), paths.end(), [](const json& p) { return !p.is_string(); }))
+            if (!paths.is_array() ||
+                std::any_of(paths.begin(), paths.end(), [](const json& p) { return !p.is_string(); }))
                 return fail("dump needs a list of paths");
             line["scene"] = host.GetWorld().Scenes().ActiveScene();
             host.AddDumpFields(line);
             nlohmann::ordered_json objects = nlohmann::ordered_json::object();
             for (const json& path : paths) {
                 Target t = Locate(host, path, false);
-                if (!t.object) objects[path.get<std::string>()] = nullptr;
+                if (!t.object)
+                    objects[path.get<std::string>()] = nullptr;
                 else {
                     nlohmann::ordered_json entry;
                     entry["text"] = TextOf(*t.object);
@@ -245,7 +261,8 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
     return line;
 }
 
-int ScriptPlayer::Run(ScriptHost& host, std::ostream& out, std::istream& in) {
+int ScriptPlayer::Run(ScriptHost& host, std::ostream& out, std::istream& in)
+{
     auto log = std::make_shared<RecordingLogSink>();
     log->set_pattern("%v");
     Log::AddSink(log);
@@ -270,4 +287,4 @@ int ScriptPlayer::Run(ScriptHost& host, std::ostream& out, std::istream& in) {
     return status;
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <iostream>
 #include <memory>
 #include <optional>
-#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,10 +18,10 @@ class ScriptHost;
 
 // The settings at the head of an automation script.
 struct ScriptSettings {
-    std::string storage;          // empty: a fresh temporary folder
-    std::string content;          // empty: the installed content
+    std::string storage; // empty: a fresh temporary folder
+    std::string content; // empty: the installed content
     std::string systemLanguage = "English";
-    std::string wallStart;        // local time "YYYY-MM-DDTHH:MM:SS"; empty: now
+    std::string wallStart; // local time "YYYY-MM-DDTHH:MM:SS"; empty: now
     int windowWidth = 540;
     int windowHeight = 960;
     // "render": "every_frame" (the default) draws every frame as the window
@@ -34,9 +34,9 @@ struct ScriptSettings {
 // Plays an automation script (`ossel --headless --script FILE.json`): reads
 // its settings and steps, performs each step on a host as a player would
 // (frames, focus lost with the window open or the game away, taps, holds,
-// drags, scrolls, keys, typed text, screenshots, dumps), and writes one JSON line per step to the output. A step that names
-// a missing or inactive object, or one that cannot be used, reports an error
-// and the run goes on. An exception from the game ends the run with a last error line.
+// drags, scrolls, keys, typed text, screenshots, dumps), and writes one JSON line per step to the output. A step that
+// names a missing or inactive object, or one that cannot be used, reports an error and the run goes on. An exception
+// from the game ends the run with a last error line.
 class ScriptPlayer {
 public:
     // Parses a script; fails with the reason for unreadable JSON or a bad shape.
@@ -62,4 +62,4 @@ private:
     std::vector<nlohmann::json> steps_;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -13,8 +13,8 @@ namespace {
 
 EventSystem* g_current = nullptr;
 
-template <class Handler>
-std::pair<GameObject*, Handler*> FindHandler(GameObject* from) {
+template <class Handler> std::pair<GameObject*, Handler*> FindHandler(GameObject* from)
+{
     for (GameObject* o = from; o; o = o->Parent()) {
         if (o->IsDestroyed()) continue;
         for (const auto& component : o->Components()) {
@@ -25,8 +25,8 @@ std::pair<GameObject*, Handler*> FindHandler(GameObject* from) {
     return {nullptr, nullptr};
 }
 
-template <class Handler>
-Handler* HandlerOn(GameObject* object) {
+template <class Handler> Handler* HandlerOn(GameObject* object)
+{
     if (!object) return nullptr;
     for (const auto& component : object->Components()) {
         if (component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
@@ -35,13 +35,15 @@ Handler* HandlerOn(GameObject* object) {
     return nullptr;
 }
 
-bool Inside(const UiPlacement& p, Vector2 point) {
+bool Inside(const UiPlacement& p, Vector2 point)
+{
     const auto inverse = p.toCanvas.Inverse();
     if (!inverse) return false;
     return p.local.Contains(inverse->Apply(point));
 }
 
-void Hit(GameObject& object, const UiPlacement& parent, Vector2 point, GameObject*& best) {
+void Hit(GameObject& object, const UiPlacement& parent, Vector2 point, GameObject*& best)
+{
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     const UiPlacement placement = UiSpace::Child(parent, object.Transform());
     bool inside = false;
@@ -67,11 +69,12 @@ void Hit(GameObject& object, const UiPlacement& parent, Vector2 point, GameObjec
     for (GameObject* child : object.Children()) Hit(*child, placement, point, best);
 }
 
-}  // namespace
+} // namespace
 
 EventSystem::EventSystem(World& world) : world_(world) { g_current = this; }
 
-EventSystem::~EventSystem() {
+EventSystem::~EventSystem()
+{
     if (g_current == this) g_current = nullptr;
 }
 
@@ -79,19 +82,22 @@ EventSystem* EventSystem::Current() { return g_current; }
 
 void EventSystem::EndFrame() { backPressed_ = false; }
 
-GameObject* EventSystem::Raycast(Vector2 point) const {
+GameObject* EventSystem::Raycast(Vector2 point) const
+{
     GameObject* best = nullptr;
     const UiPlacement origin{Affine2D{}, Rect{}};
     for (GameObject* root : world_.Roots()) Hit(*root, origin, point, best);
     return best;
 }
 
-bool EventSystem::IsPointerDown(int pointerId) const {
+bool EventSystem::IsPointerDown(int pointerId) const
+{
     return pointerId >= 0 && pointerId < static_cast<int>(pointers_.size()) &&
            pointers_[static_cast<std::size_t>(pointerId)].down;
 }
 
-PointerEventData EventSystem::DataFor(const PointerState& state, const InputEvent& event) const {
+PointerEventData EventSystem::DataFor(const PointerState& state, const InputEvent& event) const
+{
     PointerEventData data;
     data.pointerId = event.pointerId;
     data.position = event.position;
@@ -102,7 +108,8 @@ PointerEventData EventSystem::DataFor(const PointerState& state, const InputEven
     return data;
 }
 
-void EventSystem::SetSelected(GameObject* object) {
+void EventSystem::SetSelected(GameObject* object)
+{
     GameObject* old = selected_.Get();
     if (old == object) return;
     selected_ = object;
@@ -110,14 +117,23 @@ void EventSystem::SetSelected(GameObject* object) {
     if (auto* handler = HandlerOn<ISelectHandler>(object)) handler->OnSelect();
 }
 
-void EventSystem::Process(const InputEvent& event) {
+void EventSystem::Process(const InputEvent& event)
+{
     const auto index = static_cast<std::size_t>(std::clamp(event.pointerId, 0, 8));
     PointerState& state = pointers_[index];
     switch (event.kind) {
-    case InputEvent::Kind::PointerDown: PointerDown(state, event); break;
-    case InputEvent::Kind::PointerUp: PointerUp(state, event); break;
-    case InputEvent::Kind::PointerMove: PointerMove(state, event); break;
-    case InputEvent::Kind::Wheel: Wheel(event); break;
+    case InputEvent::Kind::PointerDown:
+        PointerDown(state, event);
+        break;
+    case InputEvent::Kind::PointerUp:
+        PointerUp(state, event);
+        break;
+    case InputEvent::Kind::PointerMove:
+        PointerMove(state, event);
+        break;
+    case InputEvent::Kind::Wheel:
+        Wheel(event);
+        break;
     case InputEvent::Kind::KeyDown:
         if (event.key == Key::Back) {
             backPressed_ = true;
@@ -129,11 +145,13 @@ void EventSystem::Process(const InputEvent& event) {
     case InputEvent::Kind::Text:
         if (auto* handler = HandlerOn<ISelectHandler>(selected_.Get())) handler->OnTextInput(event.text.c_str());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-void EventSystem::UpdateHover(PointerState& state, const InputEvent& event, GameObject* hit) {
+void EventSystem::UpdateHover(PointerState& state, const InputEvent& event, GameObject* hit)
+{
     GameObject* target = FindHandler<IPointerEnterHandler>(hit).first;
     GameObject* old = state.hovered.Get();
     if (target == old) return;
@@ -143,7 +161,8 @@ void EventSystem::UpdateHover(PointerState& state, const InputEvent& event, Game
     if (auto* enter = HandlerOn<IPointerEnterHandler>(target)) enter->OnPointerEnter(data);
 }
 
-void EventSystem::PointerDown(PointerState& state, const InputEvent& event) {
+void EventSystem::PointerDown(PointerState& state, const InputEvent& event)
+{
     GameObject* hit = Raycast(event.position);
     // The pointer is still over what it hovered: a press must not enter it again.
     const Ref<GameObject> hovered = state.hovered;
@@ -169,7 +188,8 @@ void EventSystem::PointerDown(PointerState& state, const InputEvent& event) {
     if (down) down->OnPointerDown(DataFor(state, event));
 }
 
-void EventSystem::PointerMove(PointerState& state, const InputEvent& event) {
+void EventSystem::PointerMove(PointerState& state, const InputEvent& event)
+{
     // Enter and exit follow the pointer while it is pressed too (a held button
     // knows when the finger slides off it).
     UpdateHover(state, event, Raycast(event.position));
@@ -190,7 +210,8 @@ void EventSystem::PointerMove(PointerState& state, const InputEvent& event) {
     state.lastPosition = event.position;
 }
 
-void EventSystem::PointerUp(PointerState& state, const InputEvent& event) {
+void EventSystem::PointerUp(PointerState& state, const InputEvent& event)
+{
     if (!state.down) return;
     PointerMove(state, event);
     const PointerEventData data = DataFor(state, event);
@@ -210,7 +231,8 @@ void EventSystem::PointerUp(PointerState& state, const InputEvent& event) {
     if (event.pointerId > 0) UpdateHover(state, event, nullptr);
 }
 
-void EventSystem::Wheel(const InputEvent& event) {
+void EventSystem::Wheel(const InputEvent& event)
+{
     auto [object, handler] = FindHandler<IScrollHandler>(Raycast(event.position));
     (void)object;
     if (!handler) return;
@@ -220,4 +242,4 @@ void EventSystem::Wheel(const InputEvent& event) {
     handler->OnScroll(data);
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -61,10 +61,10 @@ private:
         bool dragging = false;
         Vector2 pressPosition;
         Vector2 lastPosition;
-        Ref<GameObject> press;     // receives up
-        Ref<GameObject> click;     // receives click on release over it
-        Ref<GameObject> drag;      // receives drag events
-        Ref<GameObject> hovered;   // got enter, gets exit when the pointer leaves
+        Ref<GameObject> press;   // receives up
+        Ref<GameObject> click;   // receives click on release over it
+        Ref<GameObject> drag;    // receives drag events
+        Ref<GameObject> hovered; // got enter, gets exit when the pointer leaves
     };
 
     void PointerDown(PointerState& state, const InputEvent& event);
@@ -81,4 +81,4 @@ private:
     Signal<> onBack_;
 };
 
-}  // namespace Platform
+} // namespace Platform

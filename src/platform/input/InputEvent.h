@@ -37,4 +37,4 @@ struct InputEvent {
     int pointerId = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -21,4 +21,4 @@ struct PointerEventData {
     const Camera* pressEventCamera = nullptr;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -85,4 +85,4 @@ public:
     virtual void OnTextInput(const char* /*utf8*/) {}
 };
 
-}  // namespace Platform
+} // namespace Platform

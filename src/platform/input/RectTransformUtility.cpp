@@ -5,7 +5,8 @@
 namespace Platform {
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              const Camera*, Vector2& localPoint) {
+                                                              const Camera*, Vector2& localPoint)
+{
     const UiPlacement placement = UiSpace::Of(rect);
     const auto inverse = placement.toCanvas.Inverse();
     if (!inverse) return false;
@@ -14,10 +15,11 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
-                                                        const Camera* camera) {
+                                                        const Camera* camera)
+{
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
     return UiSpace::Of(rect).local.Contains(local);
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -34,37 +34,38 @@ void RemoveSink(const std::shared_ptr<spdlog::sinks::sink>& sink);
 bool IsDevelopmentBuild();
 void SetDevelopmentBuild(bool development);
 
-template <class... Args>
-void Info(spdlog::format_string_t<Args...> format, Args&&... args) {
-  Logger().info(format, std::forward<Args>(args)...);
+template <class... Args> void Info(spdlog::format_string_t<Args...> format, Args&&... args)
+{
+    Logger().info(format, std::forward<Args>(args)...);
 }
 
-template <class... Args>
-void Warning(spdlog::format_string_t<Args...> format, Args&&... args) {
-  Logger().warn(format, std::forward<Args>(args)...);
+template <class... Args> void Warning(spdlog::format_string_t<Args...> format, Args&&... args)
+{
+    Logger().warn(format, std::forward<Args>(args)...);
 }
 
-template <class... Args>
-void Error(spdlog::format_string_t<Args...> format, Args&&... args) {
-  Logger().error(format, std::forward<Args>(args)...);
+template <class... Args> void Error(spdlog::format_string_t<Args...> format, Args&&... args)
+{
+    Logger().error(format, std::forward<Args>(args)...);
 }
 
 // An information line written in development builds only.
-template <class... Args>
-void Dev(spdlog::format_string_t<Args...> format, Args&&... args) {
-  if (IsDevelopmentBuild()) {
-    Logger().info(format, std::forward<Args>(args)...);
-  }
+template <class... Args> void Dev(spdlog::format_string_t<Args...> format, Args&&... args)
+{
+    if (IsDevelopmentBuild()) {
+        Logger().info(format, std::forward<Args>(args)...);
+    }
 }
 
 // Plain-text forms, for messages that are data rather than format strings.
 inline void InfoText(std::string_view text) { Logger().info("{}", text); }
 inline void WarningText(std::string_view text) { Logger().warn("{}", text); }
 inline void ErrorText(std::string_view text) { Logger().error("{}", text); }
-inline void DevText(std::string_view text) {
-  if (IsDevelopmentBuild()) {
-    Logger().info("{}", text);
-  }
+inline void DevText(std::string_view text)
+{
+    if (IsDevelopmentBuild()) {
+        Logger().info("{}", text);
+    }
 }
 
-}  // namespace Platform::Log
+} // namespace Platform::Log

@@ -29,36 +29,37 @@ namespace Platform {
 class PrivateStorage;
 
 class DesktopNotificationService final : public INotificationService {
- public:
-  static constexpr const char* kScheduleFile = "notifications.json";
-  static constexpr const char* kShownFile = "notifications.shown";
-  static constexpr const char* kPidFile = "notifier.pid";
-  static constexpr const char* kLockFile = "notifier.lock";
+public:
+    static constexpr const char* kScheduleFile = "notifications.json";
+    static constexpr const char* kShownFile = "notifications.shown";
+    static constexpr const char* kPidFile = "notifier.pid";
+    static constexpr const char* kLockFile = "notifier.lock";
 
-  // `notifier` is the helper's executable; `sinkFile`, when set, makes the
-  // helper append shown notifications to that file instead of the desktop
-  // (tests). The storage must outlive the service.
-  DesktopNotificationService(const PrivateStorage& storage, std::filesystem::path notifier, std::filesystem::path sinkFile = {});
+    // `notifier` is the helper's executable; `sinkFile`, when set, makes the
+    // helper append shown notifications to that file instead of the desktop
+    // (tests). The storage must outlive the service.
+    DesktopNotificationService(const PrivateStorage& storage, std::filesystem::path notifier,
+                               std::filesystem::path sinkFile = {});
 
-  // The helper next to the running executable, else the one this build makes.
-  static std::filesystem::path DefaultNotifierPath();
+    // The helper next to the running executable, else the one this build makes.
+    static std::filesystem::path DefaultNotifierPath();
 
-  void RegisterChannel(const NotificationChannel& channel) override;
-  Status Schedule(const Notification& notification) override;
-  void CancelAll() override;
+    void RegisterChannel(const NotificationChannel& channel) override;
+    Status Schedule(const Notification& notification) override;
+    void CancelAll() override;
 
-  // True while a helper process runs (holds the pid file's lock).
-  bool HelperRunning() const;
+    // True while a helper process runs (holds the pid file's lock).
+    bool HelperRunning() const;
 
- private:
-  Status WriteSchedule() const;
-  Status EnsureHelper();
-  pid_t HelperPid() const;
+private:
+    Status WriteSchedule() const;
+    Status EnsureHelper();
+    pid_t HelperPid() const;
 
-  const PrivateStorage* m_Storage;
-  std::filesystem::path m_Notifier;
-  std::filesystem::path m_Sink;
-  NotificationSchedule m_Schedule;
+    const PrivateStorage* m_Storage;
+    std::filesystem::path m_Notifier;
+    std::filesystem::path m_Sink;
+    NotificationSchedule m_Schedule;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -24,16 +24,16 @@
 namespace Platform {
 
 struct ScheduledNotification {
-  std::string id;
-  Notification notification;
+    std::string id;
+    Notification notification;
 };
 
 struct NotificationSchedule {
-  std::vector<NotificationChannel> channels;
-  std::vector<ScheduledNotification> notifications;
+    std::vector<NotificationChannel> channels;
+    std::vector<ScheduledNotification> notifications;
 
-  // The channel with this id, or null.
-  const NotificationChannel* FindChannel(const std::string& id) const;
+    // The channel with this id, or null.
+    const NotificationChannel* FindChannel(const std::string& id) const;
 };
 
 // The last fire time a schedule holds: the wall clock's last millisecond.
@@ -46,4 +46,4 @@ bool InScheduleRange(WallTime time);
 std::string EncodeSchedule(const NotificationSchedule& schedule);
 Result<NotificationSchedule> DecodeSchedule(const std::string& text);
 
-}  // namespace Platform
+} // namespace Platform

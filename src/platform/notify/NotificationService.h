@@ -17,31 +17,31 @@ namespace Platform {
 enum class NotificationImportance { Low, Default, High };
 
 struct NotificationChannel {
-  std::string id;
-  std::string name;
-  NotificationImportance importance = NotificationImportance::Default;
-  bool vibration = false;
-  std::string description;
+    std::string id;
+    std::string name;
+    NotificationImportance importance = NotificationImportance::Default;
+    bool vibration = false;
+    std::string description;
 };
 
 struct Notification {
-  std::string channelId;
-  std::string text;
-  std::string smallIcon;
-  WallTime fireTime;
-  Color accent;
+    std::string channelId;
+    std::string text;
+    std::string smallIcon;
+    WallTime fireTime;
+    Color accent;
 };
 
 class INotificationService {
- public:
-  virtual ~INotificationService() = default;
-  // Registers (or updates) a channel.
-  virtual void RegisterChannel(const NotificationChannel& channel) = 0;
-  // Schedules one notification on a registered channel; fails (nothing
-  // scheduled) for an unknown channel or when the system refuses it.
-  virtual Status Schedule(const Notification& notification) = 0;
-  // Cancels every scheduled notification of the game.
-  virtual void CancelAll() = 0;
+public:
+    virtual ~INotificationService() = default;
+    // Registers (or updates) a channel.
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
+    // Schedules one notification on a registered channel; fails (nothing
+    // scheduled) for an unknown channel or when the system refuses it.
+    virtual Status Schedule(const Notification& notification) = 0;
+    // Cancels every scheduled notification of the game.
+    virtual void CancelAll() = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

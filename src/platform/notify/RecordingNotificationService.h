@@ -16,44 +16,46 @@
 namespace Platform {
 
 class RecordingNotificationService final : public INotificationService {
- public:
-  void RegisterChannel(const NotificationChannel& channel) override { m_Channels[channel.id] = channel; }
+public:
+    void RegisterChannel(const NotificationChannel& channel) override { m_Channels[channel.id] = channel; }
 
-  Status Schedule(const Notification& notification) override {
-    ++m_ScheduleCalls;
-    if (m_FailFrom && m_ScheduleCalls >= *m_FailFrom) {
-      return Error{"notification refused (test)"};
+    Status Schedule(const Notification& notification) override
+    {
+        ++m_ScheduleCalls;
+        if (m_FailFrom && m_ScheduleCalls >= *m_FailFrom) {
+            return Error{"notification refused (test)"};
+        }
+        if (!m_Channels.contains(notification.channelId)) {
+            return Error{"unknown notification channel \"" + notification.channelId + "\""};
+        }
+        m_Scheduled.push_back(notification);
+        return Status::Ok();
     }
-    if (!m_Channels.contains(notification.channelId)) {
-      return Error{"unknown notification channel \"" + notification.channelId + "\""};
+
+    void CancelAll() override
+    {
+        if (!m_Scheduled.empty()) m_Cancelled = std::move(m_Scheduled);
+        m_Scheduled.clear();
+        ++m_CancelCount;
     }
-    m_Scheduled.push_back(notification);
-    return Status::Ok();
-  }
 
-  void CancelAll() override {
-    if (!m_Scheduled.empty()) m_Cancelled = std::move(m_Scheduled);
-    m_Scheduled.clear();
-    ++m_CancelCount;
-  }
+    const std::map<std::string, NotificationChannel>& Channels() const { return m_Channels; }
+    // What is scheduled now, in scheduling order.
+    const std::vector<Notification>& Scheduled() const { return m_Scheduled; }
+    // What the last CancelAll that found anything took away: what the desktop held
+    // while the game was away, once the game is back.
+    const std::vector<Notification>& LastCancelled() const { return m_Cancelled; }
+    int CancelCount() const { return m_CancelCount; }
+    // Makes the `call`-th Schedule call (counting from 1) and every later one fail.
+    void FailFromCall(std::size_t call) { m_FailFrom = call; }
 
-  const std::map<std::string, NotificationChannel>& Channels() const { return m_Channels; }
-  // What is scheduled now, in scheduling order.
-  const std::vector<Notification>& Scheduled() const { return m_Scheduled; }
-  // What the last CancelAll that found anything took away: what the desktop held
-  // while the game was away, once the game is back.
-  const std::vector<Notification>& LastCancelled() const { return m_Cancelled; }
-  int CancelCount() const { return m_CancelCount; }
-  // Makes the `call`-th Schedule call (counting from 1) and every later one fail.
-  void FailFromCall(std::size_t call) { m_FailFrom = call; }
-
- private:
-  std::map<std::string, NotificationChannel> m_Channels;
-  std::vector<Notification> m_Scheduled;
-  std::vector<Notification> m_Cancelled;
-  std::optional<std::size_t> m_FailFrom;
-  std::size_t m_ScheduleCalls = 0;
-  int m_CancelCount = 0;
+private:
+    std::map<std::string, NotificationChannel> m_Channels;
+    std::vector<Notification> m_Scheduled;
+    std::vector<Notification> m_Cancelled;
+    std::optional<std::size_t> m_FailFrom;
+    std::size_t m_ScheduleCalls = 0;
+    int m_CancelCount = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -19,28 +19,28 @@
 namespace Platform {
 
 class PackageReader {
- public:
-  explicit PackageReader(std::filesystem::path root);
+public:
+    explicit PackageReader(std::filesystem::path root);
 
-  // The default root: OSSEL_CONTENT_DIR, else the content folder this build installs.
-  static std::filesystem::path DefaultRoot();
+    // The default root: OSSEL_CONTENT_DIR, else the content folder this build installs.
+    static std::filesystem::path DefaultRoot();
 
-  // The package's asset path on the file system.
-  const std::filesystem::path& Root() const { return m_Root; }
+    // The package's asset path on the file system.
+    const std::filesystem::path& Root() const { return m_Root; }
 
-  // True when `folder` is a folder in the package.
-  bool DirectoryExists(std::string_view folder) const;
-  // Package-relative names ("Folder/a.csv") of the regular files directly in
-  // `folder` whose name ends in ".csv" (case-sensitive), sorted by code point
-  // (byte order of UTF-8). An absent or refused folder gives an empty list.
-  std::vector<std::string> ListCsv(std::string_view folder) const;
-  // Opens `name` as a text stream; fails for an absent, unreadable or refused name.
-  Result<std::unique_ptr<std::istream>> Open(std::string_view name) const;
-  // The whole content of `name`.
-  Result<std::string> ReadText(std::string_view name) const;
+    // True when `folder` is a folder in the package.
+    bool DirectoryExists(std::string_view folder) const;
+    // Package-relative names ("Folder/a.csv") of the regular files directly in
+    // `folder` whose name ends in ".csv" (case-sensitive), sorted by code point
+    // (byte order of UTF-8). An absent or refused folder gives an empty list.
+    std::vector<std::string> ListCsv(std::string_view folder) const;
+    // Opens `name` as a text stream; fails for an absent, unreadable or refused name.
+    Result<std::unique_ptr<std::istream>> Open(std::string_view name) const;
+    // The whole content of `name`.
+    Result<std::string> ReadText(std::string_view name) const;
 
- private:
-  std::filesystem::path m_Root;
+private:
+    std::filesystem::path m_Root;
 };
 
-}  // namespace Platform
+} // namespace Platform

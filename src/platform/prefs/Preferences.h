@@ -29,43 +29,43 @@ namespace Platform {
 class PrivateStorage;
 
 class Preferences {
- public:
-  static constexpr std::string_view kDefaultFileName = "prefs.json";
+public:
+    static constexpr std::string_view kDefaultFileName = "prefs.json";
 
-  // Reads the store from `fileName` in `storage` (missing file: empty store).
-  // The storage must outlive the store.
-  explicit Preferences(const PrivateStorage& storage, std::string fileName = std::string(kDefaultFileName));
+    // Reads the store from `fileName` in `storage` (missing file: empty store).
+    // The storage must outlive the store.
+    explicit Preferences(const PrivateStorage& storage, std::string fileName = std::string(kDefaultFileName));
 
-  // The integer under `key`, or `fallback` when absent or not an integer.
-  std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
-  void SetInt(std::string_view key, std::int32_t value);
-  // The string under `key`, or `fallback` when absent or not a string.
-  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-  void SetString(std::string_view key, std::string_view value);
-  // True when the key holds any value.
-  bool HasKey(std::string_view key) const;
-  // Removes one key (no effect when absent).
-  void DeleteKey(std::string_view key);
-  // Removes every key.
-  void DeleteAll();
-  // Writes the store to its file; the failure's reason is logged and returned.
-  Status Save();
+    // The integer under `key`, or `fallback` when absent or not an integer.
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+    void SetInt(std::string_view key, std::int32_t value);
+    // The string under `key`, or `fallback` when absent or not a string.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    void SetString(std::string_view key, std::string_view value);
+    // True when the key holds any value.
+    bool HasKey(std::string_view key) const;
+    // Removes one key (no effect when absent).
+    void DeleteKey(std::string_view key);
+    // Removes every key.
+    void DeleteAll();
+    // Writes the store to its file; the failure's reason is logged and returned.
+    Status Save();
 
-  // What loading found when the newest file could not be used; none when it
-  // could (or there was none).
-  const std::optional<DamagedFile>& LoadDamage() const { return m_LoadDamage; }
+    // What loading found when the newest file could not be used; none when it
+    // could (or there was none).
+    const std::optional<DamagedFile>& LoadDamage() const { return m_LoadDamage; }
 
-  // Every key and value, for the headless player's dump.
-  using Value = std::variant<std::int32_t, std::string>;
-  const std::map<std::string, Value, std::less<>>& Entries() const { return m_Values; }
+    // Every key and value, for the headless player's dump.
+    using Value = std::variant<std::int32_t, std::string>;
+    const std::map<std::string, Value, std::less<>>& Entries() const { return m_Values; }
 
- private:
-  void Load();
+private:
+    void Load();
 
-  const PrivateStorage* m_Storage;
-  std::string m_FileName;
-  std::map<std::string, Value, std::less<>> m_Values;
-  std::optional<DamagedFile> m_LoadDamage;
+    const PrivateStorage* m_Storage;
+    std::string m_FileName;
+    std::map<std::string, Value, std::less<>> m_Values;
+    std::optional<DamagedFile> m_LoadDamage;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -22,4 +22,4 @@ private:
     Color clear_{0, 0, 0, 1};
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-Rect Intersect(const Rect& a, const Rect& b) {
+Rect Intersect(const Rect& a, const Rect& b)
+{
     const float x0 = std::max(a.x, b.x);
     const float y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width);
@@ -12,15 +13,17 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void DrawList::Clear() {
+void DrawList::Clear()
+{
     vertices_.clear();
     indices_.clear();
     batches_.clear();
     clipStack_.clear();
 }
 
-void DrawList::AddQuad(const std::array<float, 8>& corners, const std::array<float, 8>& uvs,
-                       const Color& color, const Texture* texture, const Material* material) {
+void DrawList::AddQuad(const std::array<float, 8>& corners, const std::array<float, 8>& uvs, const Color& color,
+                       const Texture* texture, const Material* material)
+{
     const bool clipped = !clipStack_.empty();
     const Rect clip = clipped ? clipStack_.back() : Rect{};
     if (clipped) {
@@ -29,13 +32,10 @@ void DrawList::AddQuad(const std::array<float, 8>& corners, const std::array<flo
         const float maxX = std::max({corners[0], corners[2], corners[4], corners[6]});
         const float minY = std::min({corners[1], corners[3], corners[5], corners[7]});
         const float maxY = std::max({corners[1], corners[3], corners[5], corners[7]});
-        if (maxX < clip.x || minX > clip.x + clip.width || maxY < clip.y ||
-            minY > clip.y + clip.height)
-            return;
+        if (maxX < clip.x || minX > clip.x + clip.width || maxY < clip.y || minY > clip.y + clip.height) return;
     }
     const bool sameBatch = !batches_.empty() && batches_.back().texture == texture &&
-                           batches_.back().material == material &&
-                           batches_.back().clipped == clipped &&
+                           batches_.back().material == material && batches_.back().clipped == clipped &&
                            (!clipped || batches_.back().clip == clip);
     if (!sameBatch) {
         DrawBatch batch;
@@ -54,12 +54,14 @@ void DrawList::AddQuad(const std::array<float, 8>& corners, const std::array<flo
     batches_.back().indexCount += 6;
 }
 
-void DrawList::PushClip(const Rect& rect) {
+void DrawList::PushClip(const Rect& rect)
+{
     clipStack_.push_back(clipStack_.empty() ? rect : Intersect(clipStack_.back(), rect));
 }
 
-void DrawList::PopClip() {
+void DrawList::PopClip()
+{
     if (!clipStack_.empty()) clipStack_.pop_back();
 }
 
-}  // namespace Platform
+} // namespace Platform

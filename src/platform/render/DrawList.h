@@ -46,8 +46,8 @@ public:
 
     // Adds a quad from four corners (lower-left, upper-left, upper-right, lower-right)
     // and the matching texture coordinates. A null texture means plain colour.
-    void AddQuad(const std::array<float, 8>& corners, const std::array<float, 8>& uvs,
-                 const Color& color, const Texture* texture, const Material* material);
+    void AddQuad(const std::array<float, 8>& corners, const std::array<float, 8>& uvs, const Color& color,
+                 const Texture* texture, const Material* material);
 
     // Clipping masks nest: a pushed rectangle is intersected with the current one.
     void PushClip(const Rect& rect);
@@ -67,4 +67,4 @@ private:
     std::vector<Rect> clipStack_;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -16,7 +16,8 @@ namespace Platform {
 
 FrameRenderer::FrameRenderer() = default;
 
-void FrameRenderer::EnsureTargets(int canvasWidth, int canvasHeight, int drawableWidth, int drawableHeight) {
+void FrameRenderer::EnsureTargets(int canvasWidth, int canvasHeight, int drawableWidth, int drawableHeight)
+{
     if (!canvas_ || canvas_->Width() != canvasWidth || canvas_->Height() != canvasHeight) {
         canvas_ = std::make_unique<RenderImage>(canvasWidth, canvasHeight);
         swap_ = std::make_unique<RenderImage>(canvasWidth, canvasHeight);
@@ -26,7 +27,8 @@ void FrameRenderer::EnsureTargets(int canvasWidth, int canvasHeight, int drawabl
 }
 
 void FrameRenderer::Render(World& world, const CanvasScaler& scaler, int drawableWidth, int drawableHeight,
-                           bool present) {
+                           bool present)
+{
     const Rect viewport = scaler.Viewport();
     const int canvasW = std::max(1, static_cast<int>(viewport.width));
     const int canvasH = std::max(1, static_cast<int>(viewport.height));
@@ -73,7 +75,8 @@ void FrameRenderer::Render(World& world, const CanvasScaler& scaler, int drawabl
 
 void FrameRenderer::LayOut(World& world) { LayoutRebuilder::RebuildAll(world); }
 
-std::vector<std::uint8_t> FrameRenderer::ReadWindowPixels(int& width, int& height) {
+std::vector<std::uint8_t> FrameRenderer::ReadWindowPixels(int& width, int& height)
+{
     if (!window_) {
         width = height = 0;
         return {};
@@ -83,7 +86,8 @@ std::vector<std::uint8_t> FrameRenderer::ReadWindowPixels(int& width, int& heigh
     return gl_.ReadPixels(*window_);
 }
 
-bool FrameRenderer::Screenshot(const std::string& path) {
+bool FrameRenderer::Screenshot(const std::string& path)
+{
     int w = 0, h = 0;
     const auto pixels = ReadWindowPixels(w, h);
     std::string error;
@@ -94,4 +98,4 @@ bool FrameRenderer::Screenshot(const std::string& path) {
     return true;
 }
 
-}  // namespace Platform
+} // namespace Platform

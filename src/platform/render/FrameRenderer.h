@@ -49,4 +49,4 @@ private:
     int lastDrawCalls_ = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

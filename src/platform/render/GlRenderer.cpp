@@ -1,7 +1,7 @@
 #include "platform/render/GlRenderer.h"
 
-#include <epoxy/gl.h>
 #include "platform/log/Log.h"
+#include <epoxy/gl.h>
 
 #include <array>
 
@@ -13,7 +13,8 @@ namespace {
 std::uint64_t g_nextRendererId = 1;
 std::uint64_t g_liveRenderer = 0;
 
-void ReleaseGpu(const Texture::GpuState& state) {
+void ReleaseGpu(const Texture::GpuState& state)
+{
     if (state.owner != g_liveRenderer) return;
     if (state.framebuffer) {
         const GLuint fb = state.framebuffer;
@@ -25,7 +26,8 @@ void ReleaseGpu(const Texture::GpuState& state) {
     }
 }
 
-GLuint Compile(GLenum kind, const std::string& source, std::string& log) {
+GLuint Compile(GLenum kind, const std::string& source, std::string& log)
+{
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -44,15 +46,17 @@ GLuint Compile(GLenum kind, const std::string& source, std::string& log) {
 
 // Orthographic projection of a canvas area; `flip` puts the canvas top on the
 // first row of a render image so that its rows are stored top-first.
-std::array<float, 16> Ortho(float width, float height, bool flip) {
+std::array<float, 16> Ortho(float width, float height, bool flip)
+{
     const float sy = flip ? -2.0f / height : 2.0f / height;
     const float ty = flip ? 1.0f : -1.0f;
     return {2.0f / width, 0, 0, 0, 0, sy, 0, 0, 0, 0, -1, 0, -1, ty, 0, 1};
 }
 
-}  // namespace
+} // namespace
 
-GlRenderer::GlRenderer() : id_(g_nextRendererId++) {
+GlRenderer::GlRenderer() : id_(g_nextRendererId++)
+{
     g_liveRenderer = id_;
     Texture::SetReleaseHook(&ReleaseGpu);
     white_ = Texture::Solid(0xFFFFFFFFu);
@@ -67,11 +71,13 @@ GlRenderer::GlRenderer() : id_(g_nextRendererId++) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, rgba)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, rgba)));
     glBindVertexArray(0);
 }
 
-GlRenderer::~GlRenderer() {
+GlRenderer::~GlRenderer()
+{
     for (auto& [name, program] : programs_)
         if (program.id) glDeleteProgram(program.id);
     glDeleteBuffers(1, &vbo_);
@@ -85,7 +91,8 @@ GlRenderer::~GlRenderer() {
     if (g_liveRenderer == id_) g_liveRenderer = 0;
 }
 
-GlRenderer::Program* GlRenderer::ProgramFor(const std::string& shaderName) {
+GlRenderer::Program* GlRenderer::ProgramFor(const std::string& shaderName)
+{
     const ShaderLibrary& library = ShaderLibrary::Instance();
     if (library.Generation() != libraryGeneration_) {
         for (auto& [name, program] : programs_)
@@ -138,7 +145,8 @@ GlRenderer::Program* GlRenderer::ProgramFor(const std::string& shaderName) {
     return &program;
 }
 
-int GlRenderer::Location(Program& program, int propertyId) {
+int GlRenderer::Location(Program& program, int propertyId)
+{
     auto it = program.locations.find(propertyId);
     if (it != program.locations.end()) return it->second;
     const int location = glGetUniformLocation(program.id, ShaderProperty::NameOf(propertyId).c_str());
@@ -146,7 +154,8 @@ int GlRenderer::Location(Program& program, int propertyId) {
     return location;
 }
 
-void GlRenderer::Adopt(const Texture& texture) {
+void GlRenderer::Adopt(const Texture& texture)
+{
     Texture::GpuState& gpu = texture.Gpu();
     if (gpu.owner == id_) return;
     // Ids of another context mean nothing here (and must not be deleted here).
@@ -154,7 +163,8 @@ void GlRenderer::Adopt(const Texture& texture) {
     gpu.owner = id_;
 }
 
-void GlRenderer::Bind(const Texture& texture, int unit) {
+void GlRenderer::Bind(const Texture& texture, int unit)
+{
     glActiveTexture(GL_TEXTURE0 + unit);
     Adopt(texture);
     Texture::GpuState& gpu = texture.Gpu();
@@ -174,25 +184,26 @@ void GlRenderer::Bind(const Texture& texture, int unit) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     if (texture.IsRenderTarget()) {
         if (gpu.uploadedWidth != texture.Width() || gpu.uploadedHeight != texture.Height())
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, nullptr);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
     } else if (texture.PixelFormat() == Texture::Format::Alpha8) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED,
-                     GL_UNSIGNED_BYTE, texture.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
         const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
     }
     gpu.uploadedVersion = texture.Version();
     gpu.uploadedWidth = texture.Width();
     gpu.uploadedHeight = texture.Height();
 }
 
-void GlRenderer::BindTarget(RenderImage* target, int width, int height) {
+void GlRenderer::BindTarget(RenderImage* target, int width, int height)
+{
     if (!target) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
@@ -214,7 +225,8 @@ void GlRenderer::BindTarget(RenderImage* target, int width, int height) {
     }
 }
 
-void GlRenderer::ApplyMaterial(Program& program, const Material* material, int& nextUnit) {
+void GlRenderer::ApplyMaterial(Program& program, const Material* material, int& nextUnit)
+{
     if (!material) return;
     for (const auto& [id, value] : material->Floats()) {
         const int loc = Location(program, id);
@@ -233,17 +245,19 @@ void GlRenderer::ApplyMaterial(Program& program, const Material* material, int& 
     }
 }
 
-void GlRenderer::Submit(const std::vector<UiVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+void GlRenderer::Submit(const std::vector<UiVertex>& vertices, const std::vector<std::uint32_t>& indices)
+{
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderer::Clear(RenderImage* target, int width, int height, const Color& color) {
+void GlRenderer::Clear(RenderImage* target, int width, int height, const Color& color)
+{
     BindTarget(target, width, height);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
@@ -251,7 +265,8 @@ void GlRenderer::Clear(RenderImage* target, int width, int height, const Color& 
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-int GlRenderer::Draw(const DrawList& list, const RenderTargetView& view) {
+int GlRenderer::Draw(const DrawList& list, const RenderTargetView& view)
+{
     if (list.Batches().empty()) return 0;
     BindTarget(view.target, view.targetWidth, view.targetHeight);
     glViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
@@ -283,8 +298,7 @@ int GlRenderer::Draw(const DrawList& list, const RenderTargetView& view) {
             const float top = batch.clip.y + batch.clip.height;
             const float pixelY = flip ? (view.canvasHeight - top) * sy : batch.clip.y * sy;
             glScissor(view.viewportX + static_cast<GLint>(batch.clip.x * sx),
-                      view.viewportY + static_cast<GLint>(pixelY),
-                      static_cast<GLsizei>(batch.clip.width * sx + 0.5f),
+                      view.viewportY + static_cast<GLint>(pixelY), static_cast<GLsizei>(batch.clip.width * sx + 0.5f),
                       static_cast<GLsizei>(batch.clip.height * sy + 0.5f));
         } else {
             glDisable(GL_SCISSOR_TEST);
@@ -299,20 +313,20 @@ int GlRenderer::Draw(const DrawList& list, const RenderTargetView& view) {
     return calls;
 }
 
-void GlRenderer::Blit(const Texture& source, RenderImage* destination, const Material* material) {
+void GlRenderer::Blit(const Texture& source, RenderImage* destination, const Material* material)
+{
     const int w = destination ? destination->Width() : windowWidth_;
     const int h = destination ? destination->Height() : windowHeight_;
     BlitInto(source, destination, w, h, 0, 0, w, h, material);
 }
 
-void GlRenderer::BlitInto(const Texture& source, RenderImage* destination, int destWidth,
-                          int destHeight, int x, int y, int width, int height,
-                          const Material* material) {
+void GlRenderer::BlitInto(const Texture& source, RenderImage* destination, int destWidth, int destHeight, int x, int y,
+                          int width, int height, const Material* material)
+{
     DrawList list;
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    list.AddQuad({0, 0, 0, h, w, h, w, 0}, {0, 1, 0, 0, 1, 0, 1, 1}, Color{1, 1, 1, 1}, &source,
-                 material);
+    list.AddQuad({0, 0, 0, h, w, h, w, 0}, {0, 1, 0, 0, 1, 0, 1, 1}, Color{1, 1, 1, 1}, &source, material);
     glDisable(GL_BLEND);
     BindTarget(destination, destWidth, destHeight);
     Submit(list.Vertices(), list.Indices());
@@ -334,7 +348,8 @@ void GlRenderer::BlitInto(const Texture& source, RenderImage* destination, int d
     ++drawCalls_;
 }
 
-std::vector<std::uint8_t> GlRenderer::ReadPixels(RenderImage& image) {
+std::vector<std::uint8_t> GlRenderer::ReadPixels(RenderImage& image)
+{
     BindTarget(&image, image.Width(), image.Height());
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(image.Width()) * image.Height() * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -343,4 +358,4 @@ std::vector<std::uint8_t> GlRenderer::ReadPixels(RenderImage& image) {
     return pixels;
 }
 
-}  // namespace Platform
+} // namespace Platform

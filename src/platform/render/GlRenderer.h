@@ -45,13 +45,17 @@ public:
     // destination is the window's framebuffer of the size last given to SetWindowSize.
     void Blit(const Texture& source, RenderImage* destination, const Material* material) override;
     // As Blit, into a pixel rectangle of the destination.
-    void BlitInto(const Texture& source, RenderImage* destination, int destWidth, int destHeight,
-                  int x, int y, int width, int height, const Material* material);
+    void BlitInto(const Texture& source, RenderImage* destination, int destWidth, int destHeight, int x, int y,
+                  int width, int height, const Material* material);
     // Reads a render image back as RGBA rows, top row first.
     std::vector<std::uint8_t> ReadPixels(RenderImage& image);
 
     // The size of the window's framebuffer, for blits to it.
-    void SetWindowSize(int width, int height) { windowWidth_ = width; windowHeight_ = height; }
+    void SetWindowSize(int width, int height)
+    {
+        windowWidth_ = width;
+        windowHeight_ = height;
+    }
 
     // Draw calls since the last ResetStats.
     int DrawCalls() const { return drawCalls_; }
@@ -88,4 +92,4 @@ private:
     std::uint64_t id_;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -21,8 +21,7 @@ public:
 class ImagePostProcessor {
 public:
     virtual ~ImagePostProcessor() = default;
-    virtual void OnRenderImage(const RenderImage& source, RenderImage& destination,
-                               ImageBlitter& blitter) = 0;
+    virtual void OnRenderImage(const RenderImage& source, RenderImage& destination, ImageBlitter& blitter) = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -13,14 +13,16 @@ struct PropertyTable {
     std::vector<std::string> names;
 };
 
-PropertyTable& Table() {
+PropertyTable& Table()
+{
     static PropertyTable table;
     return table;
 }
 
-}  // namespace
+} // namespace
 
-int ShaderProperty::PropertyToID(const std::string& name) {
+int ShaderProperty::PropertyToID(const std::string& name)
+{
     auto& table = Table();
     auto it = table.ids.find(name);
     if (it != table.ids.end()) return it->second;
@@ -30,55 +32,56 @@ int ShaderProperty::PropertyToID(const std::string& name) {
     return id;
 }
 
-const std::string& ShaderProperty::NameOf(int id) {
+const std::string& ShaderProperty::NameOf(int id)
+{
     static const std::string empty;
     auto& table = Table();
     if (id < 0 || id >= static_cast<int>(table.names.size())) return empty;
     return table.names[static_cast<std::size_t>(id)];
 }
 
-Material::Material(std::string shaderName) : shaderName_(std::move(shaderName)) {
+Material::Material(std::string shaderName) : shaderName_(std::move(shaderName))
+{
     if (const ShaderSource* source = ShaderLibrary::Instance().Find(shaderName_)) {
-        for (const auto& [name, value] : source->floatDefaults)
-            floats_[ShaderProperty::PropertyToID(name)] = value;
-        for (const auto& [name, value] : source->vectorDefaults)
-            vectors_[ShaderProperty::PropertyToID(name)] = value;
+        for (const auto& [name, value] : source->floatDefaults) floats_[ShaderProperty::PropertyToID(name)] = value;
+        for (const auto& [name, value] : source->vectorDefaults) vectors_[ShaderProperty::PropertyToID(name)] = value;
     }
 }
 
-std::shared_ptr<Material> Material::CopyOf(const Material& other) {
-    return std::make_shared<Material>(other);
-}
+std::shared_ptr<Material> Material::CopyOf(const Material& other) { return std::make_shared<Material>(other); }
 
 void Material::SetFloat(int id, float value) { floats_[id] = value; }
 
-float Material::GetFloat(int id) const {
+float Material::GetFloat(int id) const
+{
     auto it = floats_.find(id);
     return it == floats_.end() ? 0.0f : it->second;
 }
 
 void Material::SetVector(int id, const Vec4& value) { vectors_[id] = value; }
 
-Vec4 Material::GetVector(int id) const {
+Vec4 Material::GetVector(int id) const
+{
     auto it = vectors_.find(id);
     return it == vectors_.end() ? Vec4{0, 0, 0, 0} : it->second;
 }
 
-Color Material::GetColor(int id) const {
+Color Material::GetColor(int id) const
+{
     const Vec4 v = GetVector(id);
     return {v[0], v[1], v[2], v[3]};
 }
 
-void Material::SetTexture(int id, std::shared_ptr<Texture> texture) {
-    textures_[id] = std::move(texture);
-}
+void Material::SetTexture(int id, std::shared_ptr<Texture> texture) { textures_[id] = std::move(texture); }
 
-std::shared_ptr<Texture> Material::GetTexture(int id) const {
+std::shared_ptr<Texture> Material::GetTexture(int id) const
+{
     auto it = textures_.find(id);
     return it == textures_.end() ? nullptr : it->second;
 }
 
-void Material::SetTextureScale(const std::string& name, float x, float y) {
+void Material::SetTextureScale(const std::string& name, float x, float y)
+{
     const int id = ShaderProperty::PropertyToID(name + "_ST");
     Vec4 st = HasProperty(id) ? GetVector(id) : Vec4{1, 1, 0, 0};
     st[0] = x;
@@ -86,14 +89,16 @@ void Material::SetTextureScale(const std::string& name, float x, float y) {
     SetVector(id, st);
 }
 
-std::array<float, 2> Material::GetTextureScale(const std::string& name) const {
+std::array<float, 2> Material::GetTextureScale(const std::string& name) const
+{
     const int id = ShaderProperty::PropertyToID(name + "_ST");
     if (!HasProperty(id)) return {1, 1};
     const Vec4 st = GetVector(id);
     return {st[0], st[1]};
 }
 
-void Material::SetTextureOffset(const std::string& name, float x, float y) {
+void Material::SetTextureOffset(const std::string& name, float x, float y)
+{
     const int id = ShaderProperty::PropertyToID(name + "_ST");
     Vec4 st = HasProperty(id) ? GetVector(id) : Vec4{1, 1, 0, 0};
     st[2] = x;
@@ -101,8 +106,6 @@ void Material::SetTextureOffset(const std::string& name, float x, float y) {
     SetVector(id, st);
 }
 
-bool Material::HasProperty(int id) const {
-    return floats_.count(id) || vectors_.count(id) || textures_.count(id);
-}
+bool Material::HasProperty(int id) const { return floats_.count(id) || vectors_.count(id) || textures_.count(id); }
 
-}  // namespace Platform
+} // namespace Platform

@@ -58,7 +58,10 @@ public:
     Color GetColor(int id) const;
 
     void SetTexture(int id, std::shared_ptr<Texture> texture);
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> t) { SetTexture(ShaderProperty::PropertyToID(name), std::move(t)); }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> t)
+    {
+        SetTexture(ShaderProperty::PropertyToID(name), std::move(t));
+    }
     // The texture or null.
     std::shared_ptr<Texture> GetTexture(int id) const;
 
@@ -81,4 +84,4 @@ private:
     std::map<int, std::shared_ptr<Texture>> textures_;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -15,10 +15,9 @@
 
 namespace Platform {
 
-bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width,
-              int height, std::string* error) {
-    if (width <= 0 || height <= 0 ||
-        rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height, std::string* error)
+{
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         if (error) *error = "no pixels to write";
         return false;
     }
@@ -38,4 +37,4 @@ bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, in
     return true;
 }
 
-}  // namespace Platform
+} // namespace Platform

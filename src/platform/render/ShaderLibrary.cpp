@@ -55,14 +55,16 @@ void main() {
 }
 )";
 
-}  // namespace
+} // namespace
 
-ShaderLibrary& ShaderLibrary::Instance() {
+ShaderLibrary& ShaderLibrary::Instance()
+{
     static ShaderLibrary library;
     return library;
 }
 
-ShaderLibrary::ShaderLibrary() {
+ShaderLibrary::ShaderLibrary()
+{
     Register({kDefault, kUiVertex, kUiFragment, {}, {}});
     Register({kBlit, kUiVertex, kUiFragment, {}, {}});
     Register({kDissolve,
@@ -72,15 +74,17 @@ ShaderLibrary::ShaderLibrary() {
               {{"_NoiseTex_ST", {1, 1, 0, 0}}, {"_EdgeColor", {1, 0.6f, 0.2f, 1}}}});
 }
 
-void ShaderLibrary::Register(ShaderSource source) {
+void ShaderLibrary::Register(ShaderSource source)
+{
     std::string name = source.name;
     shaders_[name] = std::move(source);
     ++generation_;
 }
 
-const ShaderSource* ShaderLibrary::Find(const std::string& name) const {
+const ShaderSource* ShaderLibrary::Find(const std::string& name) const
+{
     auto it = shaders_.find(name);
     return it == shaders_.end() ? nullptr : &it->second;
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -45,4 +45,4 @@ private:
     int generation_ = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

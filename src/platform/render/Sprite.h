@@ -18,7 +18,8 @@ struct Sprite {
     Vector2 pivot{0.5f, 0.5f};
 
     // The whole texture as a sprite with the given pivot.
-    static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, Vector2 pivot = {0.5f, 0.5f}) {
+    static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, Vector2 pivot = {0.5f, 0.5f})
+    {
         auto sprite = std::make_shared<Sprite>();
         const float w = texture ? static_cast<float>(texture->Width()) : 0.0f;
         const float h = texture ? static_cast<float>(texture->Height()) : 0.0f;
@@ -29,4 +30,4 @@ struct Sprite {
     }
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -20,22 +20,23 @@ Texture::ReleaseHook g_releaseHook = nullptr;
 }
 
 Texture::Texture(int width, int height, Format format, bool cpuPixels)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format) {
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format)
+{
     if (!cpuPixels) return;
     pixels_.assign(static_cast<std::size_t>(width_) * height_ * BytesPerPixel(), 0);
 }
 
-Texture::~Texture() {
+Texture::~Texture()
+{
     if (g_releaseHook && (gpu_.texture || gpu_.framebuffer)) g_releaseHook(gpu_);
 }
 
 void Texture::SetReleaseHook(ReleaseHook hook) { g_releaseHook = hook; }
 
-std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> bytes,
-                                              std::string* error) {
+std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> bytes, std::string* error)
+{
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w,
-                                          &h, &channels, 4);
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "decode failed";
         return nullptr;
@@ -46,13 +47,15 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> byte
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Solid(std::uint32_t rgba) {
+std::shared_ptr<Texture> Texture::Solid(std::uint32_t rgba)
+{
     auto texture = std::make_shared<Texture>(1, 1, Format::Rgba8);
     for (int i = 0; i < 4; ++i) texture->pixels_[i] = static_cast<std::uint8_t>(rgba >> (8 * i));
     return texture;
 }
 
-void Texture::Resize(int width, int height) {
+void Texture::Resize(int width, int height)
+{
     width = std::max(width, 1);
     height = std::max(height, 1);
     const int bpp = BytesPerPixel();
@@ -62,8 +65,7 @@ void Texture::Resize(int width, int height) {
     if (!pixels_.empty()) {
         for (int y = 0; y < copyH; ++y) {
             std::memcpy(&grown[static_cast<std::size_t>(y) * width * bpp],
-                        &pixels_[static_cast<std::size_t>(y) * width_ * bpp],
-                        static_cast<std::size_t>(copyW) * bpp);
+                        &pixels_[static_cast<std::size_t>(y) * width_ * bpp], static_cast<std::size_t>(copyW) * bpp);
         }
     }
     pixels_ = std::move(grown);
@@ -72,4 +74,4 @@ void Texture::Resize(int width, int height) {
     ++version_;
 }
 
-}  // namespace Platform
+} // namespace Platform

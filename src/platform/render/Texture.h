@@ -27,8 +27,7 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     // Decodes PNG or JPEG bytes; returns null and fills `error` when they do not decode.
-    static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes,
-                                                std::string* error = nullptr);
+    static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // A 1 x 1 texture of one colour (RGBA8 bytes).
     static std::shared_ptr<Texture> Solid(std::uint32_t rgba);
 
@@ -48,7 +47,11 @@ public:
     void Resize(int width, int height);
 
     Filter FilterMode() const { return filter_; }
-    void SetFilterMode(Filter f) { filter_ = f; ++version_; }
+    void SetFilterMode(Filter f)
+    {
+        filter_ = f;
+        ++version_;
+    }
 
     // True for render images: their pixels live on the GPU only.
     virtual bool IsRenderTarget() const { return false; }
@@ -88,4 +91,4 @@ public:
     bool IsRenderTarget() const override { return true; }
 };
 
-}  // namespace Platform
+} // namespace Platform

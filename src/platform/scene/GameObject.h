@@ -28,182 +28,173 @@ namespace Platform {
 class World;
 
 class GameObject {
- public:
-  // Use World::CreateObject; public only for the world's container.
-  GameObject(World& world, std::string name);
-  GameObject(const GameObject&) = delete;
-  GameObject& operator=(const GameObject&) = delete;
-  ~GameObject();
+public:
+    // Use World::CreateObject; public only for the world's container.
+    GameObject(World& world, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
 
-  World& GetWorld() const { return *m_World; }
-  const std::string& Name() const { return m_Name; }
-  void SetName(std::string name) { m_Name = std::move(name); }
+    World& GetWorld() const { return *m_World; }
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
 
-  // The object's own active flag.
-  bool ActiveSelf() const { return m_ActiveSelf; }
-  // Active and every ancestor active.
-  bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
-  // Sets the own flag; runs the activation hooks of this subtree when its
-  // state in the hierarchy changes.
-  void SetActive(bool active);
+    // The object's own active flag.
+    bool ActiveSelf() const { return m_ActiveSelf; }
+    // Active and every ancestor active.
+    bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
+    // Sets the own flag; runs the activation hooks of this subtree when its
+    // state in the hierarchy changes.
+    void SetActive(bool active);
 
-  // The parent, or null for a root object.
-  GameObject* Parent() const { return m_Parent; }
-  // Moves this object under `parent` (null: becomes a root), as the last
-  // child, keeping its local layout values. Refused (logged) when `parent`
-  // is this object or one of its descendants, or is being destroyed.
-  void SetParent(GameObject* parent);
-  const std::vector<GameObject*>& Children() const { return m_Children; }
-  std::size_t ChildCount() const { return m_Children.size(); }
-  // The child at `index`, or null when out of range.
-  GameObject* Child(std::size_t index) const;
-  // Position among the parent's children (or among the roots).
-  std::size_t SiblingIndex() const;
-  // Moves to `index` among its siblings (clamped to the last position).
-  void SetSiblingIndex(std::size_t index);
-  // Moves to the front (drawn first, under its siblings).
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
-  // Moves to the end (drawn last, above its siblings).
-  void SetAsLastSibling();
-  // Finds a descendant by a "/"-separated path of child names ("Bubble/Text"),
-  // first match at each level, inactive children included; null when absent.
-  GameObject* Find(std::string_view path) const;
+    // The parent, or null for a root object.
+    GameObject* Parent() const { return m_Parent; }
+    // Moves this object under `parent` (null: becomes a root), as the last
+    // child, keeping its local layout values. Refused (logged) when `parent`
+    // is this object or one of its descendants, or is being destroyed.
+    void SetParent(GameObject* parent);
+    const std::vector<GameObject*>& Children() const { return m_Children; }
+    std::size_t ChildCount() const { return m_Children.size(); }
+    // The child at `index`, or null when out of range.
+    GameObject* Child(std::size_t index) const;
+    // Position among the parent's children (or among the roots).
+    std::size_t SiblingIndex() const;
+    // Moves to `index` among its siblings (clamped to the last position).
+    void SetSiblingIndex(std::size_t index);
+    // Moves to the front (drawn first, under its siblings).
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    // Moves to the end (drawn last, above its siblings).
+    void SetAsLastSibling();
+    // Finds a descendant by a "/"-separated path of child names ("Bubble/Text"),
+    // first match at each level, inactive children included; null when absent.
+    GameObject* Find(std::string_view path) const;
 
-  RectTransform& Transform() { return m_Transform; }
-  const RectTransform& Transform() const { return m_Transform; }
+    RectTransform& Transform() { return m_Transform; }
+    const RectTransform& Transform() const { return m_Transform; }
 
-  // Creates a component of type T on this object, owned by the object. Its
-  // Awake and OnEnable run at once when the object is active in the hierarchy.
-  template <class T, class... Args>
-  T& AddComponent(Args&&... args);
-  // The first component of type T (or derived from it) on this object, or null.
-  template <class T>
-  T* GetComponent() const;
-  // Every component of type T on this object.
-  template <class T>
-  std::vector<T*> GetComponents() const;
-  // The first T on this object or its descendants (depth first); inactive
-  // objects are skipped unless `includeInactive`.
-  template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
-  // Every T on this object and its descendants, depth first.
-  template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  // The first T on this object or an ancestor, or null.
-  template <class T>
-  T* GetComponentInParent() const;
-  const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    // Creates a component of type T on this object, owned by the object. Its
+    // Awake and OnEnable run at once when the object is active in the hierarchy.
+    template <class T, class... Args> T& AddComponent(Args&&... args);
+    // The first component of type T (or derived from it) on this object, or null.
+    template <class T> T* GetComponent() const;
+    // Every component of type T on this object.
+    template <class T> std::vector<T*> GetComponents() const;
+    // The first T on this object or its descendants (depth first); inactive
+    // objects are skipped unless `includeInactive`.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    // Every T on this object and its descendants, depth first.
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The first T on this object or an ancestor, or null.
+    template <class T> T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
 
-  // Keeps this object's root (and everything under it) across scene loads.
-  void KeepAcrossSceneLoads();
-  bool IsKeptAcrossSceneLoads() const;
+    // Keeps this object's root (and everything under it) across scene loads.
+    void KeepAcrossSceneLoads();
+    bool IsKeptAcrossSceneLoads() const;
 
-  // Destruction was requested.
-  bool IsDestroyed() const { return m_Destroyed; }
-  // For Ref<T>.
-  std::weak_ptr<const bool> WeakLifeToken() const { return m_Life; }
+    // Destruction was requested.
+    bool IsDestroyed() const { return m_Destroyed; }
+    // For Ref<T>.
+    std::weak_ptr<const bool> WeakLifeToken() const { return m_Life; }
 
- private:
-  friend class World;
-  friend class Component;
+private:
+    friend class World;
+    friend class Component;
 
-  void AttachComponent(std::unique_ptr<Component> component);
-  void PropagateActivation(bool parentActive);
-  void DetachFromParent();
-  std::vector<GameObject*>& SiblingList() const;
+    void AttachComponent(std::unique_ptr<Component> component);
+    void PropagateActivation(bool parentActive);
+    void DetachFromParent();
+    std::vector<GameObject*>& SiblingList() const;
 
-  World* m_World;
-  std::string m_Name;
-  GameObject* m_Parent = nullptr;
-  std::vector<GameObject*> m_Children;
-  RectTransform m_Transform{*this};
-  std::vector<std::unique_ptr<Component>> m_Components;
-  LifeToken m_Life = std::make_shared<const bool>(true);
-  bool m_ActiveSelf = true;
-  bool m_ActiveInHierarchy = true;
-  bool m_Kept = false;
-  bool m_Destroyed = false;
+    World* m_World;
+    std::string m_Name;
+    GameObject* m_Parent = nullptr;
+    std::vector<GameObject*> m_Children;
+    RectTransform m_Transform{*this};
+    std::vector<std::unique_ptr<Component>> m_Components;
+    LifeToken m_Life = std::make_shared<const bool>(true);
+    bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
+    bool m_Kept = false;
+    bool m_Destroyed = false;
 };
 
-template <class T, class... Args>
-T& GameObject::AddComponent(Args&&... args) {
-  static_assert(std::is_base_of_v<Component, T>, "components derive from Platform::Component");
-  auto component = std::make_unique<T>(std::forward<Args>(args)...);
-  T& ref = *component;
-  AttachComponent(std::move(component));
-  return ref;
+template <class T, class... Args> T& GameObject::AddComponent(Args&&... args)
+{
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Platform::Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(std::move(component));
+    return ref;
 }
 
-template <class T>
-T* GameObject::GetComponent() const {
-  for (const auto& c : m_Components) {
-    if (c->m_Destroyed) {
-      continue;
+template <class T> T* GameObject::GetComponent() const
+{
+    for (const auto& c : m_Components) {
+        if (c->m_Destroyed) {
+            continue;
+        }
+        if (auto* typed = dynamic_cast<T*>(c.get())) {
+            return typed;
+        }
     }
-    if (auto* typed = dynamic_cast<T*>(c.get())) {
-      return typed;
-    }
-  }
-  return nullptr;
-}
-
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
-  std::vector<T*> found;
-  for (const auto& c : m_Components) {
-    if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->m_Destroyed) {
-      found.push_back(typed);
-    }
-  }
-  return found;
-}
-
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  if (!includeInactive && !m_ActiveInHierarchy) {
     return nullptr;
-  }
-  if (T* own = GetComponent<T>()) {
-    return own;
-  }
-  for (const GameObject* child : m_Children) {
-    if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
-      return found;
-    }
-  }
-  return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-  std::vector<T*> found;
-  if (!includeInactive && !m_ActiveInHierarchy) {
+template <class T> std::vector<T*> GameObject::GetComponents() const
+{
+    std::vector<T*> found;
+    for (const auto& c : m_Components) {
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->m_Destroyed) {
+            found.push_back(typed);
+        }
+    }
     return found;
-  }
-  for (T* own : GetComponents<T>()) {
-    found.push_back(own);
-  }
-  for (const GameObject* child : m_Children) {
-    for (T* inner : child->GetComponentsInChildren<T>(includeInactive)) {
-      found.push_back(inner);
+}
+
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const
+{
+    if (!includeInactive && !m_ActiveInHierarchy) {
+        return nullptr;
     }
-  }
-  return found;
-}
-
-template <class T>
-T* GameObject::GetComponentInParent() const {
-  for (const GameObject* o = this; o != nullptr; o = o->m_Parent) {
-    if (T* found = o->GetComponent<T>()) {
-      return found;
+    if (T* own = GetComponent<T>()) {
+        return own;
     }
-  }
-  return nullptr;
+    for (const GameObject* child : m_Children) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-  return m_Object->GetComponent<T>();
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+{
+    std::vector<T*> found;
+    if (!includeInactive && !m_ActiveInHierarchy) {
+        return found;
+    }
+    for (T* own : GetComponents<T>()) {
+        found.push_back(own);
+    }
+    for (const GameObject* child : m_Children) {
+        for (T* inner : child->GetComponentsInChildren<T>(includeInactive)) {
+            found.push_back(inner);
+        }
+    }
+    return found;
 }
 
-}  // namespace Platform
+template <class T> T* GameObject::GetComponentInParent() const
+{
+    for (const GameObject* o = this; o != nullptr; o = o->m_Parent) {
+        if (T* found = o->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T> T* Component::GetComponent() const { return m_Object->GetComponent<T>(); }
+
+} // namespace Platform

@@ -25,4 +25,4 @@ private:
     int cellIndex_ = -1;
 };
 
-}  // namespace Platform
+} // namespace Platform

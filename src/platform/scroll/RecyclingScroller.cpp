@@ -12,7 +12,8 @@
 namespace Platform {
 namespace {
 
-void StretchFull(RectTransform& t) {
+void StretchFull(RectTransform& t)
+{
     t.SetAnchors({0, 0}, {1, 1});
     t.SetPivot({0.5f, 0.5f});
     t.SetSizeDelta({0, 0});
@@ -21,18 +22,20 @@ void StretchFull(RectTransform& t) {
 
 // Anchored to the top edge of the parent, as wide as it, `height` tall, its top
 // `top` units below the parent's top.
-void PlaceFromTop(RectTransform& t, float top, float height) {
+void PlaceFromTop(RectTransform& t, float top, float height)
+{
     t.SetAnchors({0, 1}, {1, 1});
     t.SetPivot({0.5f, 1});
     t.SetSizeDelta({0, height});
     t.SetAnchoredPosition({0, -top});
 }
 
-}  // namespace
+} // namespace
 
 void RecyclingScroller::Awake() { EnsureObjects(); }
 
-void RecyclingScroller::EnsureObjects() {
+void RecyclingScroller::EnsureObjects()
+{
     if (viewport_ && content_) return;
     viewport_ = Object().Find("Viewport");
     if (!viewport_) {
@@ -46,19 +49,22 @@ void RecyclingScroller::EnsureObjects() {
     if (!content_) content_ = &GetWorld().CreateObject("Content", viewport_);
 }
 
-float RecyclingScroller::ScrollRectSize() const {
+float RecyclingScroller::ScrollRectSize() const
+{
     if (!viewport_) return Transform().LocalRect().height;
     return viewport_->Transform().LocalRect().height;
 }
 
 float RecyclingScroller::ScrollSize() const { return layout_.ScrollSize(ScrollRectSize()); }
 
-float RecyclingScroller::NormalizedScrollPosition() const {
+float RecyclingScroller::NormalizedScrollPosition() const
+{
     const float size = ScrollSize();
     return size > 0 ? scrollPosition_ / size : 0.0f;
 }
 
-void RecyclingScroller::ReloadData(float scrollPositionFactor) {
+void RecyclingScroller::ReloadData(float scrollPositionFactor)
+{
     EnsureObjects();
     tweening_ = false;
     velocity_ = 0;
@@ -79,12 +85,14 @@ void RecyclingScroller::ReloadData(float scrollPositionFactor) {
     scrollingChanged_.Emit(*this, scrollPosition_);
 }
 
-void RecyclingScroller::SetScrollPosition(float position) {
+void RecyclingScroller::SetScrollPosition(float position)
+{
     tweening_ = false;
     ApplyPosition(position);
 }
 
-void RecyclingScroller::ApplyPosition(float position) {
+void RecyclingScroller::ApplyPosition(float position)
+{
     const float clamped = std::clamp(position, 0.0f, ScrollSize());
     const bool changed = clamped != scrollPosition_;
     scrollPosition_ = clamped;
@@ -93,18 +101,21 @@ void RecyclingScroller::ApplyPosition(float position) {
     if (changed) scrollingChanged_.Emit(*this, scrollPosition_);
 }
 
-void RecyclingScroller::PlaceContent() {
+void RecyclingScroller::PlaceContent()
+{
     if (content_) PlaceFromTop(content_->Transform(), -scrollPosition_, layout_.ContentSize());
 }
 
-void RecyclingScroller::Recycle(CellView* view) {
+void RecyclingScroller::Recycle(CellView* view)
+{
     view->dataIndex_ = -1;
     view->cellIndex_ = -1;
     view->Object().SetActive(false);
     recycled_.push_back(view);
 }
 
-CellView* RecyclingScroller::GetCellView(const std::string& identifier, const ViewFactory& create) {
+CellView* RecyclingScroller::GetCellView(const std::string& identifier, const ViewFactory& create)
+{
     EnsureObjects();
     auto it = std::find_if(recycled_.begin(), recycled_.end(),
                            [&](CellView* v) { return v->CellIdentifier() == identifier; });
@@ -125,14 +136,17 @@ CellView* RecyclingScroller::GetCellView(const std::string& identifier, const Vi
     return view;
 }
 
-void RecyclingScroller::RefreshVisible(bool force) {
+void RecyclingScroller::RefreshVisible(bool force)
+{
     const auto range = layout_.VisibleRange(scrollPosition_, ScrollRectSize());
     if (!force && range == visible_) return;
     // Views leaving sight go back to the pool before new ones are asked for.
     std::vector<CellView*> kept;
     for (CellView* view : active_) {
-        if (range.first >= 0 && view->dataIndex_ >= range.first && view->dataIndex_ <= range.second) kept.push_back(view);
-        else Recycle(view);
+        if (range.first >= 0 && view->dataIndex_ >= range.first && view->dataIndex_ <= range.second)
+            kept.push_back(view);
+        else
+            Recycle(view);
     }
     active_.clear();
     visible_ = range;
@@ -152,7 +166,8 @@ void RecyclingScroller::RefreshVisible(bool force) {
 }
 
 void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
-                                        TweenType tween, float tweenTime, std::function<void()> onComplete) {
+                                        TweenType tween, float tweenTime, std::function<void()> onComplete)
+{
     velocity_ = 0;
     const float target = layout_.JumpPosition(dataIndex, scrollerOffset, cellOffset, useSpacing, ScrollRectSize());
     if (tween == TweenType::Immediate || tweenTime <= 0) {
@@ -166,7 +181,8 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
     tweening_ = true;
 }
 
-void RecyclingScroller::Update() {
+void RecyclingScroller::Update()
+{
     const float dt = static_cast<float>(GetWorld().Time().unscaledDeltaTime);
     const float viewport = ScrollRectSize();
     if (viewport != lastViewport_) {
@@ -197,7 +213,8 @@ void RecyclingScroller::Update() {
     }
 }
 
-void RecyclingScroller::TrackDragVelocity(float dt) {
+void RecyclingScroller::TrackDragVelocity(float dt)
+{
     if (dt <= 0) return;
     // Smoothed over about a tenth of a second, so that a finger held still
     // before lifting leaves no fling behind.
@@ -206,30 +223,34 @@ void RecyclingScroller::TrackDragVelocity(float dt) {
     dragMovedThisFrame_ = 0;
 }
 
-void RecyclingScroller::OnBeginDrag(const PointerEventData&) {
+void RecyclingScroller::OnBeginDrag(const PointerEventData&)
+{
     dragging_ = true;
     tweening_ = false;
     velocity_ = 0;
     dragMovedThisFrame_ = 0;
 }
 
-void RecyclingScroller::OnDrag(const PointerEventData& data) {
+void RecyclingScroller::OnDrag(const PointerEventData& data)
+{
     if (!dragging_) return;
     // Moving the finger up moves the content up: further down the list.
     ApplyPosition(scrollPosition_ + data.delta.y);
     dragMovedThisFrame_ += data.delta.y;
 }
 
-void RecyclingScroller::OnEndDrag(const PointerEventData&) {
+void RecyclingScroller::OnEndDrag(const PointerEventData&)
+{
     // Movement since the last frame still counts towards the fling.
     if (dragMovedThisFrame_ != 0) TrackDragVelocity(static_cast<float>(GetWorld().Time().unscaledDeltaTime));
     dragging_ = false;
 }
 
-void RecyclingScroller::OnScroll(const PointerEventData& data) {
+void RecyclingScroller::OnScroll(const PointerEventData& data)
+{
     tweening_ = false;
     velocity_ = 0;
     ApplyPosition(scrollPosition_ + data.scrollDelta);
 }
 
-}  // namespace Platform
+} // namespace Platform

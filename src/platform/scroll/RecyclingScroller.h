@@ -35,7 +35,11 @@ public:
 
     float Spacing() const { return spacing_; }
     void SetSpacing(float spacing) { spacing_ = spacing; }
-    void SetPadding(float top, float bottom) { paddingTop_ = top; paddingBottom_ = bottom; }
+    void SetPadding(float top, float bottom)
+    {
+        paddingTop_ = top;
+        paddingBottom_ = bottom;
+    }
     // Speed kept per second after a drag is released (0: stop at once).
     void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
 
@@ -117,4 +121,4 @@ private:
     Signal<RecyclingScroller&, float> scrollingChanged_;
 };
 
-}  // namespace Platform
+} // namespace Platform

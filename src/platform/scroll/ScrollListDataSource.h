@@ -17,4 +17,4 @@ public:
     virtual CellView* GetCellView(RecyclingScroller& scroller, int dataIndex, int cellIndex) = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -5,7 +5,8 @@
 
 namespace Platform {
 
-void ScrollListLayout::Reset(std::vector<float> sizes, float spacing, float paddingTop, float paddingBottom) {
+void ScrollListLayout::Reset(std::vector<float> sizes, float spacing, float paddingTop, float paddingBottom)
+{
     sizes_ = std::move(sizes);
     spacing_ = spacing;
     paddingTop_ = paddingTop;
@@ -23,7 +24,8 @@ void ScrollListLayout::Reset(std::vector<float> sizes, float spacing, float padd
 
 float ScrollListLayout::ScrollSize(float viewport) const { return std::max(0.0f, content_ - viewport); }
 
-std::pair<int, int> ScrollListLayout::VisibleRange(float scrollPosition, float viewport) const {
+std::pair<int, int> ScrollListLayout::VisibleRange(float scrollPosition, float viewport) const
+{
     if (sizes_.empty() || viewport <= 0) return {-1, -1};
     const float top = scrollPosition;
     const float bottom = scrollPosition + viewport;
@@ -39,7 +41,8 @@ std::pair<int, int> ScrollListLayout::VisibleRange(float scrollPosition, float v
 }
 
 float ScrollListLayout::JumpPosition(int index, float scrollerOffset, float cellOffset, bool useSpacing,
-                                     float viewport) const {
+                                     float viewport) const
+{
     if (sizes_.empty()) return 0;
     index = std::clamp(index, 0, Count() - 1);
     const float gap = useSpacing ? spacing_ : 0.0f;
@@ -50,19 +53,26 @@ float ScrollListLayout::JumpPosition(int index, float scrollerOffset, float cell
 }
 
 ScrollTween::ScrollTween(float from, float to, float duration, TweenType type)
-    : from_(from), to_(to), duration_(duration), type_(type), done_(type == TweenType::Immediate || duration <= 0) {}
+    : from_(from), to_(to), duration_(duration), type_(type), done_(type == TweenType::Immediate || duration <= 0)
+{
+}
 
-float ScrollTween::Ease(TweenType type, float t) {
+float ScrollTween::Ease(TweenType type, float t)
+{
     t = std::clamp(t, 0.0f, 1.0f);
     switch (type) {
-    case TweenType::Immediate: return 1.0f;
-    case TweenType::Linear: return t;
-    case TweenType::EaseOutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+    case TweenType::Immediate:
+        return 1.0f;
+    case TweenType::Linear:
+        return t;
+    case TweenType::EaseOutExpo:
+        return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
     }
     return 1.0f;
 }
 
-float ScrollTween::Advance(float dt) {
+float ScrollTween::Advance(float dt)
+{
     if (done_) return to_;
     elapsed_ += dt;
     if (elapsed_ >= duration_) {
@@ -72,4 +82,4 @@ float ScrollTween::Advance(float dt) {
     return from_ + (to_ - from_) * Ease(type_, elapsed_ / duration_);
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -68,4 +68,4 @@ private:
     bool done_ = true;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -18,28 +18,28 @@ namespace Platform {
 class PrivateStorage;
 
 class LocalGameServices final : public IGameServices {
- public:
-  static constexpr const char* kFileName = "achievements.json";
+public:
+    static constexpr const char* kFileName = "achievements.json";
 
-  // Reads earlier reports from `storage`, which must outlive the services.
-  explicit LocalGameServices(const PrivateStorage& storage);
+    // Reads earlier reports from `storage`, which must outlive the services.
+    explicit LocalGameServices(const PrivateStorage& storage);
 
-  void Initialise() override;
-  void Authenticate(std::function<void(bool)> done) override;
-  bool IsAuthenticated() const override { return false; }
-  void ReportProgress(const std::string& id, double percent, std::function<void(bool)> done) override;
-  void LoadAchievements(std::function<void(const std::vector<AchievementProgress>&)> done) override;
-  void ShowAchievementsScreen() override;
+    void Initialise() override;
+    void Authenticate(std::function<void(bool)> done) override;
+    bool IsAuthenticated() const override { return false; }
+    void ReportProgress(const std::string& id, double percent, std::function<void(bool)> done) override;
+    void LoadAchievements(std::function<void(const std::vector<AchievementProgress>&)> done) override;
+    void ShowAchievementsScreen() override;
 
-  // What reading the earlier reports found when the newest file could not
-  // be used (kept in generations, as the preferences are).
-  const std::optional<DamagedFile>& LoadDamage() const { return m_LoadDamage; }
+    // What reading the earlier reports found when the newest file could not
+    // be used (kept in generations, as the preferences are).
+    const std::optional<DamagedFile>& LoadDamage() const { return m_LoadDamage; }
 
- private:
-  const PrivateStorage* m_Storage;
-  std::map<std::string, double> m_Progress;
-  bool m_Initialised = false;
-  std::optional<DamagedFile> m_LoadDamage;
+private:
+    const PrivateStorage* m_Storage;
+    std::map<std::string, double> m_Progress;
+    bool m_Initialised = false;
+    std::optional<DamagedFile> m_LoadDamage;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -7,55 +7,57 @@ namespace Platform {
 
 std::string BackupName(std::string_view name) { return std::string(name) + ".bak"; }
 
-std::string SetAsideDamaged(const PrivateStorage& storage, std::string_view name) {
-  std::string target = std::string(name) + ".damaged";
-  for (int n = 1; storage.Exists(target); ++n) {
-    target = std::string(name) + ".damaged-" + std::to_string(n);
-  }
-  if (const Status moved = storage.Rename(name, target); !moved) {
-    Log::Error("storage: cannot set {} aside: {}", name, moved.error());
-    return {};
-  }
-  const auto path = storage.PathOf(target);
-  return path ? path.value().string() : target;
+std::string SetAsideDamaged(const PrivateStorage& storage, std::string_view name)
+{
+    std::string target = std::string(name) + ".damaged";
+    for (int n = 1; storage.Exists(target); ++n) {
+        target = std::string(name) + ".damaged-" + std::to_string(n);
+    }
+    if (const Status moved = storage.Rename(name, target); !moved) {
+        Log::Error("storage: cannot set {} aside: {}", name, moved.error());
+        return {};
+    }
+    const auto path = storage.PathOf(target);
+    return path ? path.value().string() : target;
 }
 
 GenerationRead ReadNewestGood(const PrivateStorage& storage, std::string_view name,
-                              const std::function<std::string(const std::string&)>& check) {
-  GenerationRead read;
-  if (!storage.Exists(name)) {
-    return read;
-  }
-  const auto newest = storage.Read(name);
-  std::string reason = newest ? check(newest.value()) : newest.error();
-  if (reason.empty()) {
-    read.Bytes = newest.value();
-    return read;
-  }
-  DamagedFile damage;
-  damage.Name = std::string(name);
-  damage.Reason = reason;
-  damage.KeptAs = SetAsideDamaged(storage, name);
-  const std::string backup = BackupName(name);
-  if (storage.Exists(backup)) {
-    const auto previous = storage.Read(backup);
-    const std::string backupReason = previous ? check(previous.value()) : previous.error();
-    if (backupReason.empty()) {
-      // Back in place, so a crash before the next save still finds it.
-      if (const Status restored = storage.Write(name, previous.value()); !restored) {
-        Log::Error("storage: cannot put {} back as {}: {}", backup, name, restored.error());
-      }
-      damage.Restored = true;
-      read.Bytes = previous.value();
-    } else {
-      Log::Error("storage: {} cannot be used either: {}", backup, backupReason);
+                              const std::function<std::string(const std::string&)>& check)
+{
+    GenerationRead read;
+    if (!storage.Exists(name)) {
+        return read;
     }
-  }
-  Log::Error("storage: {} cannot be read ({}); kept as {}; {}", name, reason,
-             damage.KeptAs.empty() ? "nowhere" : damage.KeptAs,
-             damage.Restored ? "the previous generation is restored" : "no good generation, starting anew");
-  read.Damage = std::move(damage);
-  return read;
+    const auto newest = storage.Read(name);
+    std::string reason = newest ? check(newest.value()) : newest.error();
+    if (reason.empty()) {
+        read.Bytes = newest.value();
+        return read;
+    }
+    DamagedFile damage;
+    damage.Name = std::string(name);
+    damage.Reason = reason;
+    damage.KeptAs = SetAsideDamaged(storage, name);
+    const std::string backup = BackupName(name);
+    if (storage.Exists(backup)) {
+        const auto previous = storage.Read(backup);
+        const std::string backupReason = previous ? check(previous.value()) : previous.error();
+        if (backupReason.empty()) {
+            // Back in place, so a crash before the next save still finds it.
+            if (const Status restored = storage.Write(name, previous.value()); !restored) {
+                Log::Error("storage: cannot put {} back as {}: {}", backup, name, restored.error());
+            }
+            damage.Restored = true;
+            read.Bytes = previous.value();
+        } else {
+            Log::Error("storage: {} cannot be used either: {}", backup, backupReason);
+        }
+    }
+    Log::Error("storage: {} cannot be read ({}); kept as {}; {}", name, reason,
+               damage.KeptAs.empty() ? "nowhere" : damage.KeptAs,
+               damage.Restored ? "the previous generation is restored" : "no good generation, starting anew");
+    read.Damage = std::move(damage);
+    return read;
 }
 
-}  // namespace Platform
+} // namespace Platform

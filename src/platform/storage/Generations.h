@@ -21,16 +21,16 @@ std::string BackupName(std::string_view name);
 
 // A newest generation that could not be used.
 struct DamagedFile {
-  std::string Name;       // the file's name in the folder ("prefs.json")
-  std::string Reason;     // why it could not be used
-  std::string KeptAs;     // where the damaged file now is; empty when it could not be moved
-  bool Restored = false;  // the previous generation was good and is in use
+    std::string Name;      // the file's name in the folder ("prefs.json")
+    std::string Reason;    // why it could not be used
+    std::string KeptAs;    // where the damaged file now is; empty when it could not be moved
+    bool Restored = false; // the previous generation was good and is in use
 };
 
 struct GenerationRead {
-  // The content in use; none when the file is absent or no generation is good.
-  std::optional<std::string> Bytes;
-  std::optional<DamagedFile> Damage;
+    // The content in use; none when the file is absent or no generation is good.
+    std::optional<std::string> Bytes;
+    std::optional<DamagedFile> Damage;
 };
 
 // `check` returns an empty text for usable content, else the reason it is
@@ -42,4 +42,4 @@ GenerationRead ReadNewestGood(const PrivateStorage& storage, std::string_view na
 // empty (logged) when it cannot be moved.
 std::string SetAsideDamaged(const PrivateStorage& storage, std::string_view name);
 
-}  // namespace Platform
+} // namespace Platform

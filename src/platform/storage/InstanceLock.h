@@ -13,24 +13,24 @@
 namespace Platform {
 
 class InstanceLock {
- public:
-  // Tries to take the lock of `folder`; Held() says whether it did.
-  explicit InstanceLock(const std::filesystem::path& folder);
-  ~InstanceLock();
-  InstanceLock(const InstanceLock&) = delete;
-  InstanceLock& operator=(const InstanceLock&) = delete;
+public:
+    // Tries to take the lock of `folder`; Held() says whether it did.
+    explicit InstanceLock(const std::filesystem::path& folder);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // Whether this instance holds the folder.
-  bool Held() const { return m_Held; }
-  // From a second instance: asks the holder to raise its window.
-  void RequestRaise() const;
-  // For the holder: whether a raise was asked for since the last call.
-  bool TakeRaiseRequest() const;
+    // Whether this instance holds the folder.
+    bool Held() const { return m_Held; }
+    // From a second instance: asks the holder to raise its window.
+    void RequestRaise() const;
+    // For the holder: whether a raise was asked for since the last call.
+    bool TakeRaiseRequest() const;
 
- private:
-  std::filesystem::path m_Folder;
-  int m_Fd = -1;
-  bool m_Held = false;
+private:
+    std::filesystem::path m_Folder;
+    int m_Fd = -1;
+    bool m_Held = false;
 };
 
-}  // namespace Platform
+} // namespace Platform

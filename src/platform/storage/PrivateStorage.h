@@ -29,41 +29,41 @@ namespace Platform {
 enum class Durability { Flushed, Unflushed };
 
 class PrivateStorage {
- public:
-  // Uses `root` as the folder (created when absent), and removes the
-  // temporary files that interrupted writes left in it (those whose writing
-  // process has ended).
-  explicit PrivateStorage(std::filesystem::path root);
+public:
+    // Uses `root` as the folder (created when absent), and removes the
+    // temporary files that interrupted writes left in it (those whose writing
+    // process has ended).
+    explicit PrivateStorage(std::filesystem::path root);
 
-  // The default folder: OSSEL_STORAGE_DIR, else SDL's pref path; fails when
-  // neither can be determined.
-  static Result<std::filesystem::path> DefaultRoot();
+    // The default folder: OSSEL_STORAGE_DIR, else SDL's pref path; fails when
+    // neither can be determined.
+    static Result<std::filesystem::path> DefaultRoot();
 
-  const std::filesystem::path& Root() const { return m_Root; }
-  // Whether the folder could be made (or was there): an error naming the
-  // folder and the reason when nothing can be stored in it.
-  const Status& FolderStatus() const { return m_FolderStatus; }
-  // The file-system path of `name`, or an error for a refused name.
-  Result<std::filesystem::path> PathOf(std::string_view name) const;
+    const std::filesystem::path& Root() const { return m_Root; }
+    // Whether the folder could be made (or was there): an error naming the
+    // folder and the reason when nothing can be stored in it.
+    const Status& FolderStatus() const { return m_FolderStatus; }
+    // The file-system path of `name`, or an error for a refused name.
+    Result<std::filesystem::path> PathOf(std::string_view name) const;
 
-  // True when `name` is a regular file in the folder.
-  bool Exists(std::string_view name) const;
-  // The whole content of `name`.
-  Result<std::string> Read(std::string_view name) const;
-  // Replaces `name` with `bytes` atomically (creating sub-folders as needed).
-  Status Write(std::string_view name, std::string_view bytes, Durability durability = Durability::Flushed) const;
-  // Writes as Write does (flushed), first keeping the file it replaces as
-  // its backup, "<name>.bak"; a backup that cannot be made is logged and
-  // the write goes on.
-  Status WriteKeepingPrevious(std::string_view name, std::string_view bytes) const;
-  // Deletes `name`; deleting a missing file succeeds.
-  Status Delete(std::string_view name) const;
-  // Renames `from` to `to` inside the folder, replacing `to`.
-  Status Rename(std::string_view from, std::string_view to) const;
+    // True when `name` is a regular file in the folder.
+    bool Exists(std::string_view name) const;
+    // The whole content of `name`.
+    Result<std::string> Read(std::string_view name) const;
+    // Replaces `name` with `bytes` atomically (creating sub-folders as needed).
+    Status Write(std::string_view name, std::string_view bytes, Durability durability = Durability::Flushed) const;
+    // Writes as Write does (flushed), first keeping the file it replaces as
+    // its backup, "<name>.bak"; a backup that cannot be made is logged and
+    // the write goes on.
+    Status WriteKeepingPrevious(std::string_view name, std::string_view bytes) const;
+    // Deletes `name`; deleting a missing file succeeds.
+    Status Delete(std::string_view name) const;
+    // Renames `from` to `to` inside the folder, replacing `to`.
+    Status Rename(std::string_view from, std::string_view to) const;
 
- private:
-  std::filesystem::path m_Root;
-  Status m_FolderStatus = Status::Ok();
+private:
+    std::filesystem::path m_Root;
+    Status m_FolderStatus = Status::Ok();
 };
 
 // Writes `bytes` to `path` through a temporary file in the same folder,
@@ -74,4 +74,4 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view b
 // Reads a whole file.
 Result<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-}  // namespace Platform
+} // namespace Platform

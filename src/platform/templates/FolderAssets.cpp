@@ -12,7 +12,8 @@
 
 namespace Platform {
 
-std::shared_ptr<Texture> FolderAssets::FindTexture(const std::string& name) {
+std::shared_ptr<Texture> FolderAssets::FindTexture(const std::string& name)
+{
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     auto path = ResolveUnder(root_, name + ".png");
     if (!path.ok()) {
@@ -32,14 +33,16 @@ std::shared_ptr<Texture> FolderAssets::FindTexture(const std::string& name) {
     return texture;
 }
 
-std::shared_ptr<Sprite> FolderAssets::FindSprite(const std::string& name) {
+std::shared_ptr<Sprite> FolderAssets::FindSprite(const std::string& name)
+{
     auto texture = FindTexture(name);
     return texture ? Sprite::Whole(std::move(texture)) : nullptr;
 }
 
-std::shared_ptr<Font> FolderAssets::FindFont(const std::string& name) {
+std::shared_ptr<Font> FolderAssets::FindFont(const std::string& name)
+{
     auto it = fonts_.find(name);
     return it == fonts_.end() ? nullptr : it->second;
 }
 
-}  // namespace Platform
+} // namespace Platform

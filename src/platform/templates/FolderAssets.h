@@ -31,4 +31,4 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> textures_;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -20,4 +20,4 @@ public:
     virtual std::shared_ptr<Font> FindFont(const std::string& name) = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

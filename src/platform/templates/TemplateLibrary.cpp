@@ -13,7 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-bool ReadVector(const json& node, const char* key, Vector2& out, const std::string& where) {
+bool ReadVector(const json& node, const char* key, Vector2& out, const std::string& where)
+{
     if (!node.contains(key)) return false;
     const json& v = node[key];
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
@@ -24,7 +25,8 @@ bool ReadVector(const json& node, const char* key, Vector2& out, const std::stri
     return true;
 }
 
-void ReadRect(GameObject& object, const json& rect, const std::string& where) {
+void ReadRect(GameObject& object, const json& rect, const std::string& where)
+{
     if (!rect.is_object()) {
         Log::Warning("templates: {}: \"rect\" must be an object", where);
         return;
@@ -38,34 +40,41 @@ void ReadRect(GameObject& object, const json& rect, const std::string& where) {
     if (ReadVector(rect, "size", v, where)) t.SetSizeDelta(v);
     if (ReadVector(rect, "scale", v, where)) t.SetLocalScale({v.x, v.y, 1});
     if (rect.contains("rotation")) {
-        if (rect["rotation"].is_number()) t.SetLocalEulerAngles({0, 0, rect["rotation"].get<float>()});
-        else Log::Warning("templates: {}: \"rotation\" must be a number", where);
+        if (rect["rotation"].is_number())
+            t.SetLocalEulerAngles({0, 0, rect["rotation"].get<float>()});
+        else
+            Log::Warning("templates: {}: \"rotation\" must be a number", where);
     }
 }
 
-}  // namespace
+} // namespace
 
 TemplateLibrary::TemplateLibrary(std::filesystem::path contentRoot, TemplateAssets* assets)
-    : root_(std::move(contentRoot)), assets_(assets) {
+    : root_(std::move(contentRoot)), assets_(assets)
+{
     RegisterWidgetReaders(*this);
 }
 
-void TemplateLibrary::RegisterComponent(const std::string& type, ComponentReader reader) {
+void TemplateLibrary::RegisterComponent(const std::string& type, ComponentReader reader)
+{
     readers_[type] = std::move(reader);
 }
 
-Result<std::filesystem::path> TemplateLibrary::PathOf(const std::string& name) const {
+Result<std::filesystem::path> TemplateLibrary::PathOf(const std::string& name) const
+{
     // Names come from data (templates naming templates): keep them inside the root.
     return ResolveUnder(root_, name + ".json");
 }
 
-bool TemplateLibrary::Has(const std::string& name) const {
+bool TemplateLibrary::Has(const std::string& name) const
+{
     auto path = PathOf(name);
     std::error_code ec;
     return path.ok() && std::filesystem::is_regular_file(path.value(), ec);
 }
 
-Result<const json*> TemplateLibrary::Load(const std::string& name) {
+Result<const json*> TemplateLibrary::Load(const std::string& name)
+{
     if (auto it = cache_.find(name); it != cache_.end()) return &it->second;
     auto path = PathOf(name);
     if (!path.ok()) return Error{"templates: bad template name \"" + name + "\": " + path.error()};
@@ -84,7 +93,8 @@ Result<const json*> TemplateLibrary::Load(const std::string& name) {
     return &it->second;
 }
 
-Result<GameObject*> TemplateLibrary::Instantiate(const std::string& name, World& world, GameObject* parent) {
+Result<GameObject*> TemplateLibrary::Instantiate(const std::string& name, World& world, GameObject* parent)
+{
     if (building_.count(name)) {
         const std::string message = "templates: template \"" + name + "\" includes itself";
         Log::ErrorText(message);
@@ -108,9 +118,12 @@ Result<GameObject*> TemplateLibrary::Instantiate(const std::string& name, World&
     return built;
 }
 
-Result<GameObject*> TemplateLibrary::BuildNested(const json& node, World& world, GameObject* parent, const std::string& where) {
+Result<GameObject*> TemplateLibrary::BuildNested(const json& node, World& world, GameObject* parent,
+                                                 const std::string& where)
+{
     if (depth_ >= kMaxDepth) {
-        return Error{"templates: " + where + ": objects nested deeper than " + std::to_string(kMaxDepth) + " levels left out"};
+        return Error{"templates: " + where + ": objects nested deeper than " + std::to_string(kMaxDepth) +
+                     " levels left out"};
     }
     ++depth_;
     struct Leave {
@@ -120,7 +133,8 @@ Result<GameObject*> TemplateLibrary::BuildNested(const json& node, World& world,
     return Build(node, world, parent, where);
 }
 
-Result<GameObject*> TemplateLibrary::Build(const json& node, World& world, GameObject* parent, const std::string& where) {
+Result<GameObject*> TemplateLibrary::Build(const json& node, World& world, GameObject* parent, const std::string& where)
+{
     if (!node.is_object()) {
         Log::Warning("templates: {}: an object must be a JSON object", where);
         return Error{"templates: " + where + ": malformed object"};
@@ -136,7 +150,8 @@ Result<GameObject*> TemplateLibrary::Build(const json& node, World& world, GameO
         object = &world.CreateObject(name, parent);
     }
     // Built inactive, so that components wake once the whole tree exists.
-    const bool active = node.contains("active") && node["active"].is_boolean() ? node["active"].get<bool>() : object->ActiveSelf();
+    const bool active =
+        node.contains("active") && node["active"].is_boolean() ? node["active"].get<bool>() : object->ActiveSelf();
     object->SetActive(false);
     if (node.contains("name") && node["name"].is_string()) object->SetName(node["name"].get<std::string>());
     const std::string here = where + "/" + object->Name();
@@ -172,4 +187,4 @@ Result<GameObject*> TemplateLibrary::Build(const json& node, World& world, GameO
     return object;
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -35,8 +35,8 @@ public:
     static constexpr std::uintmax_t kMaxBytes = 4u << 20;
 
     // Builds a component from its JSON description on an object; logs problems itself.
-    using ComponentReader = std::function<void(GameObject& object, const nlohmann::json& description,
-                                               TemplateLibrary& library)>;
+    using ComponentReader =
+        std::function<void(GameObject& object, const nlohmann::json& description, TemplateLibrary& library)>;
 
     // Templates are read below `contentRoot`; `assets` may be null (no assets).
     TemplateLibrary(std::filesystem::path contentRoot, TemplateAssets* assets);
@@ -62,7 +62,8 @@ private:
     Result<const nlohmann::json*> Load(const std::string& name);
     Result<std::filesystem::path> PathOf(const std::string& name) const;
     Result<GameObject*> Build(const nlohmann::json& node, World& world, GameObject* parent, const std::string& where);
-    Result<GameObject*> BuildNested(const nlohmann::json& node, World& world, GameObject* parent, const std::string& where);
+    Result<GameObject*> BuildNested(const nlohmann::json& node, World& world, GameObject* parent,
+                                    const std::string& where);
 
     std::filesystem::path root_;
     TemplateAssets* assets_;
@@ -72,4 +73,4 @@ private:
     std::set<std::string> building_;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -35,11 +35,13 @@ struct Fields {
     const json& node;
     const char* type;
 
-    void Warn(const char* key, const char* expected) const {
+    void Warn(const char* key, const char* expected) const
+    {
         Log::Warning("templates: {}: {}.{} must be {}", object.Name(), type, key, expected);
     }
     bool Has(const char* key) const { return node.contains(key); }
-    float Float(const char* key, float fallback) const {
+    float Float(const char* key, float fallback) const
+    {
         if (!Has(key)) return fallback;
         if (!node[key].is_number()) {
             Warn(key, "a number");
@@ -47,7 +49,8 @@ struct Fields {
         }
         return node[key].get<float>();
     }
-    bool Bool(const char* key, bool fallback) const {
+    bool Bool(const char* key, bool fallback) const
+    {
         if (!Has(key)) return fallback;
         if (!node[key].is_boolean()) {
             Warn(key, "true or false");
@@ -55,7 +58,8 @@ struct Fields {
         }
         return node[key].get<bool>();
     }
-    std::string String(const char* key, const std::string& fallback) const {
+    std::string String(const char* key, const std::string& fallback) const
+    {
         if (!Has(key)) return fallback;
         if (!node[key].is_string()) {
             Warn(key, "a text");
@@ -63,7 +67,8 @@ struct Fields {
         }
         return node[key].get<std::string>();
     }
-    Vector2 Vector(const char* key, Vector2 fallback) const {
+    Vector2 Vector(const char* key, Vector2 fallback) const
+    {
         if (!Has(key)) return fallback;
         const json& v = node[key];
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
@@ -72,7 +77,8 @@ struct Fields {
         }
         return {v[0].get<float>(), v[1].get<float>()};
     }
-    Color ColorValue(const char* key, Color fallback) const {
+    Color ColorValue(const char* key, Color fallback) const
+    {
         if (!Has(key)) return fallback;
         auto c = node[key].is_string() ? ParseHexColor(node[key].get<std::string>()) : std::nullopt;
         if (!c) {
@@ -82,7 +88,8 @@ struct Fields {
         return *c;
     }
     template <class Enum, std::size_t N>
-    Enum Choice(const char* key, Enum fallback, const std::pair<const char*, Enum> (&choices)[N]) const {
+    Enum Choice(const char* key, Enum fallback, const std::pair<const char*, Enum> (&choices)[N]) const
+    {
         if (!Has(key)) return fallback;
         const std::string value = node[key].is_string() ? node[key].get<std::string>() : std::string();
         for (const auto& [name, e] : choices)
@@ -93,14 +100,15 @@ struct Fields {
 };
 
 const std::pair<const char*, TextAnchor> kAnchors[] = {
-    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
     {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
     {"LowerRight", TextAnchor::LowerRight},
 };
 
-void ReadGraphic(Graphic& graphic, const Fields& f, TemplateLibrary& library) {
+void ReadGraphic(Graphic& graphic, const Fields& f, TemplateLibrary& library)
+{
     graphic.SetColor(f.ColorValue("color", graphic.GetColor()));
     graphic.SetRaycastTarget(f.Bool("raycastTarget", graphic.RaycastTarget()));
     if (!f.Has("material")) return;
@@ -118,20 +126,24 @@ void ReadGraphic(Graphic& graphic, const Fields& f, TemplateLibrary& library) {
             if (v.is_number()) material->SetFloat(k, v.get<float>());
     if (m.contains("vectors") && m["vectors"].is_object())
         for (const auto& [k, v] : m["vectors"].items())
-            if (v.is_array() && v.size() == 4) material->SetVector(k, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()});
+            if (v.is_array() && v.size() == 4)
+                material->SetVector(k, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()});
     if (m.contains("textures") && m["textures"].is_object()) {
         for (const auto& [k, v] : m["textures"].items()) {
             if (!v.is_string()) continue;
             auto texture = library.Assets() ? library.Assets()->FindTexture(v.get<std::string>()) : nullptr;
             // A missing texture leaves the property unset: the shader's default look remains.
-            if (texture) material->SetTexture(k, std::move(texture));
-            else Log::Warning("templates: {}: texture \"{}\" not found", f.object.Name(), v.get<std::string>());
+            if (texture)
+                material->SetTexture(k, std::move(texture));
+            else
+                Log::Warning("templates: {}: texture \"{}\" not found", f.object.Name(), v.get<std::string>());
         }
     }
     graphic.SetMaterial(std::move(material));
 }
 
-AnimationCurve ReadCurve(const json& keys) {
+AnimationCurve ReadCurve(const json& keys)
+{
     std::vector<AnimationCurve::Key> out;
     if (keys.is_array())
         for (const json& k : keys)
@@ -140,7 +152,8 @@ AnimationCurve ReadCurve(const json& keys) {
     return AnimationCurve(std::move(out));
 }
 
-std::shared_ptr<AnimationClip> ReadClip(const json& c, const std::string& owner) {
+std::shared_ptr<AnimationClip> ReadClip(const json& c, const std::string& owner)
+{
     if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) {
         Log::Warning("templates: {}: a clip needs a \"name\"", owner);
         return nullptr;
@@ -155,12 +168,14 @@ std::shared_ptr<AnimationClip> ReadClip(const json& c, const std::string& owner)
                                   ReadCurve(curve.value("keys", json::array()))});
     if (c.contains("events") && c["events"].is_array())
         for (const json& e : c["events"])
-            if (e.is_object() && e.contains("time") && e["time"].is_number() && e.contains("function") && e["function"].is_string())
+            if (e.is_object() && e.contains("time") && e["time"].is_number() && e.contains("function") &&
+                e["function"].is_string())
                 clip->AddEvent({e["time"].get<float>(), e["function"].get<std::string>()});
     return clip;
 }
 
-std::map<std::string, std::shared_ptr<AnimationClip>> ReadClips(const json& node, const std::string& owner) {
+std::map<std::string, std::shared_ptr<AnimationClip>> ReadClips(const json& node, const std::string& owner)
+{
     std::map<std::string, std::shared_ptr<AnimationClip>> clips;
     if (node.contains("clips") && node["clips"].is_array())
         for (const json& c : node["clips"])
@@ -168,7 +183,8 @@ std::map<std::string, std::shared_ptr<AnimationClip>> ReadClips(const json& node
     return clips;
 }
 
-void ReadAnimator(GameObject& object, const json& node) {
+void ReadAnimator(GameObject& object, const json& node)
+{
     auto controller = std::make_shared<AnimatorController>();
     const auto clips = ReadClips(node, object.Name());
     const std::pair<const char*, AnimatorController::ParameterType> types[] = {
@@ -193,16 +209,21 @@ void ReadAnimator(GameObject& object, const json& node) {
             const std::string clipName = f.String("clip", "");
             if (!clipName.empty()) {
                 auto it = clips.find(clipName);
-                if (it == clips.end()) Log::Warning("templates: {}: animator state clip \"{}\" not found", object.Name(), clipName);
-                else state.clip = it->second;
+                if (it == clips.end())
+                    Log::Warning("templates: {}: animator state clip \"{}\" not found", object.Name(), clipName);
+                else
+                    state.clip = it->second;
             }
             state.speed = f.Float("speed", 1);
             if (!state.name.empty()) controller->AddState(state);
         }
     const std::pair<const char*, AnimatorController::ConditionMode> modes[] = {
-        {"if", AnimatorController::ConditionMode::If},           {"ifNot", AnimatorController::ConditionMode::IfNot},
-        {"greater", AnimatorController::ConditionMode::Greater}, {"less", AnimatorController::ConditionMode::Less},
-        {"equals", AnimatorController::ConditionMode::Equals},   {"notEqual", AnimatorController::ConditionMode::NotEqual}};
+        {"if", AnimatorController::ConditionMode::If},
+        {"ifNot", AnimatorController::ConditionMode::IfNot},
+        {"greater", AnimatorController::ConditionMode::Greater},
+        {"less", AnimatorController::ConditionMode::Less},
+        {"equals", AnimatorController::ConditionMode::Equals},
+        {"notEqual", AnimatorController::ConditionMode::NotEqual}};
     if (node.contains("transitions") && node["transitions"].is_array())
         for (const json& t : node["transitions"]) {
             Fields f{object, t, "Animator.transitions"};
@@ -221,13 +242,15 @@ void ReadAnimator(GameObject& object, const json& node) {
                 }
             controller->AddTransition(std::move(transition));
         }
-    if (node.contains("default") && node["default"].is_string()) controller->SetDefaultState(node["default"].get<std::string>());
+    if (node.contains("default") && node["default"].is_string())
+        controller->SetDefaultState(node["default"].get<std::string>());
     object.AddComponent<Animator>().SetController(std::move(controller));
 }
 
-}  // namespace
+} // namespace
 
-void RegisterWidgetReaders(TemplateLibrary& library) {
+void RegisterWidgetReaders(TemplateLibrary& library)
+{
     library.RegisterComponent("Image", [](GameObject& o, const json& n, TemplateLibrary& lib) {
         Fields f{o, n, "Image"};
         auto& image = o.AddComponent<Image>();
@@ -238,7 +261,8 @@ void RegisterWidgetReaders(TemplateLibrary& library) {
             if (!found) Log::Warning("templates: {}: sprite \"{}\" not found", o.Name(), sprite);
             image.SetSprite(std::move(found));
         }
-        const std::pair<const char*, Image::Type> types[] = {{"simple", Image::Type::Simple}, {"filled", Image::Type::Filled}};
+        const std::pair<const char*, Image::Type> types[] = {{"simple", Image::Type::Simple},
+                                                             {"filled", Image::Type::Filled}};
         image.SetType(f.Choice("imageType", Image::Type::Simple, types));
         const std::pair<const char*, Image::FillMethod> methods[] = {{"horizontal", Image::FillMethod::Horizontal},
                                                                      {"vertical", Image::FillMethod::Vertical}};
@@ -269,15 +293,19 @@ void RegisterWidgetReaders(TemplateLibrary& library) {
             if (!found) Log::Warning("templates: {}: font \"{}\" not found", o.Name(), font);
             text.SetFont(std::move(found));
         }
-        const std::pair<const char*, FontStyle> styles[] = {{"normal", FontStyle::Normal}, {"bold", FontStyle::Bold},
-                                                            {"italic", FontStyle::Italic}, {"boldItalic", FontStyle::BoldItalic}};
+        const std::pair<const char*, FontStyle> styles[] = {{"normal", FontStyle::Normal},
+                                                            {"bold", FontStyle::Bold},
+                                                            {"italic", FontStyle::Italic},
+                                                            {"boldItalic", FontStyle::BoldItalic}};
         text.SetFontStyle(f.Choice("style", FontStyle::Normal, styles));
         text.SetAlignment(f.Choice("alignment", TextAnchor::UpperLeft, kAnchors));
         text.SetLineSpacing(f.Float("lineSpacing", 1));
         text.SetSupportRichText(f.Bool("richText", true));
-        const std::pair<const char*, HorizontalWrap> h[] = {{"wrap", HorizontalWrap::Wrap}, {"overflow", HorizontalWrap::Overflow}};
+        const std::pair<const char*, HorizontalWrap> h[] = {{"wrap", HorizontalWrap::Wrap},
+                                                            {"overflow", HorizontalWrap::Overflow}};
         text.SetHorizontalOverflow(f.Choice("horizontalOverflow", HorizontalWrap::Wrap, h));
-        const std::pair<const char*, VerticalWrap> v[] = {{"truncate", VerticalWrap::Truncate}, {"overflow", VerticalWrap::Overflow}};
+        const std::pair<const char*, VerticalWrap> v[] = {{"truncate", VerticalWrap::Truncate},
+                                                          {"overflow", VerticalWrap::Overflow}};
         text.SetVerticalOverflow(f.Choice("verticalOverflow", VerticalWrap::Truncate, v));
         text.SetKeepPunctuationOffLineStart(f.Bool("keepPunctuationOffLineStart", false));
     });
@@ -292,7 +320,8 @@ void RegisterWidgetReaders(TemplateLibrary& library) {
         group.SetInteractable(f.Bool("interactable", true));
         group.SetBlocksRaycasts(f.Bool("blocksRaycasts", true));
     });
-    library.RegisterComponent("RectMask", [](GameObject& o, const json&, TemplateLibrary&) { o.AddComponent<RectMask>(); });
+    library.RegisterComponent("RectMask",
+                              [](GameObject& o, const json&, TemplateLibrary&) { o.AddComponent<RectMask>(); });
     auto linear = [](LinearLayoutGroup& g, const Fields& f) {
         const Vector2 lr = f.Vector("paddingLeftRight", {0, 0});
         const Vector2 tb = f.Vector("paddingTopBottom", {0, 0});
@@ -366,8 +395,9 @@ void RegisterWidgetReaders(TemplateLibrary& library) {
     library.RegisterComponent("Animation", [](GameObject& o, const json& n, TemplateLibrary&) {
         auto& animation = o.AddComponent<Animation>();
         for (auto& [name, clip] : ReadClips(n, o.Name())) animation.AddClip(clip);
-        if (n.contains("default") && n["default"].is_string()) animation.SetDefaultClip(n["default"].get<std::string>());
+        if (n.contains("default") && n["default"].is_string())
+            animation.SetDefaultClip(n["default"].get<std::string>());
     });
 }
 
-}  // namespace Platform
+} // namespace Platform

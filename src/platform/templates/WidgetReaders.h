@@ -8,4 +8,4 @@ namespace Platform {
 // scroll list, animation) in a template library.
 void RegisterWidgetReaders(TemplateLibrary& library);
 
-}  // namespace Platform
+} // namespace Platform

@@ -3,9 +3,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include "platform/log/Log.h"
 #include <hb-ft.h>
 #include <hb.h>
-#include "platform/log/Log.h"
 
 #include <cmath>
 #include <fstream>
@@ -16,7 +16,8 @@
 namespace Platform {
 namespace {
 
-FT_Library Library() {
+FT_Library Library()
+{
     static FT_Library library = [] {
         FT_Library lib = nullptr;
         if (FT_Init_FreeType(&lib) != 0) Log::Error("text: FreeType does not start");
@@ -28,8 +29,7 @@ FT_Library Library() {
 // Sizes are kept in whole pixels: the atlas holds one bitmap per pixel size.
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
-
-}  // namespace
+} // namespace
 
 struct Font::Handles {
     FT_Face face = nullptr;
@@ -37,9 +37,9 @@ struct Font::Handles {
     hb_buffer_t* buffer = nullptr;
 };
 
-std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, std::string name,
-                                      std::string* error, int faceIndex,
-                                      std::shared_ptr<GlyphAtlas> atlas) {
+std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, std::string name, std::string* error,
+                                      int faceIndex, std::shared_ptr<GlyphAtlas> atlas)
+{
     std::shared_ptr<Font> font(new Font());
     font->bytes_ = std::move(bytes);
     font->name_ = std::move(name);
@@ -47,8 +47,8 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, std::stri
     font->handles_ = std::make_unique<Handles>();
     FT_Library library = Library();
     if (!library || font->bytes_.empty() ||
-        FT_New_Memory_Face(library, font->bytes_.data(), static_cast<FT_Long>(font->bytes_.size()),
-                           faceIndex, &font->handles_->face) != 0) {
+        FT_New_Memory_Face(library, font->bytes_.data(), static_cast<FT_Long>(font->bytes_.size()), faceIndex,
+                           &font->handles_->face) != 0) {
         if (error) *error = "text: cannot read font \"" + font->name_ + "\"";
         font->handles_->face = nullptr;
         return nullptr;
@@ -63,7 +63,8 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, std::stri
     return font;
 }
 
-std::shared_ptr<Font> Font::FromFile(const std::string& path, std::string* error) {
+std::shared_ptr<Font> Font::FromFile(const std::string& path, std::string* error)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "text: cannot open font file " + path;
@@ -73,14 +74,16 @@ std::shared_ptr<Font> Font::FromFile(const std::string& path, std::string* error
     return FromBytes(std::move(bytes), path, error);
 }
 
-Font::~Font() {
+Font::~Font()
+{
     if (!handles_) return;
     if (handles_->buffer) hb_buffer_destroy(handles_->buffer);
     if (handles_->hb) hb_font_destroy(handles_->hb);
     if (handles_->face) FT_Done_Face(handles_->face);
 }
 
-void Font::SetSize(float size) const {
+void Font::SetSize(float size) const
+{
     const int px = PixelSize(size);
     if (px == currentSize_) return;
     FT_Set_Pixel_Sizes(handles_->face, 0, static_cast<FT_UInt>(px));
@@ -88,38 +91,42 @@ void Font::SetSize(float size) const {
     currentSize_ = px;
 }
 
-std::uint64_t Font::Key(std::uint32_t glyph, float size, FontStyle style) {
+std::uint64_t Font::Key(std::uint32_t glyph, float size, FontStyle style)
+{
     return (static_cast<std::uint64_t>(glyph) << 24) | (static_cast<std::uint64_t>(PixelSize(size)) << 2) |
            static_cast<std::uint64_t>(style);
 }
 
-bool Font::HasCharacter(char32_t c) const {
-    return FT_Get_Char_Index(handles_->face, static_cast<FT_ULong>(c)) != 0;
-}
+bool Font::HasCharacter(char32_t c) const { return FT_Get_Char_Index(handles_->face, static_cast<FT_ULong>(c)) != 0; }
 
-const Font& Font::FontFor(char32_t c) const {
+const Font& Font::FontFor(char32_t c) const
+{
     if (HasCharacter(c)) return *this;
     for (const auto& fallback : fallbacks_)
         if (fallback && fallback->HasCharacter(c)) return *fallback;
     return *this;
 }
 
-float Font::Ascender(float size) const {
+float Font::Ascender(float size) const
+{
     SetSize(size);
     return static_cast<float>(handles_->face->size->metrics.ascender) / 64.0f;
 }
 
-float Font::Descender(float size) const {
+float Font::Descender(float size) const
+{
     SetSize(size);
     return static_cast<float>(handles_->face->size->metrics.descender) / 64.0f;
 }
 
-float Font::LineHeight(float size) const {
+float Font::LineHeight(float size) const
+{
     SetSize(size);
     return static_cast<float>(handles_->face->size->metrics.height) / 64.0f;
 }
 
-void Font::Shape(std::u32string_view text, float size, FontStyle style, std::vector<ShapedGlyph>& out) const {
+void Font::Shape(std::u32string_view text, float size, FontStyle style, std::vector<ShapedGlyph>& out) const
+{
     SetSize(size);
     hb_buffer_t* buffer = handles_->buffer;
     hb_buffer_clear_contents(buffer);
@@ -139,7 +146,8 @@ void Font::Shape(std::u32string_view text, float size, FontStyle style, std::vec
     }
 }
 
-bool Font::Glyph(std::uint32_t glyph, float size, FontStyle style, CharacterInfo& out) const {
+bool Font::Glyph(std::uint32_t glyph, float size, FontStyle style, CharacterInfo& out) const
+{
     const std::uint64_t key = Key(glyph, size, style);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
         out = it->second;
@@ -148,7 +156,7 @@ bool Font::Glyph(std::uint32_t glyph, float size, FontStyle style, CharacterInfo
     SetSize(size);
     FT_Face face = handles_->face;
     if (IsItalicStyle(style)) {
-        FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // about 12 degrees
+        FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // about 12 degrees
         FT_Set_Transform(face, &shear, nullptr);
     }
     const bool loaded = FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0;
@@ -177,7 +185,8 @@ bool Font::Glyph(std::uint32_t glyph, float size, FontStyle style, CharacterInfo
     return true;
 }
 
-void Font::RequestCharactersInTexture(std::u32string_view text, float size, FontStyle style) {
+void Font::RequestCharactersInTexture(std::u32string_view text, float size, FontStyle style)
+{
     for (char32_t c : text) {
         const Font& font = FontFor(c);
         const std::uint64_t key = Key(static_cast<std::uint32_t>(c), size, style);
@@ -188,15 +197,17 @@ void Font::RequestCharactersInTexture(std::u32string_view text, float size, Font
     }
 }
 
-void Font::RequestCharactersInTexture(std::string_view utf8, float size, FontStyle style) {
+void Font::RequestCharactersInTexture(std::string_view utf8, float size, FontStyle style)
+{
     RequestCharactersInTexture(Unicode::Decode(utf8), size, style);
 }
 
-bool Font::GetCharacterInfo(char32_t c, float size, FontStyle style, CharacterInfo& out) const {
+bool Font::GetCharacterInfo(char32_t c, float size, FontStyle style, CharacterInfo& out) const
+{
     auto it = characters_.find(Key(static_cast<std::uint32_t>(c), size, style));
     if (it == characters_.end()) return false;
     out = it->second;
     return true;
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -21,8 +21,8 @@ constexpr bool IsItalicStyle(FontStyle s) { return (static_cast<int>(s) & 2) != 
 // bitmap's place in the atlas, in canvas units relative to the pen on the baseline.
 struct CharacterInfo {
     float advance = 0;
-    float bearingX = 0;  // left edge of the bitmap from the pen
-    float bearingY = 0;  // top edge of the bitmap above the baseline
+    float bearingX = 0; // left edge of the bitmap from the pen
+    float bearingY = 0; // top edge of the bitmap above the baseline
     float width = 0, height = 0;
     AtlasRect atlas;
 };
@@ -44,9 +44,8 @@ class Font {
 public:
     // Loads a face from font bytes (TTF, OTF, TTC); null with `error` set when
     // FreeType cannot read them. `faceIndex` picks a face of a collection.
-    static std::shared_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, std::string name,
-                                           std::string* error, int faceIndex = 0,
-                                           std::shared_ptr<GlyphAtlas> atlas = GlyphAtlas::Shared());
+    static std::shared_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, std::string name, std::string* error,
+                                           int faceIndex = 0, std::shared_ptr<GlyphAtlas> atlas = GlyphAtlas::Shared());
     // Reads a font file from disk (tests, the gallery); null with `error` on failure.
     static std::shared_ptr<Font> FromFile(const std::string& path, std::string* error);
     ~Font();
@@ -80,7 +79,7 @@ public:
 
     // Vertical metrics at a size, canvas units.
     float Ascender(float size) const;
-    float Descender(float size) const;  // negative below the baseline
+    float Descender(float size) const; // negative below the baseline
     float LineHeight(float size) const;
 
     const std::shared_ptr<GlyphAtlas>& Atlas() const { return atlas_; }
@@ -101,4 +100,4 @@ private:
     mutable int currentSize_ = -1;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -6,22 +6,24 @@ namespace Platform {
 namespace {
 // Empty pixels around each glyph so linear filtering never bleeds neighbours in.
 constexpr int kPadding = 1;
-}
+} // namespace
 
 GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
-    : texture_(std::make_shared<Texture>(initialSize, initialSize, Texture::Format::Alpha8)),
-      maxSize_(maxSize) {
+    : texture_(std::make_shared<Texture>(initialSize, initialSize, Texture::Format::Alpha8)), maxSize_(maxSize)
+{
     const std::uint8_t opaque[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
     AtlasRect white;
     Add(4, 4, opaque, 4, white);
 }
 
-const std::shared_ptr<GlyphAtlas>& GlyphAtlas::Shared() {
+const std::shared_ptr<GlyphAtlas>& GlyphAtlas::Shared()
+{
     static const std::shared_ptr<GlyphAtlas> atlas = std::make_shared<GlyphAtlas>();
     return atlas;
 }
 
-bool GlyphAtlas::Place(int width, int height, AtlasRect& out) {
+bool GlyphAtlas::Place(int width, int height, AtlasRect& out)
+{
     const int size = texture_->Width();
     const int w = width + kPadding;
     const int h = height + kPadding;
@@ -37,7 +39,8 @@ bool GlyphAtlas::Place(int width, int height, AtlasRect& out) {
     return true;
 }
 
-bool GlyphAtlas::Add(int width, int height, const std::uint8_t* rows, int pitch, AtlasRect& out) {
+bool GlyphAtlas::Add(int width, int height, const std::uint8_t* rows, int pitch, AtlasRect& out)
+{
     while (!Place(width, height, out)) {
         const int size = texture_->Width();
         if (size * 2 > maxSize_) return false;
@@ -55,4 +58,4 @@ bool GlyphAtlas::Add(int width, int height, const std::uint8_t* rows, int pitch,
     return true;
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -47,4 +47,4 @@ private:
     int generation_ = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

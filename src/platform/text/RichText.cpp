@@ -25,16 +25,22 @@ struct Tag {
     Color color;
 };
 
-std::optional<Tag> ReadTag(std::string_view body) {
+std::optional<Tag> ReadTag(std::string_view body)
+{
     Tag tag;
     if (!body.empty() && body[0] == '/') {
         tag.closing = true;
         body.remove_prefix(1);
-        if (body == "b") tag.kind = TagKind::Bold;
-        else if (body == "i") tag.kind = TagKind::Italic;
-        else if (body == "size") tag.kind = TagKind::Size;
-        else if (body == "color") tag.kind = TagKind::Color;
-        else return std::nullopt;
+        if (body == "b")
+            tag.kind = TagKind::Bold;
+        else if (body == "i")
+            tag.kind = TagKind::Italic;
+        else if (body == "size")
+            tag.kind = TagKind::Size;
+        else if (body == "color")
+            tag.kind = TagKind::Color;
+        else
+            return std::nullopt;
         return tag;
     }
     if (body == "b") return tag;
@@ -63,8 +69,8 @@ std::optional<Tag> ReadTag(std::string_view body) {
 
 // Walks the text, calling `onText` for shown characters (with their index)
 // and `onTag` for recognised tags; the callbacks keep the state.
-template <typename OnText, typename OnTag>
-void Walk(const std::u32string& text, OnText onText, OnTag onTag) {
+template <typename OnText, typename OnTag> void Walk(const std::u32string& text, OnText onText, OnTag onTag)
+{
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == U'<') {
@@ -86,7 +92,8 @@ void Walk(const std::u32string& text, OnText onText, OnTag onTag) {
 // its kind, even when others were opened after it (they keep applying).
 class TagStack {
 public:
-    bool Apply(const Tag& tag) {
+    bool Apply(const Tag& tag)
+    {
         if (!tag.closing) {
             open_.push_back(tag);
             return true;
@@ -99,13 +106,22 @@ public:
         }
         return false;
     }
-    Style StyleOver(Style style) const {
+    Style StyleOver(Style style) const
+    {
         for (const Tag& tag : open_) {
             switch (tag.kind) {
-            case TagKind::Bold: style.bold = true; break;
-            case TagKind::Italic: style.italic = true; break;
-            case TagKind::Size: style.size = tag.size; break;
-            case TagKind::Color: style.color = tag.color; break;
+            case TagKind::Bold:
+                style.bold = true;
+                break;
+            case TagKind::Italic:
+                style.italic = true;
+                break;
+            case TagKind::Size:
+                style.size = tag.size;
+                break;
+            case TagKind::Color:
+                style.color = tag.color;
+                break;
             }
         }
         return style;
@@ -115,10 +131,11 @@ private:
     std::vector<Tag> open_;
 };
 
-}  // namespace
+} // namespace
 
-std::vector<TextRun> RichText::Parse(std::string_view utf8, float baseSize, bool baseBold,
-                                     bool baseItalic, bool richText) {
+std::vector<TextRun> RichText::Parse(std::string_view utf8, float baseSize, bool baseBold, bool baseItalic,
+                                     bool richText)
+{
     std::vector<TextRun> runs;
     const std::u32string text = Unicode::Decode(utf8);
     if (!richText) {
@@ -143,15 +160,18 @@ std::vector<TextRun> RichText::Parse(std::string_view utf8, float baseSize, bool
     return runs;
 }
 
-std::string RichText::StripTags(std::string_view utf8) {
+std::string RichText::StripTags(std::string_view utf8)
+{
     std::u32string shown;
     TagStack stack;
-    Walk(Unicode::Decode(utf8), [&](char32_t c, std::size_t) { shown.push_back(c); },
-         [&](const Tag& tag) { return stack.Apply(tag); });
+    Walk(
+        Unicode::Decode(utf8), [&](char32_t c, std::size_t) { shown.push_back(c); },
+        [&](const Tag& tag) { return stack.Apply(tag); });
     return Unicode::Encode(shown);
 }
 
-std::vector<std::size_t> RichText::SourceIndices(std::string_view utf8, bool richText) {
+std::vector<std::size_t> RichText::SourceIndices(std::string_view utf8, bool richText)
+{
     const std::u32string text = Unicode::Decode(utf8);
     std::vector<std::size_t> indices;
     indices.reserve(text.size());
@@ -160,8 +180,9 @@ std::vector<std::size_t> RichText::SourceIndices(std::string_view utf8, bool ric
         return indices;
     }
     TagStack stack;
-    Walk(text, [&](char32_t, std::size_t i) { indices.push_back(i); }, [&](const Tag& tag) { return stack.Apply(tag); });
+    Walk(
+        text, [&](char32_t, std::size_t i) { indices.push_back(i); }, [&](const Tag& tag) { return stack.Apply(tag); });
     return indices;
 }
 
-}  // namespace Platform
+} // namespace Platform

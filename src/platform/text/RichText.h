@@ -12,10 +12,10 @@ namespace Platform {
 // One stretch of text with the same look after rich-text tags are applied.
 struct TextRun {
     std::u32string text;
-    float size = 0;          // font size in canvas units
+    float size = 0; // font size in canvas units
     bool bold = false;
     bool italic = false;
-    std::optional<Color> color;  // nullopt: the widget's colour
+    std::optional<Color> color; // nullopt: the widget's colour
 };
 
 // Parses the rich-text tags of the text widget: <b>, <i>, <size=N>,
@@ -27,8 +27,8 @@ class RichText {
 public:
     // Splits text into runs starting from the widget's size and style; with
     // `richText` false the whole text is one run, tags included.
-    static std::vector<TextRun> Parse(std::string_view utf8, float baseSize, bool baseBold,
-                                      bool baseItalic, bool richText = true);
+    static std::vector<TextRun> Parse(std::string_view utf8, float baseSize, bool baseBold, bool baseItalic,
+                                      bool richText = true);
     // The text without its recognised tags (what a reader sees).
     static std::string StripTags(std::string_view utf8);
     // For each shown character, its code point index in the decoded text
@@ -36,4 +36,4 @@ public:
     static std::vector<std::size_t> SourceIndices(std::string_view utf8, bool richText = true);
 };
 
-}  // namespace Platform
+} // namespace Platform

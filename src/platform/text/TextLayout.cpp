@@ -22,16 +22,15 @@ struct Char {
 };
 
 struct Line {
-    std::size_t begin, end;  // characters [begin, end)
+    std::size_t begin, end; // characters [begin, end)
     float width;
-    float size;              // largest font size on the line
+    float size; // largest font size on the line
 };
 
-FontStyle StyleOf(bool bold, bool italic) {
-    return static_cast<FontStyle>((bold ? 1 : 0) | (italic ? 2 : 0));
-}
+FontStyle StyleOf(bool bold, bool italic) { return static_cast<FontStyle>((bold ? 1 : 0) | (italic ? 2 : 0)); }
 
-bool MayBreakBefore(const std::vector<Char>& chars, std::size_t i, bool keepPunctuation) {
+bool MayBreakBefore(const std::vector<Char>& chars, std::size_t i, bool keepPunctuation)
+{
     if (i == 0) return false;
     const char32_t prev = chars[i - 1].code;
     const char32_t cur = chars[i].code;
@@ -40,9 +39,10 @@ bool MayBreakBefore(const std::vector<Char>& chars, std::size_t i, bool keepPunc
     return (Unicode::IsCjk(prev) || Unicode::IsCjk(cur)) && !Unicode::IsSpace(cur);
 }
 
-}  // namespace
+} // namespace
 
-TextLayoutResult TextLayout::Build(std::string_view utf8, const TextSettings& s) {
+TextLayoutResult TextLayout::Build(std::string_view utf8, const TextSettings& s)
+{
     TextLayoutResult result;
     if (!s.font || utf8.empty()) return result;
 
@@ -63,7 +63,8 @@ TextLayoutResult TextLayout::Build(std::string_view utf8, const TextSettings& s)
                    &s.font->FontFor(run.text[j]) == font)
                 ++j;
             const std::size_t base = chars.size();
-            for (std::size_t k = i; k < j; ++k) chars.push_back({run.text[k], 0, run.size, color, run.color.has_value(), font, style});
+            for (std::size_t k = i; k < j; ++k)
+                chars.push_back({run.text[k], 0, run.size, color, run.color.has_value(), font, style});
             if (run.text[i] != U'\n') {
                 shaped.clear();
                 font->Shape(std::u32string_view(run.text).substr(i, j - i), run.size, style, shaped);
@@ -100,7 +101,7 @@ TextLayoutResult TextLayout::Build(std::string_view utf8, const TextSettings& s)
     };
     std::size_t start = 0;
     float x = 0;
-    std::size_t lastBreak = 0;  // 0: none on this line
+    std::size_t lastBreak = 0; // 0: none on this line
     float unwrappedWidth = 0, unwrappedLine = 0;
     for (std::size_t i = 0; i < chars.size(); ++i) {
         if (chars[i].code == U'\n') {
@@ -181,4 +182,4 @@ TextLayoutResult TextLayout::Build(std::string_view utf8, const TextSettings& s)
     return result;
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -10,9 +10,15 @@ namespace Platform {
 
 // Where a text block sits inside its rectangle.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // Wrap: lines break to fit the width. Overflow: lines run past it.
@@ -31,7 +37,7 @@ struct TextSettings {
     float lineSpacing = 1;
     HorizontalWrap horizontal = HorizontalWrap::Wrap;
     VerticalWrap vertical = VerticalWrap::Truncate;
-    float width = 0;   // rectangle size in canvas units
+    float width = 0; // rectangle size in canvas units
     float height = 0;
     // Never start a wrapped line with a punctuation mark (\p{P}): the mark moves
     // down with the character before it.
@@ -44,7 +50,7 @@ struct PlacedGlyph {
     float x0, y0, x1, y1;
     AtlasRect atlas;
     Color color;
-    bool ownColor;  // set by a <color> tag; otherwise the widget's colour applies
+    bool ownColor; // set by a <color> tag; otherwise the widget's colour applies
     const GlyphAtlas* atlasOwner;
 };
 
@@ -55,8 +61,8 @@ struct TextLayoutResult {
     // Index of each line's first character among the shown characters (tags
     // removed, line breaks counted), in line order.
     std::vector<std::size_t> lineStarts;
-    float preferredWidth = 0;   // widest line when nothing wraps
-    float preferredHeight = 0;  // height of all lines at the given width
+    float preferredWidth = 0;  // widest line when nothing wraps
+    float preferredHeight = 0; // height of all lines at the given width
 };
 
 // Lays rich text out with the font chain: shapes each run with HarfBuzz,
@@ -69,4 +75,4 @@ public:
     static TextLayoutResult Build(std::string_view utf8, const TextSettings& settings);
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -4,7 +4,8 @@
 
 namespace Platform::Unicode {
 
-std::u32string Decode(std::string_view utf8) {
+std::u32string Decode(std::string_view utf8)
+{
     std::u32string out;
     out.reserve(utf8.size());
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
@@ -24,7 +25,8 @@ std::u32string Decode(std::string_view utf8) {
     return out;
 }
 
-std::string Encode(std::u32string_view text) {
+std::string Encode(std::u32string_view text)
+{
     std::string out;
     out.reserve(text.size());
     utf8proc_uint8_t buffer[4];
@@ -35,7 +37,8 @@ std::string Encode(std::u32string_view text) {
     return out;
 }
 
-bool IsPunctuation(char32_t c) {
+bool IsPunctuation(char32_t c)
+{
     switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
     case UTF8PROC_CATEGORY_PC:
     case UTF8PROC_CATEGORY_PD:
@@ -43,21 +46,25 @@ bool IsPunctuation(char32_t c) {
     case UTF8PROC_CATEGORY_PE:
     case UTF8PROC_CATEGORY_PI:
     case UTF8PROC_CATEGORY_PF:
-    case UTF8PROC_CATEGORY_PO: return true;
-    default: return false;
+    case UTF8PROC_CATEGORY_PO:
+        return true;
+    default:
+        return false;
     }
 }
 
-bool IsSpace(char32_t c) {
+bool IsSpace(char32_t c)
+{
     return c == U'\t' || utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_ZS;
 }
 
-bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||   // radicals, CJK punctuation, kana, Han
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // Hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
-           (c >= 0x20000 && c <= 0x3FFFF);   // Han extensions
+bool IsCjk(char32_t c)
+{
+    return (c >= 0x2E80 && c <= 0x9FFF) || // radicals, CJK punctuation, kana, Han
+           (c >= 0xAC00 && c <= 0xD7AF) || // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) || // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) || // full-width forms
+           (c >= 0x20000 && c <= 0x3FFFF); // Han extensions
 }
 
-}  // namespace Platform::Unicode
+} // namespace Platform::Unicode

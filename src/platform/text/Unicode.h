@@ -20,5 +20,5 @@ bool IsSpace(char32_t c);
 // characters: Han, kana, Hangul, CJK punctuation and full-width forms.
 bool IsCjk(char32_t c);
 
-}  // namespace Unicode
-}  // namespace Platform
+} // namespace Unicode
+} // namespace Platform

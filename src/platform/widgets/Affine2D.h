@@ -16,21 +16,24 @@ struct Affine2D {
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     // This map after `o` (o applied first).
-    Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    Affine2D operator*(const Affine2D& o) const
+    {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 
     // Translate, then rotate by `degrees` (counter-clockwise), then scale: the local
     // placement of a child around its pivot.
-    static Affine2D Placement(Vector2 position, float degrees, Vector2 scale) {
+    static Affine2D Placement(Vector2 position, float degrees, Vector2 scale)
+    {
         const float r = degrees * 3.14159265358979f / 180.0f;
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
     }
 
     // The inverse map, or nullopt when it collapses (a zero scale).
-    std::optional<Affine2D> Inverse() const {
+    std::optional<Affine2D> Inverse() const
+    {
         const float det = a * d - b * c;
         if (std::fabs(det) < 1e-12f) return std::nullopt;
         const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
@@ -38,4 +41,4 @@ struct Affine2D {
     }
 };
 
-}  // namespace Platform
+} // namespace Platform

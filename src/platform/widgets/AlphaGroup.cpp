@@ -6,7 +6,8 @@ namespace Platform {
 
 void AlphaGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
-float AlphaGroup::EffectiveAlpha(const GameObject& object) {
+float AlphaGroup::EffectiveAlpha(const GameObject& object)
+{
     float alpha = 1;
     for (const GameObject* o = &object; o; o = o->Parent())
         for (AlphaGroup* group : o->GetComponents<AlphaGroup>())
@@ -14,11 +15,12 @@ float AlphaGroup::EffectiveAlpha(const GameObject& object) {
     return alpha;
 }
 
-bool AlphaGroup::InputAllowed(const GameObject& object) {
+bool AlphaGroup::InputAllowed(const GameObject& object)
+{
     for (const GameObject* o = &object; o; o = o->Parent())
         for (AlphaGroup* group : o->GetComponents<AlphaGroup>())
             if (group->Enabled() && !group->LetsInputThrough()) return false;
     return true;
 }
 
-}  // namespace Platform
+} // namespace Platform

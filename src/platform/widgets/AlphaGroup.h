@@ -33,4 +33,4 @@ private:
     bool blocksRaycasts_ = true;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -12,10 +12,7 @@ class Graphic;
 // colour tint of its target graphic (normal, pressed, disabled). A button that
 // is not interactable (or under a non-interactable alpha group) ignores the
 // pointer.
-class Button : public Component,
-               public IPointerClickHandler,
-               public IPointerDownHandler,
-               public IPointerUpHandler {
+class Button : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool value);
@@ -47,4 +44,4 @@ private:
     Signal<> onClick_, onPress_, onRelease_;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-GameObject& Canvas::CreateRoot(World& world, std::string name, float width, float height) {
+GameObject& Canvas::CreateRoot(World& world, std::string name, float width, float height)
+{
     GameObject& root = world.CreateObject(std::move(name));
     RectTransform& t = root.Transform();
     t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -15,4 +16,4 @@ GameObject& Canvas::CreateRoot(World& world, std::string name, float width, floa
     return root;
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -17,4 +17,4 @@ public:
     static GameObject& CreateRoot(World& world, std::string name, float width = 1242, float height = 2688);
 };
 
-}  // namespace Platform
+} // namespace Platform

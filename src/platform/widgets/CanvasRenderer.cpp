@@ -9,7 +9,8 @@
 namespace Platform {
 namespace {
 
-void Visit(GameObject& object, const UiPlacement& parent, float parentAlpha, DrawList& list) {
+void Visit(GameObject& object, const UiPlacement& parent, float parentAlpha, DrawList& list)
+{
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     const UiPlacement placement = UiSpace::Child(parent, object.Transform());
     float alpha = parentAlpha;
@@ -32,9 +33,10 @@ void Visit(GameObject& object, const UiPlacement& parent, float parentAlpha, Dra
     if (masked) list.PopClip();
 }
 
-}  // namespace
+} // namespace
 
-void CanvasRenderer::Collect(World& world, DrawList& list) {
+void CanvasRenderer::Collect(World& world, DrawList& list)
+{
     const UiPlacement origin{Affine2D{}, Rect{}};
     // A glyph met for the first time may grow the atlas, which moves the texture
     // coordinates of everything collected before it: collect once more then.
@@ -46,4 +48,4 @@ void CanvasRenderer::Collect(World& world, DrawList& list) {
     }
 }
 
-}  // namespace Platform
+} // namespace Platform

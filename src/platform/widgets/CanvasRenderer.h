@@ -18,4 +18,4 @@ public:
     static void Collect(World& world, DrawList& list);
 };
 
-}  // namespace Platform
+} // namespace Platform

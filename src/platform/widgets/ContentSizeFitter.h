@@ -22,4 +22,4 @@ private:
     Fit vertical_ = Fit::Unconstrained;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -5,7 +5,8 @@
 namespace Platform {
 
 void Graphic::EmitQuad(UiDrawContext& context, const Rect& local, float u0, float v0, float u1, float v1,
-                       const Color& color, const Texture* texture) const {
+                       const Color& color, const Texture* texture) const
+{
     const Affine2D& m = context.placement.toCanvas;
     const Vector2 ll = m.Apply({local.x, local.y});
     const Vector2 ul = m.Apply({local.x, local.y + local.height});
@@ -25,4 +26,4 @@ void Graphic::EmitQuad(UiDrawContext& context, const Rect& local, float u0, floa
                          texture, material_.get());
 }
 
-}  // namespace Platform
+} // namespace Platform

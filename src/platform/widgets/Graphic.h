@@ -44,8 +44,8 @@ public:
 protected:
     // Adds one quad covering `local` (in the object's pivot space) with texture
     // coordinates u0, v0 (top-left) to u1, v1 (bottom-right).
-    void EmitQuad(UiDrawContext& context, const Rect& local, float u0, float v0, float u1, float v1,
-                  const Color& color, const Texture* texture) const;
+    void EmitQuad(UiDrawContext& context, const Rect& local, float u0, float v0, float u1, float v1, const Color& color,
+                  const Texture* texture) const;
 
 private:
     Color color_{1, 1, 1, 1};
@@ -54,4 +54,4 @@ private:
     float stateTint_ = 1;
 };
 
-}  // namespace Platform
+} // namespace Platform

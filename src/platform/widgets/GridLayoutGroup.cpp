@@ -7,17 +7,22 @@
 
 namespace Platform {
 
-int GridLayoutGroup::Columns(int n) const {
+int GridLayoutGroup::Columns(int n) const
+{
     switch (constraint_) {
-    case Constraint::FixedColumnCount: return constraintCount_;
-    case Constraint::FixedRowCount: return std::max(1, (n + constraintCount_ - 1) / constraintCount_);
-    case Constraint::Flexible: break;
+    case Constraint::FixedColumnCount:
+        return constraintCount_;
+    case Constraint::FixedRowCount:
+        return std::max(1, (n + constraintCount_ - 1) / constraintCount_);
+    case Constraint::Flexible:
+        break;
     }
     const float width = Size(0) - PaddingTotal(0);
     return std::max(1, static_cast<int>(std::floor((width + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
 }
 
-void GridLayoutGroup::CalculateLayout(int axis) {
+void GridLayoutGroup::CalculateLayout(int axis)
+{
     const int n = static_cast<int>(LayoutChildren().size());
     if (axis == 0) {
         int minColumns = 1, preferredColumns = 1;
@@ -28,18 +33,23 @@ void GridLayoutGroup::CalculateLayout(int axis) {
         } else {
             preferredColumns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
         }
-        auto width = [&](int columns) { return PaddingTotal(0) + (cellSize_.x + spacing_.x) * static_cast<float>(columns) - spacing_.x; };
+        auto width = [&](int columns) {
+            return PaddingTotal(0) + (cellSize_.x + spacing_.x) * static_cast<float>(columns) - spacing_.x;
+        };
         SetTotals(0, width(minColumns), width(preferredColumns), -1);
         return;
     }
     int rows = 1;
-    if (constraint_ == Constraint::FixedRowCount) rows = constraintCount_;
-    else rows = std::max(1, (n + Columns(n) - 1) / Columns(n));
+    if (constraint_ == Constraint::FixedRowCount)
+        rows = constraintCount_;
+    else
+        rows = std::max(1, (n + Columns(n) - 1) / Columns(n));
     const float height = PaddingTotal(1) + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
     SetTotals(1, height, height, -1);
 }
 
-void GridLayoutGroup::SetLayout(int axis) {
+void GridLayoutGroup::SetLayout(int axis)
+{
     const auto children = LayoutChildren();
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
@@ -61,4 +71,4 @@ void GridLayoutGroup::SetLayout(int axis) {
     }
 }
 
-}  // namespace Platform
+} // namespace Platform

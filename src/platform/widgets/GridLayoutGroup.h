@@ -16,7 +16,8 @@ public:
     void SetCellSize(Vector2 size) { cellSize_ = size; }
     Vector2 Spacing() const { return spacing_; }
     void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
-    void SetConstraint(Constraint constraint, int count) {
+    void SetConstraint(Constraint constraint, int count)
+    {
         constraint_ = constraint;
         constraintCount_ = count < 1 ? 1 : count;
     }
@@ -33,4 +34,4 @@ private:
     int constraintCount_ = 2;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -6,7 +6,8 @@ namespace Platform {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
-void Image::Populate(UiDrawContext& context) {
+void Image::Populate(UiDrawContext& context)
+{
     Rect rect = context.placement.local;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     const Texture* texture = nullptr;
@@ -44,7 +45,8 @@ void Image::Populate(UiDrawContext& context) {
     EmitQuad(context, rect, u0, v0, u1, v1, GetColor(), texture);
 }
 
-LayoutSizes Image::GetLayoutSizes() const {
+LayoutSizes Image::GetLayoutSizes() const
+{
     LayoutSizes sizes;
     if (sprite_) {
         sizes.preferredWidth = sprite_->pixels.width;
@@ -56,4 +58,4 @@ LayoutSizes Image::GetLayoutSizes() const {
     return sizes;
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -40,4 +40,4 @@ private:
     bool preserveAspect_ = false;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-void InputField::Awake() {
+void InputField::Awake()
+{
     if (!textComponent_) {
         if (GameObject* child = Object().Find("Text")) textComponent_ = child->GetComponent<Text>();
     }
@@ -18,7 +19,8 @@ void InputField::Awake() {
     Refresh();
 }
 
-void InputField::SetText(std::string text) {
+void InputField::SetText(std::string text)
+{
     std::u32string codes = Unicode::Decode(text);
     if (characterLimit_ > 0 && static_cast<int>(codes.size()) > characterLimit_) {
         codes.resize(static_cast<std::size_t>(characterLimit_));
@@ -33,30 +35,38 @@ void InputField::SetText(std::string text) {
 
 void InputField::MoveTextEnd() { caret_ = static_cast<int>(Unicode::Decode(text_).size()); }
 
-void InputField::ActivateInputField() {
-    if (EventSystem* events = EventSystem::Current()) events->SetSelected(&Object());
-    else OnSelect();
+void InputField::ActivateInputField()
+{
+    if (EventSystem* events = EventSystem::Current())
+        events->SetSelected(&Object());
+    else
+        OnSelect();
 }
 
-void InputField::DeactivateInputField() {
+void InputField::DeactivateInputField()
+{
     if (!focused_) return;
     if (EventSystem* events = EventSystem::Current(); events && events->Selected() == &Object())
         events->SetSelected(nullptr);
-    else OnDeselect();
+    else
+        OnDeselect();
 }
 
-void InputField::OnSelect() {
+void InputField::OnSelect()
+{
     if (!interactable_ || !AlphaGroup::InputAllowed(Object())) return;
     focused_ = true;
 }
 
-void InputField::OnDeselect() {
+void InputField::OnDeselect()
+{
     if (!focused_) return;
     focused_ = false;
     onEndEdit_.Emit(text_);
 }
 
-void InputField::OnTextInput(const char* utf8) {
+void InputField::OnTextInput(const char* utf8)
+{
     if (!focused_ || !interactable_) return;
     std::u32string codes = Unicode::Decode(text_);
     if (caret_ > static_cast<int>(codes.size())) caret_ = static_cast<int>(codes.size());
@@ -72,9 +82,10 @@ void InputField::OnTextInput(const char* utf8) {
     SetText(Unicode::Encode(codes));
 }
 
-void InputField::Refresh() {
+void InputField::Refresh()
+{
     if (textComponent_) textComponent_->SetText(text_);
     if (placeholder_) placeholder_->SetEnabled(text_.empty());
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -19,8 +19,16 @@ class Graphic;
 class InputField : public Component, public ISelectHandler, public IDeselectHandler {
 public:
     // The widget that shows the text, and the one shown while the text is empty.
-    void SetTextComponent(Text* text) { textComponent_ = text; Refresh(); }
-    void SetPlaceholder(Graphic* placeholder) { placeholder_ = placeholder; Refresh(); }
+    void SetTextComponent(Text* text)
+    {
+        textComponent_ = text;
+        Refresh();
+    }
+    void SetPlaceholder(Graphic* placeholder)
+    {
+        placeholder_ = placeholder;
+        Refresh();
+    }
     Text* TextComponent() const { return textComponent_; }
     Graphic* Placeholder() const { return placeholder_; }
 
@@ -70,4 +78,4 @@ private:
     Signal<const std::string&> onEndEdit_;
 };
 
-}  // namespace Platform
+} // namespace Platform

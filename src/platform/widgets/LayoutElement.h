@@ -29,4 +29,4 @@ private:
     bool ignoreLayout_ = false;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
+std::vector<GameObject*> LayoutGroup::LayoutChildren() const
+{
     std::vector<GameObject*> children;
     for (GameObject* child : Object().Children()) {
         if (!child->ActiveSelf() || child->IsDestroyed()) continue;
@@ -20,23 +21,27 @@ std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
     return children;
 }
 
-float LayoutGroup::AlignmentOnAxis(int axis) const {
+float LayoutGroup::AlignmentOnAxis(int axis) const
+{
     const int index = static_cast<int>(alignment_);
     return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
 }
 
-float LayoutGroup::Size(int axis) const {
+float LayoutGroup::Size(int axis) const
+{
     const Rect r = Transform().LocalRect();
     return axis == 0 ? r.width : r.height;
 }
 
-float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
+float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const
+{
     const float required = requiredSpaceWithoutPadding + PaddingTotal(axis);
     const float surplus = Size(axis) - required;
     return (axis == 0 ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
 }
 
-void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {
+void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible)
+{
     if (axis == 0) {
         totals_.minWidth = min;
         totals_.preferredWidth = preferred;
@@ -48,23 +53,29 @@ void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible
     }
 }
 
-void LayoutGroup::SetChildAlongAxis(GameObject& child, int axis, float position, float size) {
+void LayoutGroup::SetChildAlongAxis(GameObject& child, int axis, float position, float size)
+{
     RectTransform& t = child.Transform();
     t.SetAnchors({0, 1}, {0, 1});
     Vector2 delta = t.SizeDelta();
     if (size >= 0) {
-        if (axis == 0) delta.x = size;
-        else delta.y = size;
+        if (axis == 0)
+            delta.x = size;
+        else
+            delta.y = size;
         t.SetSizeDelta(delta);
     }
     const float current = axis == 0 ? delta.x : delta.y;
     Vector2 pos = t.AnchoredPosition();
-    if (axis == 0) pos.x = position + current * t.Pivot().x;
-    else pos.y = -position - current * (1.0f - t.Pivot().y);
+    if (axis == 0)
+        pos.x = position + current * t.Pivot().x;
+    else
+        pos.y = -position - current * (1.0f - t.Pivot().y);
     t.SetAnchoredPosition(pos);
 }
 
-LinearLayoutGroup::ChildSizes LinearLayoutGroup::SizesOf(GameObject& child, int axis) const {
+LinearLayoutGroup::ChildSizes LinearLayoutGroup::SizesOf(GameObject& child, int axis) const
+{
     ChildSizes sizes{};
     if (!control_[axis]) {
         const Vector2 size = child.Transform().SizeDelta();
@@ -79,7 +90,8 @@ LinearLayoutGroup::ChildSizes LinearLayoutGroup::SizesOf(GameObject& child, int 
     return sizes;
 }
 
-void LinearLayoutGroup::CalculateLayout(int axis) {
+void LinearLayoutGroup::CalculateLayout(int axis)
+{
     const float padding = PaddingTotal(axis);
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
     const bool across = vertical_ != (axis == 1);
@@ -103,7 +115,8 @@ void LinearLayoutGroup::CalculateLayout(int axis) {
     SetTotals(axis, totalMin, std::max(totalMin, totalPreferred), totalFlexible);
 }
 
-void LinearLayoutGroup::SetLayout(int axis) {
+void LinearLayoutGroup::SetLayout(int axis)
+{
     const float size = Size(axis);
     const float alignment = AlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == 1);
@@ -131,8 +144,10 @@ void LinearLayoutGroup::SetLayout(int axis) {
     float flexibleMultiplier = 0;
     const float surplus = size - totalPreferred;
     if (surplus > 0) {
-        if (totalFlexible == 0) pos = StartOffset(axis, totalPreferred - PaddingTotal(axis));
-        else flexibleMultiplier = surplus / totalFlexible;
+        if (totalFlexible == 0)
+            pos = StartOffset(axis, totalPreferred - PaddingTotal(axis));
+        else
+            flexibleMultiplier = surplus / totalFlexible;
     }
     float lerp = 0;
     if (totalMin != totalPreferred) lerp = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
@@ -150,4 +165,4 @@ void LinearLayoutGroup::SetLayout(int axis) {
     }
 }
 
-}  // namespace Platform
+} // namespace Platform

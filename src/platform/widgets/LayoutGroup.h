@@ -41,7 +41,10 @@ protected:
     // Offset from the padded start edge that aligns content of that size.
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
     float AlignmentOnAxis(int axis) const;
-    float PaddingTotal(int axis) const { return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom; }
+    float PaddingTotal(int axis) const
+    {
+        return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
+    }
     float Size(int axis) const;
     void SetTotals(int axis, float min, float preferred, float flexible);
     // Anchors the child to the upper-left corner and sets its position from the
@@ -99,4 +102,4 @@ public:
     VerticalLayoutGroup() : LinearLayoutGroup(true) {}
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -8,18 +8,21 @@
 namespace Platform {
 namespace {
 
-LayoutGroup* GroupOf(const GameObject& object) {
+LayoutGroup* GroupOf(const GameObject& object)
+{
     LayoutGroup* group = object.GetComponent<LayoutGroup>();
     return group && group->Enabled() ? group : nullptr;
 }
 
-void Measure(GameObject& object, int axis) {
+void Measure(GameObject& object, int axis)
+{
     for (GameObject* child : object.Children())
         if (child->ActiveSelf() && !child->IsDestroyed()) Measure(*child, axis);
     if (LayoutGroup* group = GroupOf(object)) group->CalculateLayout(axis);
 }
 
-void Place(GameObject& object, int axis) {
+void Place(GameObject& object, int axis)
+{
     if (const auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) {
         const auto fit = axis == 0 ? fitter->HorizontalFit() : fitter->VerticalFit();
         if (fit != ContentSizeFitter::Fit::Unconstrained) {
@@ -33,9 +36,10 @@ void Place(GameObject& object, int axis) {
         if (child->ActiveSelf() && !child->IsDestroyed()) Place(*child, axis);
 }
 
-}  // namespace
+} // namespace
 
-void LayoutRebuilder::Rebuild(GameObject& root) {
+void LayoutRebuilder::Rebuild(GameObject& root)
+{
     if (!root.ActiveInHierarchy()) return;
     for (int axis = 0; axis < 2; ++axis) {
         Measure(root, axis);
@@ -43,8 +47,9 @@ void LayoutRebuilder::Rebuild(GameObject& root) {
     }
 }
 
-void LayoutRebuilder::RebuildAll(World& world) {
+void LayoutRebuilder::RebuildAll(World& world)
+{
     for (GameObject* root : world.Roots()) Rebuild(*root);
 }
 
-}  // namespace Platform
+} // namespace Platform

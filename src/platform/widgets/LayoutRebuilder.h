@@ -18,4 +18,4 @@ public:
     static void RebuildAll(World& world);
 };
 
-}  // namespace Platform
+} // namespace Platform

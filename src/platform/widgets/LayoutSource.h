@@ -20,4 +20,4 @@ public:
     virtual LayoutSizes GetLayoutSizes() const = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

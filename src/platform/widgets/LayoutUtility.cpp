@@ -8,7 +8,8 @@
 namespace Platform {
 namespace {
 
-void Merge(float value, int priority, float& out, int& outPriority) {
+void Merge(float value, int priority, float& out, int& outPriority)
+{
     if (value < 0) return;
     if (priority > outPriority) {
         out = value;
@@ -18,9 +19,10 @@ void Merge(float value, int priority, float& out, int& outPriority) {
     }
 }
 
-}  // namespace
+} // namespace
 
-LayoutSizes LayoutUtility::SizesOf(const GameObject& object) {
+LayoutSizes LayoutUtility::SizesOf(const GameObject& object)
+{
     LayoutSizes result{0, 0, 0, 0, 0, 0, 0};
     const int none = std::numeric_limits<int>::min();
     int p[6] = {none, none, none, none, none, none};
@@ -39,29 +41,35 @@ LayoutSizes LayoutUtility::SizesOf(const GameObject& object) {
     return result;
 }
 
-float LayoutUtility::Min(const GameObject& object, int axis) {
+float LayoutUtility::Min(const GameObject& object, int axis)
+{
     const LayoutSizes s = SizesOf(object);
     return axis == 0 ? s.minWidth : s.minHeight;
 }
 
-float LayoutUtility::Preferred(const GameObject& object, int axis) {
+float LayoutUtility::Preferred(const GameObject& object, int axis)
+{
     const LayoutSizes s = SizesOf(object);
     return axis == 0 ? std::max(s.minWidth, s.preferredWidth) : std::max(s.minHeight, s.preferredHeight);
 }
 
-float LayoutUtility::Flexible(const GameObject& object, int axis) {
+float LayoutUtility::Flexible(const GameObject& object, int axis)
+{
     const LayoutSizes s = SizesOf(object);
     return axis == 0 ? s.flexibleWidth : s.flexibleHeight;
 }
 
-void LayoutUtility::SetSizeWithCurrentAnchors(GameObject& object, int axis, float size) {
+void LayoutUtility::SetSizeWithCurrentAnchors(GameObject& object, int axis, float size)
+{
     RectTransform& t = object.Transform();
     const Vector2 parentSize = object.Parent() ? object.Parent()->Transform().LocalRect().Size() : Vector2{};
     Vector2 delta = t.SizeDelta();
     const Vector2 anchorSpan = t.AnchorMax() - t.AnchorMin();
-    if (axis == 0) delta.x = size - parentSize.x * anchorSpan.x;
-    else delta.y = size - parentSize.y * anchorSpan.y;
+    if (axis == 0)
+        delta.x = size - parentSize.x * anchorSpan.x;
+    else
+        delta.y = size - parentSize.y * anchorSpan.y;
     t.SetSizeDelta(delta);
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -19,4 +19,4 @@ public:
     static void SetSizeWithCurrentAnchors(GameObject& object, int axis, float size);
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -24,4 +24,4 @@ private:
     Rect uvRect_{0, 0, 1, 1};
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -9,4 +9,4 @@ namespace Platform {
 // parts. Masks nest by intersection.
 class RectMask : public Component {};
 
-}  // namespace Platform
+} // namespace Platform

@@ -13,7 +13,7 @@ struct Double2 {
 
 constexpr double kArrival = 1e-3;
 
-}  // namespace
+} // namespace
 
 // The spring is integrated exactly for a critically damped system with
 // omega = 2 / smoothTime; exp(-omega dt) is replaced by its usual rational
@@ -22,7 +22,8 @@ constexpr double kArrival = 1e-3;
 // 1000, so a slide waiting to arrive would never end: within a thousandth of a
 // canvas unit (invisible) the result lands on the target with zero speed.
 Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed) {
+                   float maxSpeed)
+{
     const double time = std::max(0.0001, static_cast<double>(smoothTime));
     const double dt = deltaTime;
     const double omega = 2.0 / time;
@@ -53,16 +54,18 @@ Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smo
     return {static_cast<float>(out.x), static_cast<float>(out.y)};
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
+{
     Vector2 v{velocity, 0};
     const Vector2 out = SmoothDamp(Vector2{current, 0}, Vector2{target, 0}, v, smoothTime, deltaTime, maxSpeed);
     velocity = v.x;
     return out.x;
 }
 
-bool ApproximatelyEqual(Vector2 a, Vector2 b) {
+bool ApproximatelyEqual(Vector2 a, Vector2 b)
+{
     const Vector2 d = a - b;
     return d.x * d.x + d.y * d.y < 1e-10f;
 }
 
-}  // namespace Platform
+} // namespace Platform

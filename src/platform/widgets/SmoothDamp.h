@@ -21,4 +21,4 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 // Vector equality up to 1e-5 in distance: how a slide knows it has arrived.
 bool ApproximatelyEqual(Vector2 a, Vector2 b);
 
-}  // namespace Platform
+} // namespace Platform

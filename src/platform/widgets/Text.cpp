@@ -10,35 +10,70 @@ namespace Platform {
 
 Text::Text() { settings_.color = {1, 1, 1, 1}; }
 
-
-void Text::SetText(std::string text) {
+void Text::SetText(std::string text)
+{
     if (text == text_) return;
     text_ = std::move(text);
     Invalidate();
 }
 
-void Text::SetFont(std::shared_ptr<Font> font) {
+void Text::SetFont(std::shared_ptr<Font> font)
+{
     font_ = std::move(font);
     settings_.font = font_.get();
     Invalidate();
 }
 
-void Text::SetFontSize(float size) { settings_.fontSize = size; Invalidate(); }
-void Text::SetFontStyle(FontStyle style) { settings_.style = style; Invalidate(); }
-void Text::SetAlignment(TextAnchor anchor) { settings_.alignment = anchor; Invalidate(); }
-void Text::SetLineSpacing(float spacing) { settings_.lineSpacing = spacing; Invalidate(); }
-void Text::SetSupportRichText(bool value) { settings_.richText = value; Invalidate(); }
-void Text::SetHorizontalOverflow(HorizontalWrap wrap) { settings_.horizontal = wrap; Invalidate(); }
-void Text::SetVerticalOverflow(VerticalWrap wrap) { settings_.vertical = wrap; Invalidate(); }
-void Text::SetKeepPunctuationOffLineStart(bool value) { settings_.keepPunctuationOffLineStart = value; Invalidate(); }
+void Text::SetFontSize(float size)
+{
+    settings_.fontSize = size;
+    Invalidate();
+}
+void Text::SetFontStyle(FontStyle style)
+{
+    settings_.style = style;
+    Invalidate();
+}
+void Text::SetAlignment(TextAnchor anchor)
+{
+    settings_.alignment = anchor;
+    Invalidate();
+}
+void Text::SetLineSpacing(float spacing)
+{
+    settings_.lineSpacing = spacing;
+    Invalidate();
+}
+void Text::SetSupportRichText(bool value)
+{
+    settings_.richText = value;
+    Invalidate();
+}
+void Text::SetHorizontalOverflow(HorizontalWrap wrap)
+{
+    settings_.horizontal = wrap;
+    Invalidate();
+}
+void Text::SetVerticalOverflow(VerticalWrap wrap)
+{
+    settings_.vertical = wrap;
+    Invalidate();
+}
+void Text::SetKeepPunctuationOffLineStart(bool value)
+{
+    settings_.keepPunctuationOffLineStart = value;
+    Invalidate();
+}
 
-void Text::Invalidate() {
+void Text::Invalidate()
+{
     drawn_.valid = false;
     unwrapped_.valid = false;
     wrapped_.valid = false;
 }
 
-const TextLayoutResult& Text::LayoutFor(Cache& cache, float width, float height) const {
+const TextLayoutResult& Text::LayoutFor(Cache& cache, float width, float height) const
+{
     const int generation = font_ ? font_->Atlas()->Generation() : -1;
     if (cache.valid && width == cache.width && height == cache.height && generation == cache.generation)
         return cache.result;
@@ -62,14 +97,16 @@ const TextLayoutResult& Text::LayoutFor(Cache& cache, float width, float height)
     return cache.result;
 }
 
-const TextLayoutResult& Text::Layout() const {
+const TextLayoutResult& Text::Layout() const
+{
     const Rect r = Transform().LocalRect();
     return LayoutFor(drawn_, r.width, r.height);
 }
 
 int Text::LineCount() const { return Layout().lineCount; }
 
-void Text::Populate(UiDrawContext& context) {
+void Text::Populate(UiDrawContext& context)
+{
     const Rect& local = context.placement.local;
     const TextLayoutResult& result = LayoutFor(drawn_, local.width, local.height);
     if (result.glyphs.empty() || !font_) return;
@@ -88,7 +125,8 @@ void Text::Populate(UiDrawContext& context) {
     }
 }
 
-LayoutSizes Text::GetLayoutSizes() const {
+LayoutSizes Text::GetLayoutSizes() const
+{
     LayoutSizes sizes;
     const Rect r = Transform().LocalRect();
     sizes.preferredWidth = LayoutFor(unwrapped_, std::numeric_limits<float>::infinity(), 0).preferredWidth;
@@ -98,4 +136,4 @@ LayoutSizes Text::GetLayoutSizes() const {
     return sizes;
 }
 
-}  // namespace Platform
+} // namespace Platform

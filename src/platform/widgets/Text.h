@@ -68,4 +68,4 @@ private:
     mutable bool reportedNoFont_ = false;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -6,7 +6,8 @@
 
 namespace Platform {
 
-UiPlacement UiSpace::Child(const UiPlacement& parent, const RectTransform& child) {
+UiPlacement UiSpace::Child(const UiPlacement& parent, const RectTransform& child)
+{
     const Rect inParent = child.RectIn(parent.local);
     const Vector2 pivot = child.Pivot();
     const Vector2 pivotPoint = inParent.Min() + inParent.Size().Scaled(pivot);
@@ -16,17 +17,18 @@ UiPlacement UiSpace::Child(const UiPlacement& parent, const RectTransform& child
     return {parent.toCanvas * local, rect};
 }
 
-UiPlacement UiSpace::Of(const RectTransform& transform) {
+UiPlacement UiSpace::Of(const RectTransform& transform)
+{
     const GameObject* parent = transform.Object().Parent();
     const UiPlacement parentPlacement = parent ? Of(parent->Transform()) : UiPlacement{Affine2D{}, Rect{}};
     return Child(parentPlacement, transform);
 }
 
-Rect UiSpace::Bounds(const UiPlacement& p) {
-    const Vector2 corners[4] = {p.toCanvas.Apply(p.local.Min()),
-                                p.toCanvas.Apply({p.local.x, p.local.y + p.local.height}),
-                                p.toCanvas.Apply(p.local.Max()),
-                                p.toCanvas.Apply({p.local.x + p.local.width, p.local.y})};
+Rect UiSpace::Bounds(const UiPlacement& p)
+{
+    const Vector2 corners[4] = {
+        p.toCanvas.Apply(p.local.Min()), p.toCanvas.Apply({p.local.x, p.local.y + p.local.height}),
+        p.toCanvas.Apply(p.local.Max()), p.toCanvas.Apply({p.local.x + p.local.width, p.local.y})};
     Vector2 lo = corners[0], hi = corners[0];
     for (const Vector2& c : corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
@@ -35,4 +37,4 @@ Rect UiSpace::Bounds(const UiPlacement& p) {
     return Rect::FromMinMax(lo, hi);
 }
 
-}  // namespace Platform
+} // namespace Platform

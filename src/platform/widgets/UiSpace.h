@@ -25,4 +25,4 @@ public:
     static Rect Bounds(const UiPlacement& placement);
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -39,4 +39,4 @@ private:
     float scale_ = 1.0f;
 };
 
-}  // namespace Platform
+} // namespace Platform

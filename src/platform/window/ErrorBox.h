@@ -9,4 +9,4 @@ namespace Platform {
 // has logged the reason already.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
-}  // namespace Platform
+} // namespace Platform

@@ -1,8 +1,8 @@
 #include "platform/window/Window.h"
 
+#include "platform/log/Log.h"
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
-#include "platform/log/Log.h"
 
 namespace Platform {
 
@@ -11,7 +11,8 @@ struct Window::Handles {
     SDL_GLContext context = nullptr;
 };
 
-std::unique_ptr<Window> Window::Open(const Options& options, std::string* error) {
+std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
+{
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("video: cannot start SDL video: ") + SDL_GetError();
@@ -27,9 +28,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     std::unique_ptr<Window> window(new Window());
     window->handles_ = std::make_unique<Handles>();
     window->headless_ = options.headless;
-    window->handles_->window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
+    window->handles_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                options.width, options.height, flags);
     if (!window->handles_->window) {
         if (error) *error = std::string("video: cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -46,41 +46,47 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     SDL_GL_MakeCurrent(window->handles_->window, window->handles_->context);
     if (!options.headless) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     Log::Info("video: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     window->RefreshDrawableSize();
     return window;
 }
 
-Window::~Window() {
+Window::~Window()
+{
     if (!handles_) return;
     if (handles_->context) SDL_GL_DeleteContext(handles_->context);
     if (handles_->window) SDL_DestroyWindow(handles_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::RefreshDrawableSize() {
+void Window::RefreshDrawableSize()
+{
     SDL_GL_GetDrawableSize(handles_->window, &drawableWidth_, &drawableHeight_);
     if (drawableWidth_ <= 0 || drawableHeight_ <= 0)
         SDL_GetWindowSize(handles_->window, &drawableWidth_, &drawableHeight_);
     scaler_.SetDrawableSize(drawableWidth_, drawableHeight_);
 }
 
-void Window::SetSize(int width, int height) {
+void Window::SetSize(int width, int height)
+{
     SDL_SetWindowSize(handles_->window, width, height);
     RefreshDrawableSize();
 }
 
-void Window::ToggleFullscreen() {
+void Window::ToggleFullscreen()
+{
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(handles_->window, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     RefreshDrawableSize();
 }
 
-void Window::LeaveFullscreen() {
+void Window::LeaveFullscreen()
+{
     if (fullscreen_) ToggleFullscreen();
 }
 
-void Window::Raise() {
+void Window::Raise()
+{
     if (handles_->window != nullptr) {
         SDL_RestoreWindow(handles_->window);
         SDL_RaiseWindow(handles_->window);
@@ -89,7 +95,8 @@ void Window::Raise() {
 
 void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
 
-void Window::PollEvents(std::vector<InputEvent>& out) {
+void Window::PollEvents(std::vector<InputEvent>& out)
+{
     SDL_Event e;
     // Mouse coordinates are in window points; the drawable may be larger (HiDPI).
     int windowW = 1, windowH = 1;
@@ -166,14 +173,22 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
             ev.kind = InputEvent::Kind::KeyDown;
             switch (e.key.keysym.sym) {
             case SDLK_ESCAPE:
-            case SDLK_AC_BACK: ev.key = Key::Back; break;
+            case SDLK_AC_BACK:
+                ev.key = Key::Back;
+                break;
             case SDLK_F11:
                 ev.key = Key::ToggleFullscreen;
                 ToggleFullscreen();
                 break;
-            case SDLK_RETURN: ev.key = Key::Return; break;
-            case SDLK_BACKSPACE: ev.key = Key::Backspace; break;
-            default: ev.key = Key::Other; break;
+            case SDLK_RETURN:
+                ev.key = Key::Return;
+                break;
+            case SDLK_BACKSPACE:
+                ev.key = Key::Backspace;
+                break;
+            default:
+                ev.key = Key::Other;
+                break;
             }
             out.push_back(ev);
             break;
@@ -182,9 +197,10 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
             ev.text = e.text.text;
             out.push_back(ev);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
 
-}  // namespace Platform
+} // namespace Platform

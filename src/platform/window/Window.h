@@ -69,4 +69,4 @@ private:
     bool mouseDown_ = false;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -10,7 +10,8 @@
 
 namespace Platform {
 
-void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events) {
+void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events)
+{
     std::vector<InputEvent> pending;
     while (!driver.QuitRequested()) {
         const Uint64 start = SDL_GetPerformanceCounter();
@@ -18,11 +19,20 @@ void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events) {
         window.PollEvents(pending);
         for (const InputEvent& e : pending) {
             switch (e.kind) {
-            case InputEvent::Kind::Quit: driver.RequestQuit(); break;
-            case InputEvent::Kind::FocusLost: driver.SetFocused(false); break;
-            case InputEvent::Kind::FocusGained: driver.SetFocused(true); break;
-            case InputEvent::Kind::Resized: break;
-            default: events.Process(e); break;
+            case InputEvent::Kind::Quit:
+                driver.RequestQuit();
+                break;
+            case InputEvent::Kind::FocusLost:
+                driver.SetFocused(false);
+                break;
+            case InputEvent::Kind::FocusGained:
+                driver.SetFocused(true);
+                break;
+            case InputEvent::Kind::Resized:
+                break;
+            default:
+                events.Process(e);
+                break;
             }
         }
         if (driver.QuitRequested()) break;
@@ -38,4 +48,4 @@ void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events) {
     driver.Shutdown();
 }
 
-}  // namespace Platform
+} // namespace Platform

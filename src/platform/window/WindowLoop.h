@@ -13,4 +13,4 @@ class Window;
 // is shut down (focus lost, quit notice) before returning.
 void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events);
 
-}  // namespace Platform
+} // namespace Platform

@@ -78,7 +78,7 @@ Routine ABMaster::LoadAssetAsync(std::string assetName, ResourcesEnum kind, Bund
     }
     if (!request->Bundle) {
         Platform::Log::Error("bundles: [{}/{}] Fail to get AssetBundle loaded!It's unloaded.", ResourceFolder(kind),
-                      assetName);
+                             assetName);
         co_return;
     }
     callback(request->Bundle);

@@ -5,10 +5,14 @@ namespace Ossel {
 std::string ResourceFolder(ResourcesEnum kind)
 {
     switch (kind) {
-    case ResourcesEnum::CG: return "cg";
-    case ResourcesEnum::Audio: return "audio";
-    case ResourcesEnum::Font: return "font";
-    case ResourcesEnum::Sprite: return "sprite";
+    case ResourcesEnum::CG:
+        return "cg";
+    case ResourcesEnum::Audio:
+        return "audio";
+    case ResourcesEnum::Font:
+        return "font";
+    case ResourcesEnum::Sprite:
+        return "sprite";
     }
     return "";
 }

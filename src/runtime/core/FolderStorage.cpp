@@ -17,18 +17,12 @@ bool IsFlatName(const std::string& name)
     return first != std::string::npos && name.find('/', first) == std::string::npos;
 }
 
-StorageResult Refused(const std::string& name)
-{
-    return {"invalid file name " + name};
-}
+StorageResult Refused(const std::string& name) { return {"invalid file name " + name}; }
 } // namespace
 
 FolderStorage::FolderStorage(std::filesystem::path folder) : m_Storage(std::move(folder)) {}
 
-bool FolderStorage::Exists(const std::string& name) const
-{
-    return IsFlatName(name) && m_Storage.Exists(name);
-}
+bool FolderStorage::Exists(const std::string& name) const { return IsFlatName(name) && m_Storage.Exists(name); }
 
 std::optional<std::vector<std::uint8_t>> FolderStorage::Read(const std::string& name, std::string& error) const
 {

@@ -72,7 +72,8 @@ void RoutineRunner::StopAll()
 
 bool RoutineRunner::IsRunning(Handle handle) const
 {
-    return handle != 0 && std::any_of(m_Routines.begin(), m_Routines.end(), [&](const Entry& e) { return e.Id == handle; });
+    return handle != 0 &&
+           std::any_of(m_Routines.begin(), m_Routines.end(), [&](const Entry& e) { return e.Id == handle; });
 }
 
 void RoutineRunner::Update(float dt)

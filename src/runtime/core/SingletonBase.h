@@ -19,8 +19,7 @@
 
 namespace Ossel {
 
-template <class T>
-class SingletonBase {
+template <class T> class SingletonBase {
 public:
     SingletonBase() = default;
     SingletonBase(const SingletonBase&) = delete;

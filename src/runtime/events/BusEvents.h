@@ -56,16 +56,18 @@ struct ReloadUIEvent : EventData {
 
 // A decision is to be presented, with its options and time limit.
 struct CreateChoiceEvent : EventData {
-    explicit CreateChoiceEvent(const Larkspur::DecisionEventArgs* args)
-        : EventData(EventID::OnCreateChoice), Args(args) {}
+    explicit CreateChoiceEvent(const Larkspur::DecisionEventArgs* args) : EventData(EventID::OnCreateChoice), Args(args)
+    {
+    }
     const Larkspur::DecisionEventArgs* Args;
 };
 
 // A choice was made. OptionID is absent for an automatic or default choice.
 struct SelectChoiceEvent : EventData {
-    SelectChoiceEvent(const void* sender, const Larkspur::DecisionEventArgs* args,
-                      std::optional<std::int32_t> optionId)
-        : EventData(EventID::OnSelectChoice), Sender(sender), Args(args), OptionID(optionId) {}
+    SelectChoiceEvent(const void* sender, const Larkspur::DecisionEventArgs* args, std::optional<std::int32_t> optionId)
+        : EventData(EventID::OnSelectChoice), Sender(sender), Args(args), OptionID(optionId)
+    {
+    }
     const void* Sender;
     const Larkspur::DecisionEventArgs* Args; // null when none
     std::optional<std::int32_t> OptionID;
@@ -91,7 +93,9 @@ struct SwitchLanguageEvent : EventData {
 // A bottom panel opens or closes.
 struct ShowBottomEvent : EventData {
     ShowBottomEvent(bool show, std::string uiName, bool jumpToEnd)
-        : EventData(EventID::OnShowBottom), Show(show), UIName(std::move(uiName)), JumpToEnd(jumpToEnd) {}
+        : EventData(EventID::OnShowBottom), Show(show), UIName(std::move(uiName)), JumpToEnd(jumpToEnd)
+    {
+    }
     bool Show;
     std::string UIName;
     bool JumpToEnd;
@@ -99,8 +103,9 @@ struct ShowBottomEvent : EventData {
 
 // An ending screen was left ("3" when the credits end).
 struct ReachEndingEvent : EventData {
-    explicit ReachEndingEvent(std::string endingId)
-        : EventData(EventID::OnReachEnding), EndingID(std::move(endingId)) {}
+    explicit ReachEndingEvent(std::string endingId) : EventData(EventID::OnReachEnding), EndingID(std::move(endingId))
+    {
+    }
     std::string EndingID;
 };
 
@@ -144,7 +149,9 @@ struct OnlineEvent : EventData {
 // A system notice arrived: show an in-app banner.
 struct ShowNotificationEvent : EventData {
     explicit ShowNotificationEvent(const Larkspur::MessageReceivedEventArgs* args)
-        : EventData(EventID::OnShowNotification), Args(args) {}
+        : EventData(EventID::OnShowNotification), Args(args)
+    {
+    }
     const Larkspur::MessageReceivedEventArgs* Args;
 };
 

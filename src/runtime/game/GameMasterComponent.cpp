@@ -11,21 +11,19 @@ namespace Ossel {
 void GameMasterComponent::Awake()
 {
     Object().KeepAcrossSceneLoads();
-    m_SceneLoaded = GetWorld().Scenes().SceneLoaded().Connect(
-        [](const std::string& name) { SceneTracker::SceneLoaded(name); });
+    m_SceneLoaded =
+        GetWorld().Scenes().SceneLoaded().Connect([](const std::string& name) { SceneTracker::SceneLoaded(name); });
     m_Game.Create();
 }
 
-void GameMasterComponent::FixedUpdate()
-{
-    m_Game.FixedUpdate(static_cast<float>(GetWorld().Time().fixedDeltaTime));
-}
+void GameMasterComponent::FixedUpdate() { m_Game.FixedUpdate(static_cast<float>(GetWorld().Time().fixedDeltaTime)); }
 
 void GameMasterComponent::Update()
 {
     auto& time = GetWorld().MutableTime();
     m_Game.Update(static_cast<float>(time.deltaTime));
-    if (auto* clock = TimeMaster::Existing(); clock != nullptr && std::isfinite(clock->TimeScale) && clock->TimeScale >= 0.0f) {
+    if (auto* clock = TimeMaster::Existing();
+        clock != nullptr && std::isfinite(clock->TimeScale) && clock->TimeScale >= 0.0f) {
         time.timeScale = clock->TimeScale;
     }
 }

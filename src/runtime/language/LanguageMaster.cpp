@@ -29,36 +29,54 @@ SystemLanguage LanguageMaster::Normalize(SystemLanguage language)
 int LanguageMaster::PreferenceValue(SystemLanguage language)
 {
     switch (Normalize(language)) {
-    case SystemLanguage::ChineseTraditional: return 2;
-    case SystemLanguage::ChineseSimplified: return 3;
-    case SystemLanguage::French: return 4;
-    case SystemLanguage::German: return 5;
-    case SystemLanguage::Japanese: return 6;
-    default: return 1;
+    case SystemLanguage::ChineseTraditional:
+        return 2;
+    case SystemLanguage::ChineseSimplified:
+        return 3;
+    case SystemLanguage::French:
+        return 4;
+    case SystemLanguage::German:
+        return 5;
+    case SystemLanguage::Japanese:
+        return 6;
+    default:
+        return 1;
     }
 }
 
 SystemLanguage LanguageMaster::FromPreference(int value)
 {
     switch (value) {
-    case 2: return SystemLanguage::ChineseTraditional;
-    case 3: return SystemLanguage::ChineseSimplified;
-    case 4: return SystemLanguage::French;
-    case 5: return SystemLanguage::German;
-    case 6: return SystemLanguage::Japanese;
-    default: return SystemLanguage::English;
+    case 2:
+        return SystemLanguage::ChineseTraditional;
+    case 3:
+        return SystemLanguage::ChineseSimplified;
+    case 4:
+        return SystemLanguage::French;
+    case 5:
+        return SystemLanguage::German;
+    case 6:
+        return SystemLanguage::Japanese;
+    default:
+        return SystemLanguage::English;
     }
 }
 
 std::string LanguageMaster::FolderFor(SystemLanguage language)
 {
     switch (Normalize(language)) {
-    case SystemLanguage::French: return "FrenchPlotScripts";
-    case SystemLanguage::German: return "GermanPlotScripts";
-    case SystemLanguage::Japanese: return "JapanesePlotScripts";
-    case SystemLanguage::ChineseSimplified: return "ChineseSimplifiedPlotScripts";
-    case SystemLanguage::ChineseTraditional: return "PlotScripts";
-    default: return "EnglishPlotScripts";
+    case SystemLanguage::French:
+        return "FrenchPlotScripts";
+    case SystemLanguage::German:
+        return "GermanPlotScripts";
+    case SystemLanguage::Japanese:
+        return "JapanesePlotScripts";
+    case SystemLanguage::ChineseSimplified:
+        return "ChineseSimplifiedPlotScripts";
+    case SystemLanguage::ChineseTraditional:
+        return "PlotScripts";
+    default:
+        return "EnglishPlotScripts";
     }
 }
 
@@ -70,23 +88,34 @@ FontType LanguageMaster::PrintFont(SystemLanguage language)
 FontType LanguageMaster::HandwritingFont(SystemLanguage language)
 {
     switch (Normalize(language)) {
-    case SystemLanguage::Japanese: return FontType::JapaneseHandwriting;
-    case SystemLanguage::ChineseSimplified: return FontType::ChineseSimplifiedHandwriting;
-    case SystemLanguage::ChineseTraditional: return FontType::ChineseTraditionalHandwriting;
-    default: return FontType::EnglishHandwriting;
+    case SystemLanguage::Japanese:
+        return FontType::JapaneseHandwriting;
+    case SystemLanguage::ChineseSimplified:
+        return FontType::ChineseSimplifiedHandwriting;
+    case SystemLanguage::ChineseTraditional:
+        return FontType::ChineseTraditionalHandwriting;
+    default:
+        return FontType::EnglishHandwriting;
     }
 }
 
 std::string LanguageMaster::FontBundle(FontType type)
 {
     switch (type) {
-    case FontType::Rune: return "larkspur2-regular";
-    case FontType::EnglishHandwriting: return "gochi_hand/gochihand-regular";
-    case FontType::EnglishPrint: return "nunito_sans/nunitosans-regular";
-    case FontType::ChineseSimplifiedHandwriting: return "zhi_mang_xing/zhimangxing-regular";
-    case FontType::ChineseTraditionalHandwriting: return "i_pencrane_b";
-    case FontType::JapanesePrint: return "notosansjp-regular";
-    case FontType::JapaneseHandwriting: return "shirokuma-regular";
+    case FontType::Rune:
+        return "larkspur2-regular";
+    case FontType::EnglishHandwriting:
+        return "gochi_hand/gochihand-regular";
+    case FontType::EnglishPrint:
+        return "nunito_sans/nunitosans-regular";
+    case FontType::ChineseSimplifiedHandwriting:
+        return "zhi_mang_xing/zhimangxing-regular";
+    case FontType::ChineseTraditionalHandwriting:
+        return "i_pencrane_b";
+    case FontType::JapanesePrint:
+        return "notosansjp-regular";
+    case FontType::JapaneseHandwriting:
+        return "shirokuma-regular";
     case FontType::ChineseSimplifiedPrint:
     case FontType::ChineseTraditionalPrint:
         break;
@@ -109,15 +138,18 @@ void LanguageMaster::Init()
     }
 
     static constexpr FontType kOrder[] = {
-        FontType::EnglishPrint, FontType::Rune, FontType::EnglishHandwriting,
-        FontType::ChineseSimplifiedHandwriting, FontType::ChineseTraditionalHandwriting,
-        FontType::JapanesePrint, FontType::JapaneseHandwriting,
+        FontType::EnglishPrint,
+        FontType::Rune,
+        FontType::EnglishHandwriting,
+        FontType::ChineseSimplifiedHandwriting,
+        FontType::ChineseTraditionalHandwriting,
+        FontType::JapanesePrint,
+        FontType::JapaneseHandwriting,
     };
     auto* bundles = ABMaster::Instance();
     for (FontType type : kOrder) {
-        bundles->LoadAsset(FontBundle(type), ResourcesEnum::Font, [this, type](std::shared_ptr<AssetBundle> bundle) {
-            LoadFontFromBundle(type, *bundle);
-        });
+        bundles->LoadAsset(FontBundle(type), ResourcesEnum::Font,
+                           [this, type](std::shared_ptr<AssetBundle> bundle) { LoadFontFromBundle(type, *bundle); });
     }
 }
 

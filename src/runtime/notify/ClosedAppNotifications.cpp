@@ -37,42 +37,59 @@ std::string ClosedAppNotifications::CountText(SystemLanguage language, int count
 {
     const std::string n = std::to_string(count);
     switch (language) {
-    case SystemLanguage::French: return "Vous avez " + n + " messages non lus.";
-    case SystemLanguage::German: return "Du hast " + n + " ungelesene Nachrichten.";
-    case SystemLanguage::Japanese: return n + " 件の未読メッセージがあります。";
-    case SystemLanguage::ChineseSimplified: return "你有" + n + "条信息未读。";
-    case SystemLanguage::ChineseTraditional: return "你有" + n + "條訊息未讀。";
-    default: return "You have " + n + " unread messages.";
+    case SystemLanguage::French:
+        return "Vous avez " + n + " messages non lus.";
+    case SystemLanguage::German:
+        return "Du hast " + n + " ungelesene Nachrichten.";
+    case SystemLanguage::Japanese:
+        return n + " 件の未読メッセージがあります。";
+    case SystemLanguage::ChineseSimplified:
+        return "你有" + n + "条信息未读。";
+    case SystemLanguage::ChineseTraditional:
+        return "你有" + n + "條訊息未讀。";
+    default:
+        return "You have " + n + " unread messages.";
     }
 }
 
 std::string ClosedAppNotifications::DecisionText(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::French: return "La destinée de Ossel est entre tes mains.";
-    case SystemLanguage::German: return "Ossels Schicksal liegt in deiner Hand.";
-    case SystemLanguage::Japanese: return "Osselの運命はあなたの手の中にあります";
-    case SystemLanguage::ChineseSimplified: return "Ossel 的命运正在等待你的抉择。";
-    case SystemLanguage::ChineseTraditional: return "Ossel 的命運正在等待你的抉擇。";
-    default: return "Ossel's destiny is in your hands.";
+    case SystemLanguage::French:
+        return "La destinée de Ossel est entre tes mains.";
+    case SystemLanguage::German:
+        return "Ossels Schicksal liegt in deiner Hand.";
+    case SystemLanguage::Japanese:
+        return "Osselの運命はあなたの手の中にあります";
+    case SystemLanguage::ChineseSimplified:
+        return "Ossel 的命运正在等待你的抉择。";
+    case SystemLanguage::ChineseTraditional:
+        return "Ossel 的命運正在等待你的抉擇。";
+    default:
+        return "Ossel's destiny is in your hands.";
     }
 }
 
 std::string ClosedAppNotifications::PhotoText(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::French: return "Une photo.";
-    case SystemLanguage::German: return "Ein Foto.";
-    case SystemLanguage::Japanese: return "写真が届きました。";
-    case SystemLanguage::ChineseSimplified: return "一张照片。";
-    case SystemLanguage::ChineseTraditional: return "一張照片。";
-    default: return "A photo.";
+    case SystemLanguage::French:
+        return "Une photo.";
+    case SystemLanguage::German:
+        return "Ein Foto.";
+    case SystemLanguage::Japanese:
+        return "写真が届きました。";
+    case SystemLanguage::ChineseSimplified:
+        return "一张照片。";
+    case SystemLanguage::ChineseTraditional:
+        return "一張照片。";
+    default:
+        return "A photo.";
     }
 }
 
 void ClosedAppNotifications::Schedule(Platform::INotificationService& service, const Larkspur::UnsentLines& lines,
-                                      Larkspur::DateTime gameTime, Larkspur::DateTime wallNow,
-                                      SystemLanguage language)
+                                      Larkspur::DateTime gameTime, Larkspur::DateTime wallNow, SystemLanguage language)
 {
     auto make = [&](std::string text, Larkspur::DateTime fireTime) {
         Platform::Notification notification;

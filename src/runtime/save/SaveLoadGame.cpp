@@ -83,7 +83,8 @@ auto ReadSaveFile(const char* name, Decode decode) -> std::optional<decltype(dec
 {
     using Value = decltype(decode(std::span<const std::uint8_t>{}));
     // One generation: its bytes and value, or why it cannot be used.
-    auto attempt = [&](const std::string& file, std::vector<std::uint8_t>& bytes, std::string& reason) -> std::optional<Value> {
+    auto attempt = [&](const std::string& file, std::vector<std::uint8_t>& bytes,
+                       std::string& reason) -> std::optional<Value> {
         auto read = Storage().Read(file, reason);
         if (!read) {
             return std::nullopt;

@@ -78,7 +78,8 @@ public:
     // The reason lines of the save-error panel.
     static constexpr const char* RecoveredText = "Save game recovered!";
     static constexpr const char* BothFailedText = "Error: Unable to save unlocked chapters & player state.";
-    static constexpr const char* UnlockFailedText = "Error: Unable to save unlocked chapters after saving player state.";
+    static constexpr const char* UnlockFailedText =
+        "Error: Unable to save unlocked chapters after saving player state.";
     static constexpr const char* NoFolderText = "Error: The save folder cannot be used, so nothing will be saved";
 
 private:

@@ -5,8 +5,7 @@ namespace Ossel {
 MusicCode MusicCode::Parse(std::string_view code)
 {
     MusicCode result;
-    if (code.size() < 4)
-        return result;
+    if (code.size() < 4) return result;
     result.Clip = std::string(code.substr(1, 3));
     result.TrackId = std::string(1, code[1]);
     result.StartSection = std::string(1, code[2] == '0' ? code[3] : code[2]);
@@ -20,12 +19,24 @@ MusicCode MusicCode::Parse(std::string_view code)
         result.Delay = delay;
     };
     switch (code[0]) {
-    case '1': play(false, true, true, false); break;
-    case '2': play(true, true, false, false); break;
-    case '3': play(true, true, true, true); break;
-    case '4': play(false, true, true, true); break;
-    case '5': play(false, false, true, true); break;
-    case '7': play(true, false, true, true); break;
+    case '1':
+        play(false, true, true, false);
+        break;
+    case '2':
+        play(true, true, false, false);
+        break;
+    case '3':
+        play(true, true, true, true);
+        break;
+    case '4':
+        play(false, true, true, true);
+        break;
+    case '5':
+        play(false, false, true, true);
+        break;
+    case '7':
+        play(true, false, true, true);
+        break;
     case '6':
         if (code[1] >= '0' && code[1] <= '3') {
             const int variant = code[1] - '0';
@@ -34,7 +45,8 @@ MusicCode MusicCode::Parse(std::string_view code)
             result.Delay = (variant & 2) != 0;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return result;
 }

@@ -16,8 +16,8 @@ struct MusicCode {
     enum class Action { Nothing, Play, Stop };
 
     Action Kind = Action::Nothing;
-    std::string Clip;      // c1 c2 c3: the section code that m_CurrentClip records
-    std::string TrackId;   // c1
+    std::string Clip;         // c1 c2 c3: the section code that m_CurrentClip records
+    std::string TrackId;      // c1
     std::string StartSection; // c2, or c3 when c2 is "0"
     std::string EndSection;   // c3
     bool Fade = false;

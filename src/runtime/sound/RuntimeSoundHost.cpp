@@ -19,7 +19,8 @@ namespace Ossel {
 
 namespace {
 
-Platform::DecodeResult Decode(const std::shared_ptr<const std::string>& bytes, const std::string& bundleName, int sampleRate)
+Platform::DecodeResult Decode(const std::shared_ptr<const std::string>& bytes, const std::string& bundleName,
+                              int sampleRate)
 {
     const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size());
     return Platform::DecodeAudioClip(data, bundleName, sampleRate);
@@ -35,8 +36,7 @@ Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, Runt
         done(nullptr);
         co_return;
     }
-    while (!request->Done)
-        co_await NextFrame{};
+    while (!request->Done) co_await NextFrame{};
     const auto bundle = request->Bundle;
     if (!bundle || bundle->Assets.empty() || !bundle->Assets.front()) {
         Platform::Log::Error("sound: [audio/{}] Fail to load AudioClip", bundleName);
@@ -49,15 +49,12 @@ Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, Runt
     if (decoding == RuntimeSoundHost::TrackDecoding::InFrame) {
         result = Decode(bytes, bundleName, sampleRate);
     } else {
-        auto worker = std::async(std::launch::async, [bytes, bundleName, sampleRate] {
-            return Decode(bytes, bundleName, sampleRate);
-        });
-        while (worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            co_await NextFrame{};
+        auto worker = std::async(std::launch::async,
+                                 [bytes, bundleName, sampleRate] { return Decode(bytes, bundleName, sampleRate); });
+        while (worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame{};
         result = worker.get();
     }
-    if (!result)
-        Platform::Log::Error("sound: {}", result.Error);
+    if (!result) Platform::Log::Error("sound: {}", result.Error);
     done(result.Clip);
 }
 
@@ -74,21 +71,18 @@ void RuntimeSoundHost::LoadAudioClip(const std::string& bundleName, int sampleRa
 
 void RuntimeSoundHost::SetTiming(bool running)
 {
-    if (auto* clock = TimeMaster::Existing())
-        clock->Timing = running;
+    if (auto* clock = TimeMaster::Existing()) clock->Timing = running;
 }
 
 void RuntimeSoundHost::ResetScreenEffectIntensity()
 {
-    if (auto* panels = IPanelHost::Current())
-        panels->SetScreenEffectIntensity(0);
+    if (auto* panels = IPanelHost::Current()) panels->SetScreenEffectIntensity(0);
 }
 
 void RuntimeSoundHost::SetStoryVariable(const std::string& key, bool value)
 {
     auto* driver = StateMaster::Existing();
-    if (driver != nullptr && driver->State() != nullptr)
-        driver->State()->Data().GlobalVariables[key] = value;
+    if (driver != nullptr && driver->State() != nullptr) driver->State()->Data().GlobalVariables[key] = value;
 }
 
 void RuntimeSoundHost::AttachStory(SoundMaster& sound)
@@ -96,8 +90,7 @@ void RuntimeSoundHost::AttachStory(SoundMaster& sound)
     m_BgmChanged.Disconnect();
     m_Control.Disconnect();
     auto* driver = StateMaster::Existing();
-    if (driver == nullptr)
-        return;
+    if (driver == nullptr) return;
     auto& story = driver->Story();
     m_BgmChanged = story.BgmChanged.Subscribe(
         [&sound](Larkspur::UserState&, const Larkspur::BgmChangedEventArgs& args) { sound.OnBGMChanged(args.BgmId); });
@@ -107,8 +100,7 @@ void RuntimeSoundHost::AttachStory(SoundMaster& sound)
 
 void RuntimeSoundHost::StopMusic(bool fade, bool delay)
 {
-    if (auto* sound = SoundMaster::Existing())
-        sound->StopBGM(fade, delay);
+    if (auto* sound = SoundMaster::Existing()) sound->StopBGM(fade, delay);
 }
 
 } // namespace Ossel

@@ -12,8 +12,8 @@
 #include "story/errors/StoryErrors.h"
 #include "story/storyboard/Trigger.h"
 #include "story/utility/Csv.h"
-#include "story/utility/Utf8Text.h"
 #include "story/utility/DebugLog.h"
+#include "story/utility/Utf8Text.h"
 
 namespace Ossel {
 
@@ -21,15 +21,9 @@ namespace {
 
 using Corvel::Utility::DebugLog;
 
-void Log(const std::string& message)
-{
-    DebugLog::Write(DebugLog::Level::Info, message);
-}
+void Log(const std::string& message) { DebugLog::Write(DebugLog::Level::Info, message); }
 
-void Warn(const std::string& message)
-{
-    DebugLog::Write(DebugLog::Level::Warning, message);
-}
+void Warn(const std::string& message) { DebugLog::Write(DebugLog::Level::Warning, message); }
 
 // Reads one audio table from the package as the plot scripts are read (UTF-8,
 // byte-order mark dropped); any failure is logged and gives an empty table,
@@ -44,7 +38,8 @@ Corvel::Utility::CsvPtr ReadTable(const SoundMaster::Services& services, const s
         const auto text = services.ReadPackageFile(path, error);
         if (!text)
             Warn("sound: cannot read " + path + ": " + error);
-        else if (!Corvel::Utility::Csv::TryParse(Corvel::Utility::Utf8Text::FromBytes(*text), Larkspur::Storyboard::SoundMap::EXPECTED_NCOL, table))
+        else if (!Corvel::Utility::Csv::TryParse(Corvel::Utility::Utf8Text::FromBytes(*text),
+                                                 Larkspur::Storyboard::SoundMap::EXPECTED_NCOL, table))
             Warn("sound: malformed CSV in " + path);
     }
     if (!table)
@@ -53,8 +48,7 @@ Corvel::Utility::CsvPtr ReadTable(const SoundMaster::Services& services, const s
     return table;
 }
 
-template <class Map>
-std::unique_ptr<Map> BuildMap(const SoundMaster::Services& services, const std::string& path)
+template <class Map> std::unique_ptr<Map> BuildMap(const SoundMaster::Services& services, const std::string& path)
 {
     try {
         return std::make_unique<Map>(ReadTable(services, path)->Slice());
@@ -70,20 +64,15 @@ std::unique_ptr<Map> BuildMap(const SoundMaster::Services& services, const std::
 SoundMaster::~SoundMaster()
 {
     *m_Alive = false;
-    for (auto& source : m_Sources)
-        source.Stop();
+    for (auto& source : m_Sources) source.Stop();
     e_source.Stop();
 }
 
-void SoundMaster::Configure(const Services& services)
-{
-    m_Services = services;
-}
+void SoundMaster::Configure(const Services& services) { m_Services = services; }
 
 void SoundMaster::Init()
 {
-    if (m_IsInit || m_Services.Engine == nullptr)
-        return;
+    if (m_IsInit || m_Services.Engine == nullptr) return;
     SingletonBase<SoundMaster>::Init();
     InitMap();
     m_Clips.clear();
@@ -95,8 +84,7 @@ void SoundMaster::Init()
     SetMusicVolume(1.0f);
     m_TaskQueue.clear();
     m_CurrentClip.clear();
-    if (m_Services.Host != nullptr)
-        m_Services.Host->AttachStory(*this);
+    if (m_Services.Host != nullptr) m_Services.Host->AttachStory(*this);
     EventHandler::Register(this, EventID::OnEndingAnimation);
     m_IsInit = true;
 }
@@ -110,8 +98,7 @@ void SoundMaster::InitMap()
 void SoundMaster::Update(float dt)
 {
     m_FrameDt = dt;
-    if (m_Services.Engine != nullptr)
-        m_Services.Engine->Pump(dt);
+    if (m_Services.Engine != nullptr) m_Services.Engine->Pump(dt);
     // Routines started during this update take their first full step in the
     // next one; a routine stopped meanwhile is only marked, since it may be
     // the one stepping right now.
@@ -125,11 +112,9 @@ void SoundMaster::Update(float dt)
                 } catch (const std::exception& e) {
                     Warn(std::string("sound: routine failed: ") + e.what());
                 }
-                if (finished)
-                    it->Id = 0;
+                if (finished) it->Id = 0;
             }
-            if (it == last)
-                break;
+            if (it == last) break;
         }
     }
     m_Routines.remove_if([](const RunningRoutine& r) { return r.Id == 0; });
@@ -137,8 +122,7 @@ void SoundMaster::Update(float dt)
 
 SoundMaster::RoutineHandle SoundMaster::StartRoutine(Routine routine)
 {
-    if (routine.Step(0.0f))
-        return 0;
+    if (routine.Step(0.0f)) return 0;
     const RoutineHandle id = m_NextRoutineId++;
     m_Routines.push_back(RunningRoutine{id, std::move(routine)});
     return id;
@@ -147,8 +131,7 @@ SoundMaster::RoutineHandle SoundMaster::StartRoutine(Routine routine)
 void SoundMaster::StopRoutine(RoutineHandle& handle)
 {
     for (auto& r : m_Routines) {
-        if (handle != 0 && r.Id == handle)
-            r.Id = 0;
+        if (handle != 0 && r.Id == handle) r.Id = 0;
     }
     handle = 0;
 }
@@ -169,7 +152,8 @@ void SoundMaster::HandleEvent(const EventData& resp)
             m_Services.Preferences->Save();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -184,15 +168,13 @@ void SoundMaster::OnBGMChanged(const std::string& bgmId)
         // Codes queued before the ending must not start music either.
         m_TaskQueue.clear();
         StopBGM(false, false);
-        if (m_Services.Host != nullptr)
-            m_Services.Host->ResetScreenEffectIntensity();
+        if (m_Services.Host != nullptr) m_Services.Host->ResetScreenEffectIntensity();
         Log("Music waiting for restart");
         return;
     }
     m_TaskQueue.push_back(bgmId);
     m_IsPlay = true;
-    if (!IsPlayRoutineRunning())
-        m_PlayRoutine = StartRoutine(PlayAudioSource());
+    if (!IsPlayRoutineRunning()) m_PlayRoutine = StartRoutine(PlayAudioSource());
 }
 
 void SoundMaster::OnControl(const std::string& controlId)
@@ -209,15 +191,11 @@ void SoundMaster::OnControl(const std::string& controlId)
         Warn("sound: control cue " + controlId + " failed: " + e.what());
         return;
     }
-    if (m_Services.Host != nullptr)
-        m_Services.Host->SetTiming(false);
+    if (m_Services.Host != nullptr) m_Services.Host->SetTiming(false);
     StartRoutine(TriggerAction(std::move(controllers)));
 }
 
-bool SoundMaster::IsPlayRoutineRunning() const
-{
-    return IsRunning(m_PlayRoutine);
-}
+bool SoundMaster::IsPlayRoutineRunning() const { return IsRunning(m_PlayRoutine); }
 
 Routine SoundMaster::PlayAudioSource()
 {
@@ -238,8 +216,7 @@ Routine SoundMaster::PlayAudioSource()
 
 void SoundMaster::EndTask(const std::string& why)
 {
-    if (!why.empty())
-        Log(why);
+    if (!why.empty()) Log(why);
     m_IsLoading = false;
 }
 
@@ -276,8 +253,7 @@ void SoundMaster::LoadClip(const std::string& id)
     m_Services.Host->LoadAudioClip(
         trackName, m_Services.Engine->SampleRate(),
         [this, alive, id, track = code.TrackId](std::shared_ptr<const Platform::AudioClip> clip) {
-            if (alive.expired())
-                return;
+            if (alive.expired()) return;
             if (!clip) {
                 EndTask("Fail to load AudioClip");
                 return;
@@ -296,9 +272,15 @@ void SoundMaster::PlayClip(const std::string& id)
     const MusicCode code = MusicCode::Parse(id);
     try {
         switch (code.Kind) {
-        case MusicCode::Action::Play: PlayBGM(code.Clip, code.Fade, code.Loop, code.Skip, code.Delay); break;
-        case MusicCode::Action::Stop: StopBGM(code.Fade, code.Delay); break;
-        case MusicCode::Action::Nothing: EndTask("sound: music code " + id + " does nothing"); break;
+        case MusicCode::Action::Play:
+            PlayBGM(code.Clip, code.Fade, code.Loop, code.Skip, code.Delay);
+            break;
+        case MusicCode::Action::Stop:
+            StopBGM(code.Fade, code.Delay);
+            break;
+        case MusicCode::Action::Nothing:
+            EndTask("sound: music code " + id + " does nothing");
+            break;
         }
     } catch (const Larkspur::StoryError& e) {
         EndTask(e.what());
@@ -309,16 +291,14 @@ void SoundMaster::PlayBGM(const std::string& mode, bool fade, bool loop, bool sk
 {
     const MusicCode code = MusicCode::Parse("1" + mode);
     const auto found = m_Clips.find(code.TrackId);
-    if (found == m_Clips.end() || !found->second)
-        throw Larkspur::InvalidOperationError("Fail to load AudioClip");
+    if (found == m_Clips.end() || !found->second) throw Larkspur::InvalidOperationError("Fail to load AudioClip");
     const std::shared_ptr<const Platform::AudioClip> nextClip = found->second;
 
     const auto start = m_SoundMap->Get(code.TrackId, code.StartSection);
     const auto end = m_SoundMap->Get(code.TrackId, code.EndSection);
     const float startPoint = std::max(0.0f, start.StartTime);
     const float endPoint = std::min(end.EndTime, static_cast<float>(nextClip->Length()));
-    if (startPoint >= endPoint)
-        throw Larkspur::InvalidOperationError("StartTime >= StopTime");
+    if (startPoint >= endPoint) throw Larkspur::InvalidOperationError("StartTime >= StopTime");
     // Only now: a failed code must leave the running loop on its own clip.
     g_clip = nextClip;
 
@@ -339,8 +319,7 @@ void SoundMaster::StandardFadeMusic(const std::string& mode, bool skip, float st
         const auto clip = m_Source.Clip();
         const int rate = clip ? clip->Frequency() : m_Services.Engine->SampleRate();
         m_StartTime = static_cast<double>(position) / rate;
-        if (startPoint > m_StartTime && !skip)
-            m_EndTime = startPoint;
+        if (startPoint > m_StartTime && !skip) m_EndTime = startPoint;
         m_Source.Stop();
         m_NextEventTime = DspTime();
         SchedulePass(m_StartTime, m_EndTime);
@@ -380,8 +359,7 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
         m_Loop = false;
         m_SectionPending = false;
         if (!nextClip) {
-            while (m_Source.IsPlaying())
-                co_await NextFrame{};
+            while (m_Source.IsPlaying()) co_await NextFrame{};
             FinishStop();
             co_return;
         }
@@ -391,8 +369,7 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
         SetAudioSchedule(startPoint, endPoint);
         m_Loop = loop;
         const Platform::AudioSource next = m_Source;
-        while (!(SoundingSource() == next))
-            co_await NextFrame{};
+        while (!(SoundingSource() == next)) co_await NextFrame{};
         m_CurrentClip = clipId;
         m_IsLoading = false;
         co_return;
@@ -400,8 +377,7 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
     if (delay) {
         const double wait = std::max(0.0, m_EndTime - SoundingSource().Time() - fadeTime);
         Log("Time until delayed fade" + std::to_string(wait));
-        if (wait > 0.0)
-            co_await WaitSeconds{static_cast<float>(wait)};
+        if (wait > 0.0) co_await WaitSeconds{static_cast<float>(wait)};
     }
 
     float elapsed = 0.0f;
@@ -464,8 +440,7 @@ void SoundMaster::SetAudioSchedule(double startTime, double endTime)
 
 void SoundMaster::SchedulePass(double startTime, double endTime)
 {
-    if (!g_clip)
-        return;
+    if (!g_clip) return;
     // A schedule that fell behind (the frame loop stalled) starts now rather
     // than with a pass cut short by the lag.
     m_NextEventTime = std::max(m_NextEventTime, DspTime());
@@ -487,39 +462,33 @@ void SoundMaster::RunFadeCompleteCallbacks()
 {
     // Outside any engine hold: a callback may take its time without the
     // device waiting on it.
-    if (!m_CallbacksDue)
-        return;
+    if (!m_CallbacksDue) return;
     m_CallbacksDue = false;
     auto callbacks = std::move(FadeCompleteCallback);
     FadeCompleteCallback.clear();
     for (auto& callback : callbacks) {
-        if (callback)
-            callback();
+        if (callback) callback();
     }
 }
 
 Routine SoundMaster::TriggerAction(std::vector<Larkspur::Storyboard::BGMController> triggers)
 {
-    if (m_Services.Host != nullptr)
-        m_Services.Host->SetStoryVariable("3", true);
+    if (m_Services.Host != nullptr) m_Services.Host->SetStoryVariable("3", true);
     if (!triggers.empty()) {
-        while (m_CurrentClip != triggers.front().ClipID)
-            co_await NextFrame{};
+        while (m_CurrentClip != triggers.front().ClipID) co_await NextFrame{};
     }
     std::size_t next = 0;
     for (;;) {
         if (next == triggers.size()) {
             co_await WaitSeconds{kCueHoldAfterLast};
             Log("StartTiming");
-            if (m_Services.Host != nullptr)
-                m_Services.Host->SetTiming(true);
+            if (m_Services.Host != nullptr) m_Services.Host->SetTiming(true);
             co_return;
         }
         const auto& controller = triggers[next];
         if (controller.TriggerTime <= SoundingSource().Time()) {
-            const auto* special = controller.Trigger
-                                      ? controller.Trigger->As<Larkspur::Storyboard::SpecialEventTrigger>()
-                                      : nullptr;
+            const auto* special =
+                controller.Trigger ? controller.Trigger->As<Larkspur::Storyboard::SpecialEventTrigger>() : nullptr;
             if (special != nullptr)
                 OnSpecialEvent(SoundCueEventArgs{special->SpecialEvent});
             else
@@ -530,22 +499,17 @@ Routine SoundMaster::TriggerAction(std::vector<Larkspur::Storyboard::BGMControll
     }
 }
 
-void SoundMaster::OnSpecialEvent(const SoundCueEventArgs& e)
-{
-    SpecialEvent.Raise(*this, e);
-}
+void SoundMaster::OnSpecialEvent(const SoundCueEventArgs& e) { SpecialEvent.Raise(*this, e); }
 
 void SoundMaster::PlayEffect(std::shared_ptr<const Platform::AudioClip> clip)
 {
-    if (m_SoundON && clip)
-        e_source.PlayOneShot(std::move(clip));
+    if (m_SoundON && clip) e_source.PlayOneShot(std::move(clip));
 }
 
 std::shared_ptr<const Platform::AudioClip> SoundMaster::EffectClip(const std::string& resourcePath)
 {
     const auto cached = m_Effects.find(resourcePath);
-    if (cached != m_Effects.end())
-        return cached->second;
+    if (cached != m_Effects.end()) return cached->second;
     std::shared_ptr<const Platform::AudioClip> clip;
     if (m_Services.ReadPackageFile && m_Services.Engine != nullptr) {
         std::string reasons;
@@ -564,8 +528,7 @@ std::shared_ptr<const Platform::AudioClip> SoundMaster::EffectClip(const std::st
             }
             reasons += " " + result.Error;
         }
-        if (!clip)
-            Warn("sound: effect " + resourcePath + " unavailable:" + reasons);
+        if (!clip) Warn("sound: effect " + resourcePath + " unavailable:" + reasons);
     }
     m_Effects[resourcePath] = clip;
     return clip;
@@ -574,31 +537,22 @@ std::shared_ptr<const Platform::AudioClip> SoundMaster::EffectClip(const std::st
 void SoundMaster::SetMusicVolume(float volume)
 {
     m_MusicVolume = volume >= 0.0f ? std::min(volume, 1.0f) : 0.0f;
-    for (auto& source : m_Sources)
-        source.SetVolume(m_MusicVolume);
+    for (auto& source : m_Sources) source.SetVolume(m_MusicVolume);
 }
 
 void SoundMaster::Stop()
 {
-    for (auto& source : m_Sources)
-        source.Stop();
+    for (auto& source : m_Sources) source.Stop();
 }
 
-bool SoundMaster::IsPlaying() const
-{
-    return m_Source.IsPlaying();
-}
+bool SoundMaster::IsPlaying() const { return m_Source.IsPlaying(); }
 
-float SoundMaster::CurrentLeft() const
-{
-    return static_cast<float>(m_EndTime - SoundingSource().Time());
-}
+float SoundMaster::CurrentLeft() const { return static_cast<float>(m_EndTime - SoundingSource().Time()); }
 
 int SoundMaster::SourceIndex(const Platform::AudioSource& source) const
 {
     for (int i = 0; i < 2; ++i) {
-        if (m_Sources[i] == source && source.Valid())
-            return i;
+        if (m_Sources[i] == source && source.Valid()) return i;
     }
     return -1;
 }
@@ -606,8 +560,7 @@ int SoundMaster::SourceIndex(const Platform::AudioSource& source) const
 void SoundMaster::CancelPendingPass()
 {
     const int index = SourceIndex(m_Source);
-    if (index < 0 || !m_Source.CancelIfPending())
-        return;
+    if (index < 0 || !m_Source.CancelIfPending()) return;
     m_NextEventTime = m_PassStart[index];
     m_Source = m_Sources[1 - index];
     flip = index;
@@ -622,9 +575,6 @@ const Platform::AudioSource& SoundMaster::SoundingSource() const
     return m_Source;
 }
 
-double SoundMaster::DspTime() const
-{
-    return m_Services.Engine != nullptr ? m_Services.Engine->DspTime() : 0.0;
-}
+double SoundMaster::DspTime() const { return m_Services.Engine != nullptr ? m_Services.Engine->DspTime() : 0.0; }
 
 } // namespace Ossel

@@ -155,8 +155,8 @@ public:
 
 private:
     Routine PlayAudioSource();
-    Routine FadeMusic(std::string clipId, std::shared_ptr<const Platform::AudioClip> nextClip, float fadeTime, bool loop,
-                      float startPoint, float endPoint, bool delay);
+    Routine FadeMusic(std::string clipId, std::shared_ptr<const Platform::AudioClip> nextClip, float fadeTime,
+                      bool loop, float startPoint, float endPoint, bool delay);
     Routine TriggerAction(std::vector<Larkspur::Storyboard::BGMController> triggers);
 
     using RoutineHandle = std::uint64_t;
@@ -200,7 +200,7 @@ private:
     std::shared_ptr<const Platform::AudioClip> g_clip;
     double m_StartTime = 0.0; // seconds of the track; double so a cut mid-section stays sample-exact
     double m_EndTime = 0.0;
-    bool m_Loop = true;          // the current section repeats
+    bool m_Loop = true;            // the current section repeats
     bool m_SectionPending = false; // a non-looping section still has its one pass to go
     double m_NextEventTime = 0.0;
     bool m_CallbacksDue = false; // a pass was scheduled since FadeCompleteCallback last ran

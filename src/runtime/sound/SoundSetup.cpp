@@ -30,8 +30,7 @@ SoundMaster::Services MakeServices(Platform::AudioEngine& engine)
             return std::nullopt;
         }
         std::string text;
-        if (!package->TryRead(path, text, error))
-            return std::nullopt;
+        if (!package->TryRead(path, text, error)) return std::nullopt;
         return text;
     };
     return services;
@@ -42,8 +41,7 @@ SoundMaster::Services MakeServices(Platform::AudioEngine& engine)
 void InstallSoundManager(Platform::AudioEngine& engine, RuntimeSoundHost::TrackDecoding decoding)
 {
     Host().SetDecoding(decoding);
-    if (auto* sound = SoundMaster::Instance())
-        sound->Configure(MakeServices(engine));
+    if (auto* sound = SoundMaster::Instance()) sound->Configure(MakeServices(engine));
     auto& hooks = ManagerHooks::Get();
     hooks.Sound = &Host();
     hooks.InitSound = [&engine] {
@@ -65,8 +63,7 @@ void RemoveSoundManager()
     SoundMaster::Relaunch();
     auto& hooks = ManagerHooks::Get();
     hooks.InitSound = {};
-    if (hooks.Sound == &Host())
-        hooks.Sound = nullptr;
+    if (hooks.Sound == &Host()) hooks.Sound = nullptr;
 }
 
 } // namespace Ossel

@@ -10,9 +10,9 @@
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/save/SaveLoadGame.h"
-#include "story/errors/StoryErrors.h"
 #include "runtime/time/LocalTime.h"
 #include "runtime/time/TimeMaster.h"
+#include "story/errors/StoryErrors.h"
 #include "story/utility/ChronoTaskExecutor.h"
 
 #include <algorithm>
@@ -60,8 +60,7 @@ void ShowPanel(const char* name, const std::any& param = {})
     }
 }
 
-template <class Screen>
-Screen* FindScreen(const char* name)
+template <class Screen> Screen* FindScreen(const char* name)
 {
     auto* panels = IPanelHost::Current();
     return panels == nullptr ? nullptr : dynamic_cast<Screen*>(panels->FindPanel(name));

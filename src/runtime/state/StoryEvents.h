@@ -22,8 +22,7 @@ namespace Ossel {
 
 class StoryEvents {
 public:
-    template <typename TArgs>
-    using Relayed = Larkspur::Event<Larkspur::UserState, TArgs>;
+    template <typename TArgs> using Relayed = Larkspur::Event<Larkspur::UserState, TArgs>;
 
     StoryEvents() = default;
     StoryEvents(const StoryEvents&) = delete;

@@ -28,7 +28,8 @@ DateTime ToLocalDateTime(Platform::WallTime time)
 Platform::WallTime FromLocalDateTime(DateTime time)
 {
     const std::int64_t ticks = time.Ticks() - kUnixEpochTicks;
-    const std::int64_t whole = ticks >= 0 ? ticks / kTicksPerSecond : -((-ticks + kTicksPerSecond - 1) / kTicksPerSecond);
+    const std::int64_t whole =
+        ticks >= 0 ? ticks / kTicksPerSecond : -((-ticks + kTicksPerSecond - 1) / kTicksPerSecond);
     // The calendar fields of the local time, handed to mktime.
     const std::time_t asUtc = static_cast<std::time_t>(whole);
     std::tm fields{};
@@ -41,7 +42,8 @@ Platform::WallTime FromLocalDateTime(DateTime time)
     const double seconds = static_cast<double>(local);
     if (seconds >= Seconds(Platform::WallTime::max().time_since_epoch()).count() - 1) return Platform::WallTime::max();
     if (seconds <= Seconds(Platform::WallTime::min().time_since_epoch()).count() + 1) return Platform::WallTime::min();
-    return Platform::WallTime(std::chrono::duration_cast<Platform::WallTime::duration>(std::chrono::seconds(local) + rest));
+    return Platform::WallTime(
+        std::chrono::duration_cast<Platform::WallTime::duration>(std::chrono::seconds(local) + rest));
 }
 
 DateTime LocalNow(const Platform::IWallClock& clock) { return ToLocalDateTime(clock.Now()); }

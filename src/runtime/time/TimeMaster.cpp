@@ -140,8 +140,9 @@ void TimeMaster::Init()
         if (auto mark = StoredMark(prefs)) {
             const TimeSpan away = now - *mark;
             if (away < TimeSpan::Zero()) {
-                Platform::Log::Warning("clock: the wall clock is behind the time last seen by {} s; no time away counted",
-                                       -away.TotalSeconds());
+                Platform::Log::Warning(
+                    "clock: the wall clock is behind the time last seen by {} s; no time away counted",
+                    -away.TotalSeconds());
                 m_WallSeen = *mark;
             } else if (away > kLongestTimer - Timer) {
                 Platform::Log::Error("clock: {} s away is out of range; no time away counted", away.TotalSeconds());

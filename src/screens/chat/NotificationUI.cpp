@@ -32,9 +32,10 @@ void NotificationUI::HandleEvent(const EventData& resp)
 void NotificationUI::ShowBanner(const std::string& text, const std::string& time)
 {
     auto* panels = UIMaster::Instance();
-    auto* made = panels != nullptr ? panels->InstantiateTemplate(
-                                         std::string(PathConfig::UIPath) + UINameConfig::PushMessageUI, Object())
-                                   : nullptr;
+    auto* made =
+        panels != nullptr
+            ? panels->InstantiateTemplate(std::string(PathConfig::UIPath) + UINameConfig::PushMessageUI, Object())
+            : nullptr;
     if (made == nullptr) {
         return;
     }

@@ -57,8 +57,7 @@ std::vector<Option*> BuildOptions(Platform::GameObject& panel, const std::string
 }
 
 // Destroys the options' objects in list order and forgets them.
-template <class Option>
-void DestroyOptions(std::vector<Option*>& options)
+template <class Option> void DestroyOptions(std::vector<Option*>& options)
 {
     for (auto* option : options) {
         if (option != nullptr && !option->IsDestroyed()) {

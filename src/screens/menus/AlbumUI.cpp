@@ -33,22 +33,32 @@ Platform::Button* ButtonOf(Platform::GameObject* object)
 const char* AlbumUI::TitleFor(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::Japanese: return "ア ル バ ム";
-    case SystemLanguage::ChineseSimplified: return "相  册";
-    case SystemLanguage::ChineseTraditional: return "相  簿";
-    default: return "A L B U M";
+    case SystemLanguage::Japanese:
+        return "ア ル バ ム";
+    case SystemLanguage::ChineseSimplified:
+        return "相  册";
+    case SystemLanguage::ChineseTraditional:
+        return "相  簿";
+    default:
+        return "A L B U M";
     }
 }
 
 const char* AlbumUI::TeaserFor(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::French: return "Brannoc et Sillo reviendront…";
-    case SystemLanguage::German: return "Brannoc und Sillo kommen wieder…";
-    case SystemLanguage::Japanese: return "ブラノックとシロはまた帰ってくる…";
-    case SystemLanguage::ChineseSimplified: return "布兰诺克和希洛还会回来的⋯⋯";
-    case SystemLanguage::ChineseTraditional: return "布蘭諾克和希洛還會回來的⋯⋯";
-    default: return "Brannoc and Sillo will be back...";
+    case SystemLanguage::French:
+        return "Brannoc et Sillo reviendront…";
+    case SystemLanguage::German:
+        return "Brannoc und Sillo kommen wieder…";
+    case SystemLanguage::Japanese:
+        return "ブラノックとシロはまた帰ってくる…";
+    case SystemLanguage::ChineseSimplified:
+        return "布兰诺克和希洛还会回来的⋯⋯";
+    case SystemLanguage::ChineseTraditional:
+        return "布蘭諾克和希洛還會回來的⋯⋯";
+    default:
+        return "Brannoc and Sillo will be back...";
     }
 }
 

@@ -17,20 +17,11 @@ void BlackScreenUI::OnAwake()
     }
 }
 
-void BlackScreenUI::OnShow(const std::any&)
-{
-    m_UIDissolve->SetRange(0.0f);
-}
+void BlackScreenUI::OnShow(const std::any&) { m_UIDissolve->SetRange(0.0f); }
 
-void BlackScreenUI::OnEnable()
-{
-    EventHandler::Register(this, EventID::OnDissolveOutBlackScreen);
-}
+void BlackScreenUI::OnEnable() { EventHandler::Register(this, EventID::OnDissolveOutBlackScreen); }
 
-void BlackScreenUI::OnDisable()
-{
-    EventHandler::Remove(this);
-}
+void BlackScreenUI::OnDisable() { EventHandler::Remove(this); }
 
 void BlackScreenUI::HandleEvent(const EventData& resp)
 {

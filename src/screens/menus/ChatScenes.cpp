@@ -12,8 +12,8 @@ namespace Ossel {
 
 namespace {
 constexpr const char* kClassicPanels[] = {
-    UINameConfig::ScrollerPanel, UINameConfig::HeaderPanel,   UINameConfig::ChoicePanel,
-    UINameConfig::SettingsPanel, UINameConfig::LanguagePanel, UINameConfig::InputPanel,
+    UINameConfig::ScrollerPanel,   UINameConfig::HeaderPanel,       UINameConfig::ChoicePanel,
+    UINameConfig::SettingsPanel,   UINameConfig::LanguagePanel,     UINameConfig::InputPanel,
     UINameConfig::TransitionPanel, UINameConfig::NotificationPanel,
 };
 constexpr const char* kFancyPanels[] = {
@@ -73,16 +73,14 @@ void ChatScenes::Enter(Platform::World& world)
         if (auto* achievements = ManagerHooks::Get().Achievements) {
             achievements->ReportAC1();
         }
-        world.Scenes().LoadSceneAsync(Fancy, [](const Platform::SceneLoadRequest& request) {
-            OpenPanels(FancyPanels(), true, request);
-        });
+        world.Scenes().LoadSceneAsync(
+            Fancy, [](const Platform::SceneLoadRequest& request) { OpenPanels(FancyPanels(), true, request); });
         return;
     }
     prefs.SetInt("endchapter", 0);
     prefs.Save();
-    world.Scenes().LoadSceneAsync(Classic, [](const Platform::SceneLoadRequest& request) {
-        OpenPanels(ClassicPanels(), false, request);
-    });
+    world.Scenes().LoadSceneAsync(
+        Classic, [](const Platform::SceneLoadRequest& request) { OpenPanels(ClassicPanels(), false, request); });
 }
 
 std::span<const char* const> ChatScenes::ClassicPanels() { return kClassicPanels; }

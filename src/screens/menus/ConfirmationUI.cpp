@@ -35,29 +35,19 @@ void HideHelp()
 const ConfirmationUI::Texts& ConfirmationUI::TextsFor(SystemLanguage language)
 {
     static const Texts english{"Restart from the beginning? \nNon-persistent progress will be lost.",
-                               "Delete ALL your game data? \nThis cannot be undone.",
-                               "Yes",
-                               "Hold up!"};
+                               "Delete ALL your game data? \nThis cannot be undone.", "Yes", "Hold up!"};
     static const Texts french{"Recommencer du début ? \nToute progression non-persistante sera perdue.",
-                              "Supprimer TOUTES les données ? \nCela ne peut pas être annulé.",
-                              "Oui",
-                              "Un instant!"};
+                              "Supprimer TOUTES les données ? \nCela ne peut pas être annulé.", "Oui", "Un instant!"};
     static const Texts german{"Vom Anfang neu beginnen? \n Nicht gespeicherte Daten werden verloren gehen.",
-                              "ALLE Spieldaten löschen? \n Dies kann nicht rückgängig gemacht werden.",
-                              "Ja",
+                              "ALLE Spieldaten löschen? \n Dies kann nicht rückgängig gemacht werden.", "Ja",
                               "Warte mal!"};
     static const Texts japanese{"最初から始めますか？\n　継続されない情報は失われます。",
-                                "全てのゲームデータを削除しますか？\n一度行われると元に戻すことはできません。",
-                                "はい",
+                                "全てのゲームデータを削除しますか？\n一度行われると元に戻すことはできません。", "はい",
                                 "待った！"};
     static const Texts simplified{"要重新开始游戏吗？\n非永久的进度将会遗失。",
-                                  "要删除所有的游戏数据吗？\n该操作不可逆转。",
-                                  "没错",
-                                  "等等！"};
+                                  "要删除所有的游戏数据吗？\n该操作不可逆转。", "没错", "等等！"};
     static const Texts traditional{"要重新開始遊戲嗎？\n非永久的進度將會遺失。",
-                                   "要刪除所有的遊戲資料嗎？\n該操作不可逆轉。",
-                                   "沒錯",
-                                   "等等！"};
+                                   "要刪除所有的遊戲資料嗎？\n該操作不可逆轉。", "沒錯", "等等！"};
     return PerLanguage(language, english, french, german, japanese, simplified, traditional);
 }
 

@@ -58,10 +58,7 @@ const std::vector<const char*>& CutsceneUI::FancyPanels()
     return panels;
 }
 
-void CutsceneUI::SetVibrator(Platform::IVibrator* vibrator)
-{
-    g_Vibrator = vibrator;
-}
+void CutsceneUI::SetVibrator(Platform::IVibrator* vibrator) { g_Vibrator = vibrator; }
 
 void CutsceneUI::OnAwake()
 {
@@ -100,15 +97,9 @@ void CutsceneUI::OnAwake()
     }
 }
 
-void CutsceneUI::OnEnable()
-{
-    EventHandler::Register(this, EventID::OnTransferRune);
-}
+void CutsceneUI::OnEnable() { EventHandler::Register(this, EventID::OnTransferRune); }
 
-void CutsceneUI::OnDisable()
-{
-    EventHandler::Remove(this);
-}
+void CutsceneUI::OnDisable() { EventHandler::Remove(this); }
 
 void CutsceneUI::OnShow(const std::any&)
 {
@@ -257,10 +248,7 @@ void CutsceneUI::AddMoveAction(const FloatingRuneUI* rune, MoveOperation operati
     m_MoveAction[rune] = std::move(operation);
 }
 
-void CutsceneUI::RemoveMoveAction(const FloatingRuneUI* rune)
-{
-    m_MoveAction.erase(rune);
-}
+void CutsceneUI::RemoveMoveAction(const FloatingRuneUI* rune) { m_MoveAction.erase(rune); }
 
 void CutsceneUI::OnAnimationStart()
 {

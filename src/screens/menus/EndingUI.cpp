@@ -14,12 +14,18 @@ namespace Ossel {
 const char* EndingUI::TextFor(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::French: return "Tu n'as plus jamais reçu de messages…";
-    case SystemLanguage::German: return "Du hast nie wieder eine Nachricht erhalten...";
-    case SystemLanguage::Japanese: return "永遠にメッセージを\n受け取る事はないだろう…";
-    case SystemLanguage::ChineseSimplified: return "「之后你就再也没收到任何讯息了⋯⋯」";
-    case SystemLanguage::ChineseTraditional: return "「之後你就再也沒收到任何訊息了⋯⋯」";
-    default: return "You never receive a message ever again...";
+    case SystemLanguage::French:
+        return "Tu n'as plus jamais reçu de messages…";
+    case SystemLanguage::German:
+        return "Du hast nie wieder eine Nachricht erhalten...";
+    case SystemLanguage::Japanese:
+        return "永遠にメッセージを\n受け取る事はないだろう…";
+    case SystemLanguage::ChineseSimplified:
+        return "「之后你就再也没收到任何讯息了⋯⋯」";
+    case SystemLanguage::ChineseTraditional:
+        return "「之後你就再也沒收到任何訊息了⋯⋯」";
+    default:
+        return "You never receive a message ever again...";
     }
 }
 

@@ -29,12 +29,18 @@ float Lerp(float from, float to, float t) { return from + (to - from) * std::cla
 const char* EnlargeCGUI::HintFor(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::French: return "Appuyez deux fois pour zoomer";
-    case SystemLanguage::German: return "Doppelt antippen zum Zoomen";
-    case SystemLanguage::Japanese: return "ダブルタップで拡大";
-    case SystemLanguage::ChineseSimplified: return "双击屏幕放大";
-    case SystemLanguage::ChineseTraditional: return "雙擊螢幕放大";
-    default: return "Double Tap to Zoom";
+    case SystemLanguage::French:
+        return "Appuyez deux fois pour zoomer";
+    case SystemLanguage::German:
+        return "Doppelt antippen zum Zoomen";
+    case SystemLanguage::Japanese:
+        return "ダブルタップで拡大";
+    case SystemLanguage::ChineseSimplified:
+        return "双击屏幕放大";
+    case SystemLanguage::ChineseTraditional:
+        return "雙擊螢幕放大";
+    default:
+        return "Double Tap to Zoom";
     }
 }
 
@@ -216,9 +222,8 @@ Platform::Routine EnlargeCGUI::LinearZoom(float target, float duration)
 
 bool EnlargeCGUI::LocalPoint(const Platform::PointerEventData& data, Platform::Vector2& point) const
 {
-    return m_ImageRect != nullptr &&
-           Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*m_ImageRect, data.position,
-                                                                             data.pressEventCamera, point);
+    return m_ImageRect != nullptr && Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                                         *m_ImageRect, data.position, data.pressEventCamera, point);
 }
 
 Platform::Vector2 EnlargeCGUI::Rotated(Platform::Vector2 point) const

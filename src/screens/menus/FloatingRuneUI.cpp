@@ -56,10 +56,7 @@ void FloatingRuneUI::Start()
     }
 }
 
-void FloatingRuneUI::StartMove(std::function<void()> done)
-{
-    StartRoutine(Move(std::move(done)));
-}
+void FloatingRuneUI::StartMove(std::function<void()> done) { StartRoutine(Move(std::move(done))); }
 
 Platform::Routine FloatingRuneUI::Move(std::function<void()> done)
 {

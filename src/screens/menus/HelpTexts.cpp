@@ -76,12 +76,15 @@ constexpr Column kEnglish{
     "Bookmarks",
     "The bookmarks menu lets you jump to specified locations in the story.",
     "Jumping",
-    "To jump to a point in the story, tap twice on that point in the list. Please note: you can only jump to points you "
+    "To jump to a point in the story, tap twice on that point in the list. Please note: you can only jump to points "
+    "you "
     "have previously seen.",
     "Need anything else?",
-    "The bottom of the Settings menu contains links to our website and social media pages. Feel free to reach out to us!",
+    "The bottom of the Settings menu contains links to our website and social media pages. Feel free to reach out to "
+    "us!",
     "My game is stuck!!",
-    "In the unlikely situation the game is stuck, or you just want to start over from scratch, use the buttons below to "
+    "In the unlikely situation the game is stuck, or you just want to start over from scratch, use the buttons below "
+    "to "
     "recover your game. Note: Please use the Force Next Message button cautiously. (Also please let us know about any "
     "bugs T_T)",
     "RESTART FROM BEGINNING",
@@ -164,7 +167,8 @@ constexpr Column kGerman{
     "<size=45>Unten im Einstellungsmenü findest du Links zu unserer Webseite und unseren sozialen Netzwerken. Melde "
     "dich gern!</size>",
     "<b>Mein Spiel hängt!!</b>",
-    "<size=45>Falls das Spiel einmal hängt oder du ganz von vorn beginnen willst, helfen dir die Tasten unten. Hinweis: "
+    "<size=45>Falls das Spiel einmal hängt oder du ganz von vorn beginnen willst, helfen dir die Tasten unten. "
+    "Hinweis: "
     "Nutze die Taste Nächste Nachricht anzeigen mit Vorsicht. (Und sag uns bitte Bescheid, wenn du Fehler findest "
     "T_T)</size>",
     "NEUANFANG",
@@ -204,7 +208,8 @@ constexpr Column kJapanese{
     "<b>その他のお問い合わせ</b>",
     "<size=45>設定メニューの下部に、公式サイトとSNSへのリンクがあります。お気軽にご連絡ください！</size>",
     "<b>ゲームが進まない！！</b>",
-    "<size=45>万が一ゲームが進まなくなったときや、最初からやり直したいときは、下のボタンでゲームを復旧できます。注意：「"
+    "<size=45>"
+    "万が一ゲームが進まなくなったときや、最初からやり直したいときは、下のボタンでゲームを復旧できます。注意：「"
     "次のメッセージへ」ボタンは慎重にお使いください。（不具合があればお知らせください T_T）</size>",
     "最初から再開",
     "ユーザーデータ全削除",
@@ -241,7 +246,8 @@ constexpr Column kSimplified{
     "<b>还需要什么吗？</b>",
     "设定菜单底部有我们网站和社交媒体的链接。欢迎联系我们！",
     "<b>游戏卡住了！！</b>",
-    "万一游戏卡住，或者你想从头再来，请使用下面的按钮恢复游戏。注意：请谨慎使用“快进至下一条”按钮。（发现错误也请告诉我们 "
+    "万一游戏卡住，或者你想从头再来，请使用下面的按钮恢复游戏。注意：请谨慎使用“快进至下一条”按钮。（发现错误也请告诉我"
+    "们 "
     "T_T）",
     "重新开始游戏",
     "删除所有游戏数据",
@@ -278,7 +284,8 @@ constexpr Column kTraditional{
     "<b>還需要什麼嗎？</b>",
     "設定選單底部有我們網站和社群媒體的連結。歡迎聯絡我們！",
     "<b>遊戲卡住了！！</b>",
-    "萬一遊戲卡住，或者你想從頭再來，請使用下面的按鈕恢復遊戲。注意：請謹慎使用「快進至下一條」按鈕。（發現錯誤也請告訴我們 "
+    "萬一遊戲卡住，或者你想從頭再來，請使用下面的按鈕恢復遊戲。注意：請謹慎使用「快進至下一條」按鈕。（發現錯誤也請告訴"
+    "我們 "
     "T_T）",
     "重新開始遊戲",
     "刪除所有遊戲數據",
@@ -318,7 +325,8 @@ const HelpButtonLabels& HelpButtonLabelsFor(SystemLanguage language)
     static const HelpButtonLabels german{{kGerman[30], 400}, {kGerman[31], 500}, {kGerman[32], 900}};
     static const HelpButtonLabels japanese{{kJapanese[30], 400}, {kJapanese[31], 500}, {kJapanese[32], 500}};
     static const HelpButtonLabels simplified{{kSimplified[30], 400}, {kSimplified[31], 500}, {kSimplified[32], 500}};
-    static const HelpButtonLabels traditional{{kTraditional[30], 400}, {kTraditional[31], 500}, {kTraditional[32], 500}};
+    static const HelpButtonLabels traditional{
+        {kTraditional[30], 400}, {kTraditional[31], 500}, {kTraditional[32], 500}};
     return PerLanguage(language, english, french, german, japanese, simplified, traditional);
 }
 

@@ -21,24 +21,36 @@ constexpr const char* kLogos[] = {"Logo_EN", "Logo_FR", "Logo_GER", "Logo_JP", "
 const char* MainUI::TapTextFor(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::French: return "A P P U Y E R\nP O U R\nC O M M E N C E R";
-    case SystemLanguage::German: return "T I P P E N   Z U M   B E G I N N E N";
-    case SystemLanguage::Japanese: return "再開するにはタップ";
-    case SystemLanguage::ChineseSimplified: return "触摸屏幕以开始游戏";
-    case SystemLanguage::ChineseTraditional: return "觸碰螢幕以開始遊戲";
-    default: return "T A P   T O   B E G I N";
+    case SystemLanguage::French:
+        return "A P P U Y E R\nP O U R\nC O M M E N C E R";
+    case SystemLanguage::German:
+        return "T I P P E N   Z U M   B E G I N N E N";
+    case SystemLanguage::Japanese:
+        return "再開するにはタップ";
+    case SystemLanguage::ChineseSimplified:
+        return "触摸屏幕以开始游戏";
+    case SystemLanguage::ChineseTraditional:
+        return "觸碰螢幕以開始遊戲";
+    default:
+        return "T A P   T O   B E G I N";
     }
 }
 
 const char* MainUI::LogoFor(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::French: return "Logo_FR";
-    case SystemLanguage::German: return "Logo_GER";
-    case SystemLanguage::Japanese: return "Logo_JP";
-    case SystemLanguage::ChineseSimplified: return "Logo_CHS";
-    case SystemLanguage::ChineseTraditional: return "Logo_CHT";
-    default: return "Logo_EN";
+    case SystemLanguage::French:
+        return "Logo_FR";
+    case SystemLanguage::German:
+        return "Logo_GER";
+    case SystemLanguage::Japanese:
+        return "Logo_JP";
+    case SystemLanguage::ChineseSimplified:
+        return "Logo_CHS";
+    case SystemLanguage::ChineseTraditional:
+        return "Logo_CHT";
+    default:
+        return "Logo_EN";
     }
 }
 

@@ -26,7 +26,8 @@ NotificationConfirmPanel::Texts NotificationConfirmPanel::TextsFor(SystemLanguag
                 "Geschichte besser zu erleben.",
                 "Verstanden!"};
     case SystemLanguage::Japanese:
-        return {"通知", "ゲームはリアルタイムで進行します。\nよりゲームを楽しむために、プッシュ通知の表示を推奨します。",
+        return {"通知",
+                "ゲームはリアルタイムで進行します。\nよりゲームを楽しむために、プッシュ通知の表示を推奨します。",
                 "わかりました！"};
     case SystemLanguage::ChineseSimplified:
         return {"敬告", "本游戏会以现实世界的时间运行\n为了您的游戏体验，建议您开启推送通知功能", "知道了！"};

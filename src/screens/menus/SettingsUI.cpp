@@ -90,18 +90,9 @@ void MoveTo(Platform::RectTransform& rect, Platform::Vector2 position)
 
 const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
 {
-    static const Texts english{"Music (ON)",
-                               "Music (OFF)",
-                               "Effects (ON)",
-                               "Effects (OFF)",
-                               "Skip Mode (ON)",
-                               "Skip Mode (OFF)",
-                               "Disabled",
-                               "Rate this game",
-                               "Language",
-                               "Search",
-                               "Help",
-                               "Achievements"};
+    static const Texts english{"Music (ON)",     "Music (OFF)",     "Effects (ON)", "Effects (OFF)",
+                               "Skip Mode (ON)", "Skip Mode (OFF)", "Disabled",     "Rate this game",
+                               "Language",       "Search",          "Help",         "Achievements"};
     static const Texts french{"<size=35>Musique (ON)</size>",
                               "<size=35>Musique (OFF)</size>",
                               "<size=35>Effets Sonores (ON)</size>",
@@ -126,18 +117,10 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                               "Suche",
                               "Hilfe",
                               "Erfolge"};
-    static const Texts japanese{" 音楽(オン)",
-                                " 音楽(オフ)",
-                                " サウンド(オン)",
-                                " サウンド(オフ)",
-                                "スキップ（オン）",
-                                "スキップ（オフ）",
-                                "選択不可",
-                                "ゲームを評価",
-                                "言語   ",
-                                "検索",
-                                "ヘルプ",
-                                "実績"};
+    static const Texts japanese{
+        " 音楽(オン)",      " 音楽(オフ)", " サウンド(オン)", " サウンド(オフ)", "スキップ（オン）",
+        "スキップ（オフ）", "選択不可",    "ゲームを評価",    "言語   ",         "検索",
+        "ヘルプ",           "実績"};
     static const Texts simplified{"音乐 (开启)",
                                   "音乐 (关闭)",
                                   "音效 (开启)",

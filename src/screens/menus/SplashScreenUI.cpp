@@ -14,12 +14,18 @@ namespace Ossel {
 const char* SplashScreenUI::TextFor(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::French: return "Utilisez des écouteurs ou un casque pour une expérience optimale.";
-    case SystemLanguage::German: return "Tragen Sie Kopfhörer für das beste Spielerlebnis.";
-    case SystemLanguage::Japanese: return "快適なプレイ環境の為に、ヘッドホンを推奨します。";
-    case SystemLanguage::ChineseSimplified: return "使用耳机享受更佳游戏体验";
-    case SystemLanguage::ChineseTraditional: return "使用耳機享受更佳遊戲體驗";
-    default: return "Use headphones for the best experience.";
+    case SystemLanguage::French:
+        return "Utilisez des écouteurs ou un casque pour une expérience optimale.";
+    case SystemLanguage::German:
+        return "Tragen Sie Kopfhörer für das beste Spielerlebnis.";
+    case SystemLanguage::Japanese:
+        return "快適なプレイ環境の為に、ヘッドホンを推奨します。";
+    case SystemLanguage::ChineseSimplified:
+        return "使用耳机享受更佳游戏体验";
+    case SystemLanguage::ChineseTraditional:
+        return "使用耳機享受更佳遊戲體驗";
+    default:
+        return "Use headphones for the best experience.";
     }
 }
 

@@ -56,26 +56,11 @@ std::uint64_t ByteReader::ReadLittle(int width, std::string_view what)
     return value;
 }
 
-std::uint8_t ByteReader::ReadU8(std::string_view what)
-{
-    return static_cast<std::uint8_t>(ReadLittle(1, what));
-}
-std::uint16_t ByteReader::ReadU16(std::string_view what)
-{
-    return static_cast<std::uint16_t>(ReadLittle(2, what));
-}
-std::uint32_t ByteReader::ReadU32(std::string_view what)
-{
-    return static_cast<std::uint32_t>(ReadLittle(4, what));
-}
-std::int32_t ByteReader::ReadI32(std::string_view what)
-{
-    return static_cast<std::int32_t>(ReadU32(what));
-}
-std::int64_t ByteReader::ReadI64(std::string_view what)
-{
-    return static_cast<std::int64_t>(ReadLittle(8, what));
-}
+std::uint8_t ByteReader::ReadU8(std::string_view what) { return static_cast<std::uint8_t>(ReadLittle(1, what)); }
+std::uint16_t ByteReader::ReadU16(std::string_view what) { return static_cast<std::uint16_t>(ReadLittle(2, what)); }
+std::uint32_t ByteReader::ReadU32(std::string_view what) { return static_cast<std::uint32_t>(ReadLittle(4, what)); }
+std::int32_t ByteReader::ReadI32(std::string_view what) { return static_cast<std::int32_t>(ReadU32(what)); }
+std::int64_t ByteReader::ReadI64(std::string_view what) { return static_cast<std::int64_t>(ReadLittle(8, what)); }
 
 bool ByteReader::ReadBool(std::string_view what)
 {

@@ -240,8 +240,8 @@ UnsentLines UserState::GetUnsentLines(DateTime now) const
         }
         if (!next) return result.Take();
         // The same chapter from the same flags and scores would repeat for ever.
-        PredictionPoint point{*next, {states.begin(), states.end()}, intimacy[Character::Brannoc],
-                              intimacy[Character::Sillo]};
+        PredictionPoint point{
+            *next, {states.begin(), states.end()}, intimacy[Character::Brannoc], intimacy[Character::Sillo]};
         if (!seen.insert(std::move(point)).second) return result.Take();
         chapter = std::move(*next);
     }

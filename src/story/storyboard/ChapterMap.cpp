@@ -24,10 +24,7 @@ ChapterMap::ChapterMap(std::vector<Corvel::Utility::CsvSlice> csvs)
     }
 }
 
-std::vector<Line> ChapterMap::operator[](const std::string& chapterId) const
-{
-    return *Flattened(chapterId);
-}
+std::vector<Line> ChapterMap::operator[](const std::string& chapterId) const { return *Flattened(chapterId); }
 
 std::shared_ptr<const std::vector<Line>> ChapterMap::Flattened(const std::string& chapterId) const
 {
@@ -65,10 +62,7 @@ std::vector<Line> ChapterMap::Flatten(const std::string& chapterId) const
     throw KeyNotFoundError("Chapter #" + chapterId + " is not short-circuiting.");
 }
 
-bool ChapterMap::Contains(const std::string& chapterId) const
-{
-    return _ChapterMap.count(chapterId) != 0;
-}
+bool ChapterMap::Contains(const std::string& chapterId) const { return _ChapterMap.count(chapterId) != 0; }
 
 const ChapterMap::Mapping& ChapterMap::MappingOf(const std::string& chapterId) const
 {

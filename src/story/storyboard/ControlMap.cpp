@@ -41,9 +41,6 @@ std::vector<BGMController> ControlMap::operator[](const std::string& controlId) 
     return controllers;
 }
 
-bool ControlMap::Contains(const std::string& controlId) const
-{
-    return _ControlIDMap.count(controlId) != 0;
-}
+bool ControlMap::Contains(const std::string& controlId) const { return _ControlIDMap.count(controlId) != 0; }
 
 } // namespace Larkspur::Storyboard

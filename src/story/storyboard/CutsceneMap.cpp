@@ -26,7 +26,8 @@ std::vector<Performance> CutsceneMap::operator[](const std::string& cutsceneId) 
     performances.reserve(static_cast<std::size_t>(rows.NRow()));
     for (int row = 0; row < rows.NRow(); ++row) {
         Performance performance;
-        performance.CountBeforeNext = Corvel::Utility::CsvSliceTypedGetExtensions::GetInt(rows, row, COL_LINE_COUNT_BEFORE_NEXT);
+        performance.CountBeforeNext =
+            Corvel::Utility::CsvSliceTypedGetExtensions::GetInt(rows, row, COL_LINE_COUNT_BEFORE_NEXT);
         if (!Trigger::TryParse(rows.Get(row, COL_LINE_TRIGGER), performance.Trigger)) {
             throw InvalidOperationError("Unable to parse trigger.");
         }
@@ -35,9 +36,6 @@ std::vector<Performance> CutsceneMap::operator[](const std::string& cutsceneId) 
     return performances;
 }
 
-bool CutsceneMap::Contains(const std::string& cutsceneId) const
-{
-    return _CutsceneIDMap.count(cutsceneId) != 0;
-}
+bool CutsceneMap::Contains(const std::string& cutsceneId) const { return _CutsceneIDMap.count(cutsceneId) != 0; }
 
 } // namespace Larkspur::Storyboard

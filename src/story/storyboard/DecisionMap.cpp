@@ -35,10 +35,7 @@ DecisionMap::DecisionMap(Corvel::Utility::CsvSlice csv, std::shared_ptr<const Re
     }
 }
 
-Decision DecisionMap::operator[](const std::string& decisionId) const
-{
-    return *Shared(decisionId);
-}
+Decision DecisionMap::operator[](const std::string& decisionId) const { return *Shared(decisionId); }
 
 std::shared_ptr<const Decision> DecisionMap::Shared(const std::string& decisionId) const
 {
@@ -70,19 +67,16 @@ Decision DecisionMap::Build(const std::string& decisionId) const
     if (!AsciiText::IsBlank(defaultChapter)) {
         decision.DefaultChapterId = defaultChapter;
     }
-    decision.WaitTilDefault = CheckedContentTime(CsvSliceTypedGetExtensions::GetTimeSpanS(_Csv, row, COL_WAIT_TIL_DEFAULT),
-                                                 "Decision #" + decisionId + "'s wait until the default",
-                                                 _Csv.Get(row, COL_WAIT_TIL_DEFAULT));
-    decision.WaitBeforePromt = CheckedContentTime(CsvSliceTypedGetExtensions::GetTimeSpanS(_Csv, row, COL_WAIT_BEFORE_PROMPT),
-                                                  "Decision #" + decisionId + "'s wait before the prompt",
-                                                  _Csv.Get(row, COL_WAIT_BEFORE_PROMPT));
+    decision.WaitTilDefault = CheckedContentTime(
+        CsvSliceTypedGetExtensions::GetTimeSpanS(_Csv, row, COL_WAIT_TIL_DEFAULT),
+        "Decision #" + decisionId + "'s wait until the default", _Csv.Get(row, COL_WAIT_TIL_DEFAULT));
+    decision.WaitBeforePromt = CheckedContentTime(
+        CsvSliceTypedGetExtensions::GetTimeSpanS(_Csv, row, COL_WAIT_BEFORE_PROMPT),
+        "Decision #" + decisionId + "'s wait before the prompt", _Csv.Get(row, COL_WAIT_BEFORE_PROMPT));
     return decision;
 }
 
-bool DecisionMap::Contains(const std::string& decisionId) const
-{
-    return _DecisionIdMap.count(decisionId) != 0;
-}
+bool DecisionMap::Contains(const std::string& decisionId) const { return _DecisionIdMap.count(decisionId) != 0; }
 
 int DecisionMap::RowOf(const std::string& decisionId) const
 {

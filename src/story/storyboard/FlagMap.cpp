@@ -24,9 +24,6 @@ Flag FlagMap::operator[](const std::string& flagId) const
     return {_Csv.Get(found->second, COL_BRANCH_CHAPTER_ID_0), _Csv.Get(found->second, COL_BRANCH_CHAPTER_ID_1)};
 }
 
-bool FlagMap::Contains(const std::string& flagId) const
-{
-    return _FlagIdMap.count(flagId) != 0;
-}
+bool FlagMap::Contains(const std::string& flagId) const { return _FlagIdMap.count(flagId) != 0; }
 
 } // namespace Larkspur::Storyboard

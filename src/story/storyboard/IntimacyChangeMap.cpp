@@ -8,7 +8,7 @@ IntimacyChangeMap::IntimacyChangeMap(Corvel::Utility::CsvSlice csv) : _Csv(std::
 {
     for (int row = 0; row < _Csv.NRow(); ++row) {
         for (const auto& [column, character] : {std::pair{COL_BRANNOC_INTIMACY_UP, Character::Brannoc},
-                                                 std::pair{COL_SILLO_INTIMACY_UP, Character::Sillo}}) {
+                                                std::pair{COL_SILLO_INTIMACY_UP, Character::Sillo}}) {
             const std::string& chapterId = _Csv.Get(row, column);
             if (!_IntimacyChangeMap.emplace(chapterId, character).second) {
                 throw DuplicateKeyError(chapterId);

@@ -24,9 +24,6 @@ Intimacy IntimacyMap::operator[](const std::string& intimacyId) const
     return {_Csv.Get(found->second, COL_SILLO_CHAPTER_ID_1), _Csv.Get(found->second, COL_BRANNOC_CHAPTER_ID_0)};
 }
 
-bool IntimacyMap::Contains(const std::string& intimacyId) const
-{
-    return _IntimacyIdMap.count(intimacyId) != 0;
-}
+bool IntimacyMap::Contains(const std::string& intimacyId) const { return _IntimacyIdMap.count(intimacyId) != 0; }
 
 } // namespace Larkspur::Storyboard

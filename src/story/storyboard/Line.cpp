@@ -15,9 +15,9 @@ Line Line::FromRow(const Corvel::Utility::CsvSlice& chapterRows, int row)
     if (!Trigger::TryParse(chapterRows.Get(row, ChapterMap::COL_LINE_TRIGGER), line.Trigger)) {
         throw InvalidOperationError("Unable to parse trigger.");
     }
-    line.WaitBeforeSend =
-        CheckedContentTime(CsvSliceTypedGetExtensions::GetTimeSpanS(chapterRows, row, ChapterMap::COL_LINE_WAIT_BEFORE_SEND),
-                           "The wait before send", chapterRows.Get(row, ChapterMap::COL_LINE_WAIT_BEFORE_SEND));
+    line.WaitBeforeSend = CheckedContentTime(
+        CsvSliceTypedGetExtensions::GetTimeSpanS(chapterRows, row, ChapterMap::COL_LINE_WAIT_BEFORE_SEND),
+        "The wait before send", chapterRows.Get(row, ChapterMap::COL_LINE_WAIT_BEFORE_SEND));
     line.WaitTyping =
         CheckedContentTime(CsvSliceTypedGetExtensions::GetTimeSpanS(chapterRows, row, ChapterMap::COL_LINE_WAIT_TYPING),
                            "The typing time", chapterRows.Get(row, ChapterMap::COL_LINE_WAIT_TYPING));

@@ -12,12 +12,12 @@ namespace Larkspur::Storyboard {
 // One row of a chapter file: a chat line with its waits, its text, its optional trigger
 // and who sends it. Lines are rebuilt from the cells on every chapter lookup.
 struct Line {
-    TimeSpan WaitBeforeSend;                      // from the previous line's send time
-    TimeSpan WaitTyping;                          // typing time; the short wait in skip mode
-    std::string Text;                             // as written; blank = no text message
-    Larkspur::Storyboard::TriggerPtr Trigger;     // null when the cell is blank
+    TimeSpan WaitBeforeSend;                  // from the previous line's send time
+    TimeSpan WaitTyping;                      // typing time; the short wait in skip mode
+    std::string Text;                         // as written; blank = no text message
+    Larkspur::Storyboard::TriggerPtr Trigger; // null when the cell is blank
     MessageType Type = MessageType::Received;
-    bool Rune = false;                            // the sender cell is 3
+    bool Rune = false; // the sender cell is 3
 
     // Reads row `row` of a chapter-file view (7 columns). Throws InvalidOperationError
     // "Unable to parse trigger." for a bad trigger cell and for a wait or typing time

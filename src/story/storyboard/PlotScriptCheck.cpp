@@ -58,7 +58,8 @@ public:
     {
         for (const std::string& chapterId : m_Tables.Chapters->ChapterIds()) {
             if (chapterId != kEntranceChapter && m_Reached.count(chapterId) == 0) {
-                Problem(chapterId, "Chapter #" + chapterId + " is never reached: no chapter, branch or check leads to it.");
+                Problem(chapterId,
+                        "Chapter #" + chapterId + " is never reached: no chapter, branch or check leads to it.");
             }
         }
     }
@@ -324,7 +325,8 @@ private:
         const bool hasBranch = !AsciiText::IsBlank(csv.Get(row, DecisionMap::COL_BRANCH_CHAPTER_ID_0)) ||
                                !AsciiText::IsBlank(csv.Get(row, DecisionMap::COL_BRANCH_CHAPTER_ID_1));
         if (hasBranch && !m_Tables.Responses->Contains(decisionId)) {
-            Problem(chapterId, "Decision #" + decisionId + " has no reply file in " + PlotScriptLoader::RESPONSE_FOLDER + "/.");
+            Problem(chapterId,
+                    "Decision #" + decisionId + " has no reply file in " + PlotScriptLoader::RESPONSE_FOLDER + "/.");
         } else {
             try {
                 (void)decisions[decisionId];
@@ -356,7 +358,8 @@ private:
     void CheckIntimacy(const std::string& chapterId, const std::string& intimacyId)
     {
         if (!m_Tables.Intimacies->Contains(intimacyId)) {
-            Problem(chapterId, "Intimacy check #" + intimacyId + " has no row in " + PlotScriptLoader::INTIMACY_FILE + ".");
+            Problem(chapterId,
+                    "Intimacy check #" + intimacyId + " has no row in " + PlotScriptLoader::INTIMACY_FILE + ".");
             return;
         }
         const Intimacy intimacy = (*m_Tables.Intimacies)[intimacyId];
@@ -385,7 +388,10 @@ private:
         }
     }
 
-    void Problem(const std::string& chapterId, const std::string& message) { m_Report.Problems.push_back({chapterId, message}); }
+    void Problem(const std::string& chapterId, const std::string& message)
+    {
+        m_Report.Problems.push_back({chapterId, message});
+    }
 
     const PlotScriptTables& m_Tables;
     CheckReport& m_Report;

@@ -129,18 +129,21 @@ PlotScriptLoadResult PlotScriptLoader::Load(const PlotScriptSource& source, cons
     }
     tables.Responses = std::make_shared<const ResponseMap>(std::move(replies));
 
-    tables.Decisions = loading.BuildTable<DecisionMap>(DECISION_FILE, DecisionMap::EXPECTED_NCOL, [&](const CsvSlice& view) {
-        return std::make_shared<const DecisionMap>(view, tables.Responses);
-    });
-    tables.Flags = loading.BuildTable<FlagMap>(FLAG_FILE, FlagMap::EXPECTED_NCOL,
-                                               [](const CsvSlice& view) { return std::make_shared<const FlagMap>(view); });
-    tables.Intimacies = loading.BuildTable<IntimacyMap>(
-        INTIMACY_FILE, IntimacyMap::EXPECTED_NCOL, [](const CsvSlice& view) { return std::make_shared<const IntimacyMap>(view); });
+    tables.Decisions =
+        loading.BuildTable<DecisionMap>(DECISION_FILE, DecisionMap::EXPECTED_NCOL, [&](const CsvSlice& view) {
+            return std::make_shared<const DecisionMap>(view, tables.Responses);
+        });
+    tables.Flags = loading.BuildTable<FlagMap>(
+        FLAG_FILE, FlagMap::EXPECTED_NCOL, [](const CsvSlice& view) { return std::make_shared<const FlagMap>(view); });
+    tables.Intimacies =
+        loading.BuildTable<IntimacyMap>(INTIMACY_FILE, IntimacyMap::EXPECTED_NCOL,
+                                        [](const CsvSlice& view) { return std::make_shared<const IntimacyMap>(view); });
     tables.IntimacyChanges = loading.BuildTable<IntimacyChangeMap>(
         INTIMACY_TRIGGER_FILE, IntimacyChangeMap::EXPECTED_NCOL,
         [](const CsvSlice& view) { return std::make_shared<const IntimacyChangeMap>(view); });
-    tables.Cutscenes = loading.BuildTable<CutsceneMap>(
-        CUTSCENE_FILE, CutsceneMap::EXPECTED_NCOL, [](const CsvSlice& view) { return std::make_shared<const CutsceneMap>(view); });
+    tables.Cutscenes =
+        loading.BuildTable<CutsceneMap>(CUTSCENE_FILE, CutsceneMap::EXPECTED_NCOL,
+                                        [](const CsvSlice& view) { return std::make_shared<const CutsceneMap>(view); });
     return result;
 }
 

@@ -14,7 +14,8 @@ namespace {
 bool EndsWithCsv(const std::string& name)
 {
     constexpr std::string_view kExtension = ".csv";
-    return name.size() >= kExtension.size() && name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
+    return name.size() >= kExtension.size() &&
+           name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
 }
 
 } // namespace
@@ -31,7 +32,8 @@ std::vector<std::string> DirectoryPlotScriptSource::ListCsv(const std::string& f
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(m_Root / folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(m_Root / folder, error), end; !error && it != end;
+         it.increment(error)) {
         std::error_code typeError;
         if (!it->is_directory(typeError)) {
             std::string name = it->path().filename().string();
@@ -61,7 +63,8 @@ bool DirectoryPlotScriptSource::TryRead(const std::string& path, std::string& by
     }
     bytes.clear();
     char chunk[1 << 16];
-    while (bytes.size() <= Corvel::Utility::Csv::MAX_FILE_BYTES && (file.read(chunk, sizeof chunk) || file.gcount() > 0)) {
+    while (bytes.size() <= Corvel::Utility::Csv::MAX_FILE_BYTES &&
+           (file.read(chunk, sizeof chunk) || file.gcount() > 0)) {
         bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
     }
     if (file.bad()) {

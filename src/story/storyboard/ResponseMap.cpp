@@ -4,7 +4,8 @@
 
 namespace Larkspur::Storyboard {
 
-ResponseMap::ResponseMap(std::map<std::string, Corvel::Utility::CsvSlice> responses) : _ResponseMap(std::move(responses))
+ResponseMap::ResponseMap(std::map<std::string, Corvel::Utility::CsvSlice> responses)
+    : _ResponseMap(std::move(responses))
 {
 }
 
@@ -22,10 +23,7 @@ std::vector<Response> ResponseMap::operator[](const std::string& decisionId) con
     return responses;
 }
 
-bool ResponseMap::Contains(const std::string& decisionId) const
-{
-    return _ResponseMap.count(decisionId) != 0;
-}
+bool ResponseMap::Contains(const std::string& decisionId) const { return _ResponseMap.count(decisionId) != 0; }
 
 std::vector<std::string> ResponseMap::Ids() const
 {

@@ -54,9 +54,6 @@ ClipInfo SoundMap::Get(const std::string& trackId, const std::string& clipId) co
     return clip;
 }
 
-bool SoundMap::Contains(const std::string& trackId) const
-{
-    return _SoundIDMap.count(trackId) != 0;
-}
+bool SoundMap::Contains(const std::string& trackId) const { return _SoundIDMap.count(trackId) != 0; }
 
 } // namespace Larkspur::Storyboard

@@ -33,11 +33,7 @@ public:
     TriggerKind Kind() const { return m_Kind; }
 
     // The trigger as the concrete class T, or null when it is another kind.
-    template <class T>
-    const T* As() const
-    {
-        return m_Kind == T::KIND ? static_cast<const T*>(this) : nullptr;
-    }
+    template <class T> const T* As() const { return m_Kind == T::KIND ? static_cast<const T*>(this) : nullptr; }
 
     // Parses one trigger cell. A null, empty or white-space cell succeeds with no trigger
     // (null `trigger`). An unknown action code or a bad flag direction returns false. A

@@ -37,10 +37,7 @@ Civil CivilFromDays(std::int64_t daysFromYearOne)
     return {static_cast<std::int64_t>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month)
 {
@@ -80,17 +77,14 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 
 std::optional<DateTime> DateTime::TryFromCivil(int year, int month, int day, int hour, int minute, int second)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
     return FromCivil(year, month, day, hour, minute, second);
 }
 
-DateTime DateTime::GameEpoch()
-{
-    return FromCivil(2026, 1, 1);
-}
+DateTime DateTime::GameEpoch() { return FromCivil(2026, 1, 1); }
 
 std::string DateTime::ToIsoString() const
 {

@@ -57,7 +57,10 @@ public:
 
 private:
     constexpr explicit DateTime(std::int64_t ticks) : m_Ticks(ticks) {}
-    static constexpr std::int64_t Clamp(std::int64_t ticks) { return ticks < 0 ? 0 : ticks > LastTick ? LastTick : ticks; }
+    static constexpr std::int64_t Clamp(std::int64_t ticks)
+    {
+        return ticks < 0 ? 0 : ticks > LastTick ? LastTick : ticks;
+    }
 
     std::int64_t m_Ticks = 0;
 };

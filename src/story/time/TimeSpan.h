@@ -1,8 +1,8 @@
 #pragma once
 
+#include <climits>
 #include <compare>
 #include <cstdint>
-#include <climits>
 
 namespace Larkspur {
 

@@ -13,10 +13,7 @@ std::string_view AsciiText::Trim(std::string_view text)
     return text;
 }
 
-bool AsciiText::IsBlank(std::string_view text)
-{
-    return Trim(text).empty();
-}
+bool AsciiText::IsBlank(std::string_view text) { return Trim(text).empty(); }
 
 std::string_view AsciiText::TrimLeadingZeros(std::string_view text)
 {

@@ -53,14 +53,8 @@ bool ChronoTask::TryTrigger(Larkspur::DateTime now)
     return true;
 }
 
-void ChronoTask::Register()
-{
-    ChronoTaskExecutor::Instance().Register(shared_from_this());
-}
+void ChronoTask::Register() { ChronoTaskExecutor::Instance().Register(shared_from_this()); }
 
-void ChronoTask::Unregister()
-{
-    ChronoTaskExecutor::Instance().Unregister(shared_from_this());
-}
+void ChronoTask::Unregister() { ChronoTaskExecutor::Instance().Unregister(shared_from_this()); }
 
 } // namespace Corvel::Utility

@@ -64,8 +64,7 @@ bool ChronoTaskExecutor::_FireFirst(Larkspur::DateTime at)
 bool ChronoTaskExecutor::Tick(Larkspur::DateTime now)
 {
     std::lock_guard lock(m_Lock);
-    while (_FireFirst(now)) {
-    }
+    while (_FireFirst(now)) {}
     if (_Tasks.empty()) {
         return false;
     }

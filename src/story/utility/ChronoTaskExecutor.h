@@ -5,9 +5,9 @@
 #include "story/utility/ChronoTask.h"
 
 #include <cstddef>
+#include <memory_resource>
 #include <mutex>
 #include <optional>
-#include <memory_resource>
 #include <set>
 
 namespace Corvel::Utility {

@@ -18,10 +18,7 @@ namespace {
 
 constexpr std::array<char, 2> _Linebreaks = {'\r', '\n'};
 
-bool IsLinebreak(char ch)
-{
-    return ch == _Linebreaks[0] || ch == _Linebreaks[1];
-}
+bool IsLinebreak(char ch) { return ch == _Linebreaks[0] || ch == _Linebreaks[1]; }
 
 // Characters that end a run of plain cell text.
 constexpr std::array<bool, 256> MakeSpecialTable()
@@ -46,10 +43,7 @@ void FinishRow(std::vector<std::string>& fields, std::size_t cellsInRow, std::si
     }
 }
 
-std::string ErrnoMessage(int error)
-{
-    return error != 0 ? std::strerror(error) : "unknown error";
-}
+std::string ErrnoMessage(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
 
 } // namespace
 
@@ -75,10 +69,7 @@ const std::string& Csv::operator()(int row, int col) const
     return _Fields[static_cast<std::size_t>(col) + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_NColumn)];
 }
 
-CsvSlice Csv::Slice() const
-{
-    return CsvSlice(shared_from_this());
-}
+CsvSlice Csv::Slice() const { return CsvSlice(shared_from_this()); }
 
 bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table, std::string* error)
 {
@@ -90,7 +81,9 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table, std::strin
     // The reason, with the line of `at` in the whole text.
     const auto fail = [&](const char* what, std::size_t at) {
         if (error != nullptr) {
-            const auto line = 1 + std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(std::min(at, whole.size())), '\n');
+            const auto line =
+                1 + std::count(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(std::min(at, whole.size())),
+                               '\n');
             *error = std::string(what) + " on line " + std::to_string(line);
         }
         return false;
@@ -122,7 +115,8 @@ bool Csv::TryParse(std::string_view text, int nColumn, CsvPtr& table, std::strin
     // Growing a list of millions of cells moves every cell many times; a count of line
     // feeds (an upper bound on the rows outside quotes) is far cheaper.
     const auto lineFeeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    fields.reserve(std::min<std::size_t>(std::max<std::size_t>(DEFAULT_RESERVED_ENTRIES, lineFeeds + 1) * columns, MAX_CELLS));
+    fields.reserve(
+        std::min<std::size_t>(std::max<std::size_t>(DEFAULT_RESERVED_ENTRIES, lineFeeds + 1) * columns, MAX_CELLS));
     const std::string tooManyCells = "more than " + std::to_string(MAX_CELLS) + " cells";
     std::string buffer;
     buffer.reserve(DEFAULT_RESERVED_CHARS);
@@ -236,8 +230,9 @@ bool Csv::TryReadFromStream(std::istream& stream, int nColumn, CsvPtr& table, st
         bytes.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
     }
     if (stream.bad() || bytes.size() > MAX_FILE_BYTES) {
-        const std::string message = "Unable to read CSV from stream: " +
-                                    (stream.bad() ? ErrnoMessage(errno) : "more than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+        const std::string message =
+            "Unable to read CSV from stream: " +
+            (stream.bad() ? ErrnoMessage(errno) : "more than " + std::to_string(MAX_FILE_BYTES) + " bytes");
         DebugLog::Write(DebugLog::Level::Error, message);
         if (error != nullptr) {
             *error = message;

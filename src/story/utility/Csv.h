@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>

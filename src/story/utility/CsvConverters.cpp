@@ -14,8 +14,8 @@ bool ToTimeSpan(std::string_view text, Larkspur::TimeSpan& value, bool seconds)
     }
     double number = 0;
     Larkspur::TimeSpan span;
-    if (NumberText::TryParseDouble(text, number) &&
-        (seconds ? Larkspur::TimeSpan::TryFromSeconds(number, span) : Larkspur::TimeSpan::TryFromMilliseconds(number, span))) {
+    if (NumberText::TryParseDouble(text, number) && (seconds ? Larkspur::TimeSpan::TryFromSeconds(number, span)
+                                                             : Larkspur::TimeSpan::TryFromMilliseconds(number, span))) {
         value = span;
         return true;
     }

@@ -5,8 +5,7 @@
 namespace Corvel::Utility {
 
 CsvSlice::CsvSlice(CsvPtr table)
-    : m_Reference(std::move(table)),
-      m_NRow(m_Reference ? m_Reference->NRow() : 0),
+    : m_Reference(std::move(table)), m_NRow(m_Reference ? m_Reference->NRow() : 0),
       m_NColumn(m_Reference ? m_Reference->NColumn() : 0)
 {
 }

@@ -32,8 +32,7 @@ public:
     const std::string& Get(int row, int col) const;
 
     // The cell converted with `converter`; a rejected cell throws the Cast error.
-    template <class T>
-    T Get(int row, int col, CsvFieldConverter<T> converter) const
+    template <class T> T Get(int row, int col, CsvFieldConverter<T> converter) const
     {
         return Cast<T>(Get(row, col), converter);
     }
@@ -45,8 +44,7 @@ public:
 
     // Runs `converter` on `text`; on failure throws InvalidCastError with the message
     // Failed to cast "<text>" to <type name>.
-    template <class T>
-    static T Cast(std::string_view text, CsvFieldConverter<T> converter)
+    template <class T> static T Cast(std::string_view text, CsvFieldConverter<T> converter)
     {
         T value{};
         if (!converter(text, value)) {

@@ -72,8 +72,7 @@ bool IsUnderflow(std::string_view body)
     return integerPart.find_first_not_of('0') == std::string_view::npos;
 }
 
-template <class T>
-bool TryParseDecimal(std::string_view text, T& value)
+template <class T> bool TryParseDecimal(std::string_view text, T& value)
 {
     bool negative = false;
     const std::string_view body = NumberBody(text, negative);
@@ -122,14 +121,8 @@ bool NumberText::TryParseInt32(std::string_view text, std::int32_t& value)
     return true;
 }
 
-bool NumberText::TryParseDouble(std::string_view text, double& value)
-{
-    return TryParseDecimal(text, value);
-}
+bool NumberText::TryParseDouble(std::string_view text, double& value) { return TryParseDecimal(text, value); }
 
-bool NumberText::TryParseFloat(std::string_view text, float& value)
-{
-    return TryParseDecimal(text, value);
-}
+bool NumberText::TryParseFloat(std::string_view text, float& value) { return TryParseDecimal(text, value); }
 
 } // namespace Corvel::Utility

@@ -70,7 +70,7 @@ std::array<uint32_t, 256> OggCrcTable()
     return table;
 }
 
-}  // namespace
+} // namespace
 
 void FixOggSerial(std::vector<unsigned char>& bytes, uint32_t serial)
 {
@@ -130,4 +130,4 @@ void WriteWav(const std::string& path, const StereoBuffer& buffer)
     WriteWithSndfile(path, buffer, SF_FORMAT_WAV | SF_FORMAT_PCM_16, -1.0);
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

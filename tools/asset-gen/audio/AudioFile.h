@@ -15,7 +15,11 @@ struct StereoBuffer {
     // Number of sample frames.
     size_t Frames() const { return Left.size(); }
     // Grows or shrinks both channels to n frames (new frames are silent).
-    void Resize(size_t n) { Left.resize(n, 0.0f); Right.resize(n, 0.0f); }
+    void Resize(size_t n)
+    {
+        Left.resize(n, 0.0f);
+        Right.resize(n, 0.0f);
+    }
 };
 
 // Writes the buffer as Ogg Vorbis at the given quality (0..1). libsndfile picks a
@@ -30,4 +34,4 @@ void WriteWav(const std::string& path, const StereoBuffer& buffer);
 // recomputed page checksum. Throws std::runtime_error when the bytes are not Ogg pages.
 void FixOggSerial(std::vector<unsigned char>& bytes, uint32_t serial);
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -12,8 +12,8 @@ Chord ParseChord(const std::string& name)
 {
     static const std::map<char, int> letters{{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
     static const std::map<std::string, std::vector<int>> qualities{
-        {"", {0, 4, 7}},        {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},   {"m7", {0, 3, 7, 10}},
-        {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}},    {"sus2", {0, 2, 7}},    {"dim", {0, 3, 6}},
+        {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},  {"dim", {0, 3, 6}},
         {"add9", {0, 4, 7, 14}}, {"madd9", {0, 3, 7, 14}}, {"5", {0, 7}},
     };
     if (name.empty() || letters.count(name[0]) == 0) {
@@ -55,8 +55,9 @@ std::vector<int> Composer::Voicing(size_t bar, int center, int count) const
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    std::sort(candidates.begin(), candidates.end(),
-              [center](int a, int b) { return std::abs(a - center) < std::abs(b - center) || (std::abs(a - center) == std::abs(b - center) && a < b); });
+    std::sort(candidates.begin(), candidates.end(), [center](int a, int b) {
+        return std::abs(a - center) < std::abs(b - center) || (std::abs(a - center) == std::abs(b - center) && a < b);
+    });
     candidates.resize(std::min<size_t>(candidates.size(), static_cast<size_t>(count)));
     std::sort(candidates.begin(), candidates.end());
     return candidates;
@@ -70,7 +71,8 @@ void Composer::Chords(Instrument inst, int center, int voices, float velocity, i
         for (int p = 0; p < perBar; ++p) {
             for (size_t n = 0; n < notes.size(); ++n) {
                 float pan = notes.size() > 1 ? spread * (2.0f * n / (notes.size() - 1) - 1.0f) : 0.0f;
-                m_Score.Add(NoteEvent{m_Start + bar * m_BarLength + p * part, part * 0.97, notes[n], velocity, inst, pan});
+                m_Score.Add(
+                    NoteEvent{m_Start + bar * m_BarLength + p * part, part * 0.97, notes[n], velocity, inst, pan});
             }
         }
     }
@@ -89,7 +91,8 @@ void Composer::Arpeggio(Instrument inst, int center, const std::vector<int>& pat
             }
             int midi = notes[index % notes.size()] + 12 * (index / static_cast<int>(notes.size()));
             float accent = (s == 0) ? 1.0f : 0.8f;
-            m_Score.Add(NoteEvent{m_Start + bar * m_BarLength + s * step, step * hold, midi, velocity * accent, inst, pan});
+            m_Score.Add(
+                NoteEvent{m_Start + bar * m_BarLength + s * step, step * hold, midi, velocity * accent, inst, pan});
         }
     }
 }
@@ -120,7 +123,8 @@ void Composer::Bass(Instrument inst, int center, const std::vector<int>& pattern
             while (s + length < steps && pattern[(s + length) % pattern.size()] < 0) {
                 ++length;
             }
-            m_Score.Add(NoteEvent{m_Start + bar * m_BarLength + s * step, step * length * 0.9, midi, velocity, inst, 0.0f});
+            m_Score.Add(
+                NoteEvent{m_Start + bar * m_BarLength + s * step, step * length * 0.9, midi, velocity, inst, 0.0f});
         }
     }
 }
@@ -142,7 +146,8 @@ void Composer::Drum(Instrument inst, int midi, const std::string& pattern, float
 
 void Composer::Note(Instrument inst, size_t bar, double beat, double beats, int midi, float velocity, float pan)
 {
-    m_Score.Add(NoteEvent{m_Start + bar * m_BarLength + beat * BeatLength(), beats * BeatLength(), midi, velocity, inst, pan});
+    m_Score.Add(
+        NoteEvent{m_Start + bar * m_BarLength + beat * BeatLength(), beats * BeatLength(), midi, velocity, inst, pan});
 }
 
 int Composer::NearestScaleTone(int midi) const
@@ -239,7 +244,12 @@ void Composer::Melody(Instrument inst, int center, float velocity, float pan, in
             }
             double length = bars[n] * (last ? 0.85 : 0.92);
             float v = velocity * (strong ? 1.0f : 0.85f);
-            NoteEvent note{m_Start + bar * m_BarLength + beat * BeatLength(), length * BeatLength(), pitch + 12 * octaveShift, v, inst, pan};
+            NoteEvent note{m_Start + bar * m_BarLength + beat * BeatLength(),
+                           length * BeatLength(),
+                           pitch + 12 * octaveShift,
+                           v,
+                           inst,
+                           pan};
             m_Score.Add(note);
             m_LastMelody.push_back(note);
             beat += bars[n];
@@ -247,4 +257,4 @@ void Composer::Melody(Instrument inst, int center, float velocity, float pan, in
     }
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

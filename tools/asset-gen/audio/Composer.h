@@ -78,4 +78,4 @@ private:
     std::vector<NoteEvent> m_LastMelody;
 };
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -14,7 +14,7 @@ constexpr double kCutFade = 0.15;
 constexpr double kOnsetRise = 0.001;
 constexpr size_t kInstrumentCount = static_cast<size_t>(Instrument::Crash) + 1;
 
-}  // namespace
+} // namespace
 
 Score::Score(int sampleRate, std::vector<double> sectionEnds)
     : m_SampleRate(sampleRate), m_SectionEnds(std::move(sectionEnds)), m_Echo(kInstrumentCount)
@@ -100,4 +100,4 @@ StereoBuffer Score::Render(float peak) const
     return out;
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

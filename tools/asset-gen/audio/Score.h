@@ -43,4 +43,4 @@ private:
     std::vector<Echo> m_Echo;
 };
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -24,8 +24,7 @@ StereoBuffer FromScore(int sr, double length, const std::vector<NoteEvent>& note
 
 // A mono signal built sample by sample, copied to both channels, faded in and out
 // over a few milliseconds so it never starts or stops on a click.
-template <typename F>
-StereoBuffer Synth(int sr, double length, float peak, F&& sample)
+template <typename F> StereoBuffer Synth(int sr, double length, float peak, F&& sample)
 {
     StereoBuffer out;
     out.SampleRate = sr;
@@ -62,7 +61,7 @@ struct Lowpass {
     }
 };
 
-}  // namespace
+} // namespace
 
 std::vector<SoundEffect> MakeSoundEffects(int sr)
 {
@@ -70,16 +69,16 @@ std::vector<SoundEffect> MakeSoundEffects(int sr)
     std::vector<SoundEffect> effects;
 
     // A soft two-note marimba-like "ding-dong", rising: a message arrived.
-    effects.push_back({"MessageRecieved", FromScore(sr, 0.6,
-                                                    {{0.0, 0.08, 81, 0.9f, I::EPiano, -0.1f},
-                                                     {0.1, 0.2, 88, 0.8f, I::EPiano, 0.1f}},
-                                                    0.6f)});
+    effects.push_back(
+        {"MessageRecieved",
+         FromScore(sr, 0.6, {{0.0, 0.08, 81, 0.9f, I::EPiano, -0.1f}, {0.1, 0.2, 88, 0.8f, I::EPiano, 0.1f}}, 0.6f)});
 
     // A short rising blip: the reply left.
     effects.push_back({"MessageSent", Synth(sr, 0.22, 0.55f, [](double t) {
                            constexpr double sweep = 0.09;
                            double rise = std::min(t, sweep);
-                           double cycles = 500.0 * t + 1400.0 * rise * rise / (2.0 * sweep) + 1400.0 * std::max(0.0, t - sweep);
+                           double cycles =
+                               500.0 * t + 1400.0 * rise * rise / (2.0 * sweep) + 1400.0 * std::max(0.0, t - sweep);
                            return std::sin(kTwoPi * cycles) * std::exp(-t / 0.06) * std::min(1.0, t / 0.01);
                        })});
 
@@ -91,7 +90,8 @@ std::vector<SoundEffect> MakeSoundEffects(int sr)
         effects.push_back({"Keyboard2", Synth(sr, 0.06, 0.45f, [&](double t) {
                                double n = rng.Range(-1.0, 1.0);
                                double band = lp.Next(n - hp.Next(n, 1800.0, sr), 6000.0, sr);
-                               return band * std::exp(-t / 0.008) + 0.4 * std::sin(kTwoPi * 320.0 * t) * std::exp(-t / 0.012);
+                               return band * std::exp(-t / 0.008) +
+                                      0.4 * std::sin(kTwoPi * 320.0 * t) * std::exp(-t / 0.012);
                            })});
     }
 
@@ -149,4 +149,4 @@ std::vector<SoundEffect> MakeSoundEffects(int sr)
     return effects;
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

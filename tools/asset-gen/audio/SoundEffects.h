@@ -18,4 +18,4 @@ struct SoundEffect {
 // buttons and the fantasy transition.
 std::vector<SoundEffect> MakeSoundEffects(int sampleRate);
 
-}  // namespace AssetGen
+} // namespace AssetGen

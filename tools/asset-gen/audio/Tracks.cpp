@@ -40,7 +40,8 @@ Track Everyday(int sr)
         c.Drum(I::Shaker, 70, "..o...o...o...o.", 0.3f, -0.35f);
     }
     {
-        Composer c(score, score.SectionStart(2), bar, 4, {"Dm", "Bb", "F", "C", "Dm", "Bb", "Gm", "Csus4"}, kFMajor, 303);
+        Composer c(score, score.SectionStart(2), bar, 4, {"Dm", "Bb", "F", "C", "Dm", "Bb", "Gm", "Csus4"}, kFMajor,
+                   303);
         c.Chords(I::Pad, 62, 4, 0.35f);
         c.Arpeggio(I::Harp, 65, {0, 1, 2, 3, 4, 3, 2, 1}, 8, 0.4f, 1.0, 0.3f);
         c.Bass(I::Bass, 41, {0, -1, -1, -1, 2, -1, -1, -1}, 8, 0.65f);
@@ -251,7 +252,7 @@ Track Stop(int sr)
     return track;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Track> ComposeTracks(int sampleRate)
 {
@@ -265,4 +266,4 @@ std::vector<Track> ComposeTracks(int sampleRate)
     return tracks;
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

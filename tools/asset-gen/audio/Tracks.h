@@ -19,4 +19,4 @@ struct Track {
 // everyday, night, magic, climax, ending and the silent stop track.
 std::vector<Track> ComposeTracks(int sampleRate);
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -68,34 +68,49 @@ double Adsr(double t, double held, double attack, double decay, double sustain, 
     return level;
 }
 
-}  // namespace
+} // namespace
 
-double MidiToHz(double midi)
-{
-    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
-}
+double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
 double ReleaseTime(Instrument inst)
 {
     switch (inst) {
-    case Instrument::Pad: return 0.9;
-    case Instrument::Drone: return 1.5;
-    case Instrument::EPiano: return 0.6;
-    case Instrument::Bell: return 1.6;
-    case Instrument::Harp: return 1.2;
-    case Instrument::Pluck: return 0.25;
-    case Instrument::Bass: return 0.08;
-    case Instrument::Flute: return 0.15;
-    case Instrument::Brass: return 0.2;
-    case Instrument::Strings: return 0.45;
-    case Instrument::Kick: return 0.45;
-    case Instrument::Snare: return 0.3;
-    case Instrument::Hat: return 0.12;
-    case Instrument::Shaker: return 0.12;
-    case Instrument::Tom: return 0.5;
-    case Instrument::Timpani: return 1.4;
-    case Instrument::FrameDrum: return 0.45;
-    case Instrument::Crash: return 2.2;
+    case Instrument::Pad:
+        return 0.9;
+    case Instrument::Drone:
+        return 1.5;
+    case Instrument::EPiano:
+        return 0.6;
+    case Instrument::Bell:
+        return 1.6;
+    case Instrument::Harp:
+        return 1.2;
+    case Instrument::Pluck:
+        return 0.25;
+    case Instrument::Bass:
+        return 0.08;
+    case Instrument::Flute:
+        return 0.15;
+    case Instrument::Brass:
+        return 0.2;
+    case Instrument::Strings:
+        return 0.45;
+    case Instrument::Kick:
+        return 0.45;
+    case Instrument::Snare:
+        return 0.3;
+    case Instrument::Hat:
+        return 0.12;
+    case Instrument::Shaker:
+        return 0.12;
+    case Instrument::Tom:
+        return 0.5;
+    case Instrument::Timpani:
+        return 1.4;
+    case Instrument::FrameDrum:
+        return 0.45;
+    case Instrument::Crash:
+        return 2.2;
     }
     return 0.2;
 }
@@ -193,7 +208,8 @@ std::vector<float> RenderVoice(const NoteEvent& note, int sampleRate, size_t max
         }
         case Instrument::Flute: {
             double vib = 1.0 + 0.005 * std::sin(kTwoPi * 5.0 * t) * std::min(1.0, std::max(0.0, t - 0.2) / 0.4);
-            double x = std::sin(kTwoPi * phase) + 0.22 * std::sin(2.0 * kTwoPi * phase) + 0.06 * std::sin(3.0 * kTwoPi * phase);
+            double x = std::sin(kTwoPi * phase) + 0.22 * std::sin(2.0 * kTwoPi * phase) +
+                       0.06 * std::sin(3.0 * kTwoPi * phase);
             double breath = lp1.Next(rng.Range(-1.0, 1.0), 2500.0, sr) * 0.12;
             v = (x + breath) * Adsr(t, held, 0.07, 0.2, 0.85, ReleaseTime(note.Inst)) * 0.34;
             phase += hz * vib / sr;
@@ -269,7 +285,8 @@ std::vector<float> RenderVoice(const NoteEvent& note, int sampleRate, size_t max
         case Instrument::Crash: {
             double n = rng.Range(-1.0, 1.0);
             double high = n - hp.Next(n, 5000.0, sr);
-            double metal = (std::sin(kTwoPi * 3217.0 * t) > 0 ? 1.0 : -1.0) * (std::sin(kTwoPi * 4871.0 * t) > 0 ? 1.0 : -1.0);
+            double metal =
+                (std::sin(kTwoPi * 3217.0 * t) > 0 ? 1.0 : -1.0) * (std::sin(kTwoPi * 4871.0 * t) > 0 ? 1.0 : -1.0);
             v = (high + 0.15 * metal) * std::exp(-t / 0.9) * std::min(1.0, t / 0.003) * 0.22;
             break;
         }
@@ -279,4 +296,4 @@ std::vector<float> RenderVoice(const NoteEvent& note, int sampleRate, size_t max
     return out;
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -52,4 +52,4 @@ std::vector<float> RenderVoice(const NoteEvent& note, int sampleRate, size_t max
 // Seconds an instrument keeps sounding after its key is released.
 double ReleaseTime(Instrument inst);
 
-}  // namespace AssetGen
+} // namespace AssetGen

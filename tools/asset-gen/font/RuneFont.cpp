@@ -246,7 +246,7 @@ Bytes Renamed(const Bytes& name, const RuneFontNames& names)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 char32_t RuneFor(char32_t letter)
 {
@@ -284,4 +284,4 @@ Bytes MakeRuneFont(const Bytes& source, const RuneFontNames& names)
     return WriteSfnt(font);
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -15,11 +15,11 @@ namespace AssetGen {
 char32_t RuneFor(char32_t letter);
 
 struct RuneFontNames {
-    std::string Family;          // name ids 1 and 16
-    std::string PostScriptName;  // name id 6
+    std::string Family;         // name ids 1 and 16
+    std::string PostScriptName; // name id 6
 };
 
 // Throws std::runtime_error when the source is not a font or lacks a rune it needs.
 Bytes MakeRuneFont(const Bytes& source, const RuneFontNames& names);
 
-}  // namespace AssetGen
+} // namespace AssetGen

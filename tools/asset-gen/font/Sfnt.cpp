@@ -57,9 +57,9 @@ std::uint32_t Checksum(const Bytes& data, std::size_t begin, std::size_t length)
     return sum;
 }
 
-constexpr std::size_t kHeadAdjustment = 8;  // offset of checkSumAdjustment in 'head'
+constexpr std::size_t kHeadAdjustment = 8; // offset of checkSumAdjustment in 'head'
 
-}  // namespace
+} // namespace
 
 Sfnt ReadSfnt(const Bytes& file)
 {
@@ -122,4 +122,4 @@ Bytes WriteSfnt(const Sfnt& font)
     return file;
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct Sfnt {
     std::uint32_t Version = 0;           // 0x00010000 (TrueType outlines) or 'OTTO' (CFF)
-    std::map<std::string, Bytes> Tables;  // by four-character tag; std::map keeps the tags sorted
+    std::map<std::string, Bytes> Tables; // by four-character tag; std::map keeps the tags sorted
 };
 
 // Throws std::runtime_error for a file that is not a well-formed font.
@@ -32,4 +32,4 @@ std::uint32_t ReadU32(const Bytes& data, std::size_t at);
 void PutU16(Bytes& data, std::uint16_t value);
 void PutU32(Bytes& data, std::uint32_t value);
 
-}  // namespace AssetGen
+} // namespace AssetGen

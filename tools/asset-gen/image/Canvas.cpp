@@ -128,10 +128,7 @@ std::vector<unsigned char> Canvas::ToRgba8() const
     return out;
 }
 
-double CircleDistance(double x, double y, double cx, double cy, double r)
-{
-    return std::hypot(x - cx, y - cy) - r;
-}
+double CircleDistance(double x, double y, double cx, double cy, double r) { return std::hypot(x - cx, y - cy) - r; }
 
 double EllipseDistance(double x, double y, double cx, double cy, double rx, double ry)
 {
@@ -179,4 +176,4 @@ double RingDistance(double x, double y, double cx, double cy, double r, double h
     return std::abs(std::hypot(x - cx, y - cy) - r) - halfWidth;
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

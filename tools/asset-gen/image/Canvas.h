@@ -69,4 +69,4 @@ double SegmentDistance(double x, double y, double ax, double ay, double bx, doub
 double PolygonDistance(double x, double y, const std::vector<std::pair<double, double>>& points);
 double RingDistance(double x, double y, double cx, double cy, double r, double halfWidth);
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -32,4 +32,4 @@ inline Color Fade(Color c, float k)
     return c;
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -55,4 +55,4 @@ double Noise::Fractal(double x, double y, int octaves) const
     return sum / total;
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -25,4 +25,4 @@ private:
     int m_Period;
 };
 
-}  // namespace AssetGen
+} // namespace AssetGen

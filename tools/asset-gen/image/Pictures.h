@@ -13,4 +13,4 @@ constexpr int kPictureHeight = 720;
 // Paints picture `id` (1..12). Throws std::out_of_range for another id.
 Canvas PaintPicture(int id);
 
-}  // namespace AssetGen
+} // namespace AssetGen

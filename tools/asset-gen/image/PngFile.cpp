@@ -22,7 +22,7 @@ unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int
     return out;
 }
 
-}  // namespace
+} // namespace
 
 #define STBIW_ZLIB_COMPRESS ZlibCompress
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -41,9 +41,10 @@ void WritePng(const std::string& path, const Canvas& canvas, bool alpha)
         }
         rgba.resize(pixels * 3);
     }
-    if (stbi_write_png(path.c_str(), canvas.Width(), canvas.Height(), channels, rgba.data(), canvas.Width() * channels) == 0) {
+    if (stbi_write_png(path.c_str(), canvas.Width(), canvas.Height(), channels, rgba.data(),
+                       canvas.Width() * channels) == 0) {
         throw std::runtime_error("cannot write " + path);
     }
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -10,4 +10,4 @@ namespace AssetGen {
 // Throws std::runtime_error when the file cannot be written.
 void WritePng(const std::string& path, const Canvas& canvas, bool alpha);
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -31,7 +31,10 @@ Canvas Parchment(uint32_t seed, Color paper, Color edge, int tail, Color rim = C
         double d = RoundedBox(x, y, w / 2.0, h / 2.0 - 4, w / 2.0 - 22, h / 2.0 - 26, 26);
         if (tail != 0) {
             double tx = tail < 0 ? 30.0 : w - 30.0;
-            d = std::min(d, PolygonDistance(x, y, {{tx - tail * 10.0, h - 50.0}, {tx - tail * 50.0, h - 50.0}, {tx + tail * 14.0, h - 6.0}}));
+            d = std::min(
+                d,
+                PolygonDistance(
+                    x, y, {{tx - tail * 10.0, h - 50.0}, {tx - tail * 50.0, h - 50.0}, {tx + tail * 14.0, h - 6.0}}));
         }
         return d + 6.0 * (ragged.Fractal(x / 40.0, y / 40.0, 3) - 0.5);
     };
@@ -64,22 +67,27 @@ Canvas RoundButton(Color fill, bool arrow, bool gear, Color mark)
         c.FillShape([&](double x, double y) { return CircleDistance(x, y, m, m, 56); }, fill);
     }
     if (arrow) {
-        c.FillShape([&](double x, double y) {
-            return PolygonDistance(x, y, {{36, 62}, {94, 38}, {72, 96}, {62, 70}});
-        }, mark);
-        c.FillShape([&](double x, double y) { return SegmentDistance(x, y, 62, 70, 94, 38, 2.0); }, Mix(fill, mark, 0.3f));
+        c.FillShape(
+            [&](double x, double y) {
+                return PolygonDistance(x, y, {{36, 62}, {94, 38}, {72, 96}, {62, 70}});
+            },
+            mark);
+        c.FillShape([&](double x, double y) { return SegmentDistance(x, y, 62, 70, 94, 38, 2.0); },
+                    Mix(fill, mark, 0.3f));
     }
     if (gear) {
-        c.FillShape([&](double x, double y) {
-            double dx = x - m;
-            double dy = y - m;
-            double r = std::hypot(dx, dy);
-            double a = std::atan2(dy, dx);
-            double tooth = std::clamp(std::cos(8.0 * a) * 3.0, -1.0, 1.0) * 0.5 + 0.5;
-            double outer = r - (40.0 + 12.0 * tooth);
-            double hole = 17.0 - r;
-            return std::max(outer, hole);
-        }, fill);
+        c.FillShape(
+            [&](double x, double y) {
+                double dx = x - m;
+                double dy = y - m;
+                double r = std::hypot(dx, dy);
+                double a = std::atan2(dy, dx);
+                double tooth = std::clamp(std::cos(8.0 * a) * 3.0, -1.0, 1.0) * 0.5 + 0.5;
+                double outer = r - (40.0 + 12.0 * tooth);
+                double hole = 17.0 - r;
+                return std::max(outer, hole);
+            },
+            fill);
     }
     return c;
 }
@@ -102,9 +110,11 @@ Canvas RuneGear()
         c.FillShape([&](double x, double y) { return SegmentDistance(x, y, ax, ay, bx, by, 2.5); }, gold);
         double tx = m + 55 * std::cos(a + kPi / 8);
         double ty = m + 55 * std::sin(a + kPi / 8);
-        c.FillShape([&](double x, double y) {
-            return PolygonDistance(x, y, {{tx, ty - 6}, {tx + 5, ty}, {tx, ty + 6}, {tx - 5, ty}});
-        }, gold);
+        c.FillShape(
+            [&](double x, double y) {
+                return PolygonDistance(x, y, {{tx, ty - 6}, {tx + 5, ty}, {tx, ty + 6}, {tx - 5, ty}});
+            },
+            gold);
     }
     return c;
 }
@@ -147,7 +157,8 @@ void Glyph(Canvas& c, Random& rng, double x, double y, double size, double angle
         place(s.ax, s.ay, ax, ay);
         place(s.bx, s.by, bx, by);
         c.FillShape([&](double px, double py) { return SegmentDistance(px, py, ax, ay, bx, by, size * 0.06); }, color,
-                    static_cast<int>(x - size), static_cast<int>(y - size), static_cast<int>(x + size + 1), static_cast<int>(y + size + 1));
+                    static_cast<int>(x - size), static_cast<int>(y - size), static_cast<int>(x + size + 1),
+                    static_cast<int>(y + size + 1));
     }
 }
 
@@ -163,15 +174,21 @@ Canvas MagicCircleRing(int ring)
     Random rng(5100 + ring);
     auto ringLine = [&](double r, double halfWidth) {
         c.FillShape([&](double x, double y) { return RingDistance(x, y, m, m, r, halfWidth + 5.0); }, Fade(glow, 0.18f),
-                    static_cast<int>(m - r - 12), static_cast<int>(m - r - 12), static_cast<int>(m + r + 12), static_cast<int>(m + r + 12));
+                    static_cast<int>(m - r - 12), static_cast<int>(m - r - 12), static_cast<int>(m + r + 12),
+                    static_cast<int>(m + r + 12));
         c.FillShape([&](double x, double y) { return RingDistance(x, y, m, m, r, halfWidth); }, gold,
-                    static_cast<int>(m - r - 8), static_cast<int>(m - r - 8), static_cast<int>(m + r + 8), static_cast<int>(m + r + 8));
+                    static_cast<int>(m - r - 8), static_cast<int>(m - r - 8), static_cast<int>(m + r + 8),
+                    static_cast<int>(m + r + 8));
     };
     switch (ring) {
     case 0: {
         ringLine(130, 3);
         c.Glow(m, m, 90, glow, 0.5f);
-        c.FillShape([&](double x, double y) { return PolygonDistance(x, y, {{m, m - 80}, {m + 45, m}, {m, m + 80}, {m - 45, m}}); }, gold);
+        c.FillShape(
+            [&](double x, double y) {
+                return PolygonDistance(x, y, {{m, m - 80}, {m + 45, m}, {m, m + 80}, {m - 45, m}});
+            },
+            gold);
         c.FillShape([&](double x, double y) { return CircleDistance(x, y, m, m, 18); }, Color::Hex(0x2A1A40));
         break;
     }
@@ -185,7 +202,8 @@ Canvas MagicCircleRing(int ring)
             double ay = m + 232 * std::sin(a0);
             double bx = m + 232 * std::cos(a1);
             double by = m + 232 * std::sin(a1);
-            c.FillShape([&](double x, double y) { return SegmentDistance(x, y, ax, ay, bx, by, 2.5); }, gold, 270, 270, 754, 754);
+            c.FillShape([&](double x, double y) { return SegmentDistance(x, y, ax, ay, bx, by, 2.5); }, gold, 270, 270,
+                        754, 754);
         }
         break;
     }
@@ -200,10 +218,14 @@ Canvas MagicCircleRing(int ring)
             double ly = m + 400 * std::sin(a - 0.06);
             double rx = m + 400 * std::cos(a + 0.06);
             double ry = m + 400 * std::sin(a + 0.06);
-            c.FillShape([&](double x, double y) { return PolygonDistance(x, y, {{lx, ly}, {tipX, tipY}, {rx, ry}}); }, gold,
-                        static_cast<int>(std::min({lx, rx, tipX}) - 3), static_cast<int>(std::min({ly, ry, tipY}) - 3),
-                        static_cast<int>(std::max({lx, rx, tipX}) + 3), static_cast<int>(std::max({ly, ry, tipY}) + 3));
-            Glyph(c, rng, m + 380 * std::cos(a + kPi / 12), m + 380 * std::sin(a + kPi / 12), 16, a + kPi / 12 + kPi / 2, gold);
+            c.FillShape(
+                [&](double x, double y) {
+                    return PolygonDistance(x, y, {{lx, ly}, {tipX, tipY}, {rx, ry}});
+                },
+                gold, static_cast<int>(std::min({lx, rx, tipX}) - 3), static_cast<int>(std::min({ly, ry, tipY}) - 3),
+                static_cast<int>(std::max({lx, rx, tipX}) + 3), static_cast<int>(std::max({ly, ry, tipY}) + 3));
+            Glyph(c, rng, m + 380 * std::cos(a + kPi / 12), m + 380 * std::sin(a + kPi / 12), 16,
+                  a + kPi / 12 + kPi / 2, gold);
         }
         break;
     }
@@ -242,12 +264,13 @@ Canvas FancyBackground()
     });
     Random rng(5201);
     for (int k = 0; k < 160; ++k) {
-        c.Glow(rng.Range(0, w), rng.Range(0, h), rng.Range(0.6, 1.6), Color::Hex(0xF2E6FF), static_cast<float>(rng.Range(0.3, 0.9)));
+        c.Glow(rng.Range(0, w), rng.Range(0, h), rng.Range(0.6, 1.6), Color::Hex(0xF2E6FF),
+               static_cast<float>(rng.Range(0.3, 0.9)));
     }
     return c;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Sprite> PaintSprites()
 {
@@ -255,9 +278,11 @@ std::vector<Sprite> PaintSprites()
     Color blue = Color::Hex(0x3D8BFF);
     Color grey = Color::Hex(0xB8BEC8);
     Color white = Color::Hex(0xFFFFFF);
-    sprites.push_back({"end_chapter_message_recieved_3", Parchment(31, Color::Hex(0xF1E2BC), Color::Hex(0x7A4E22), -1), true});
+    sprites.push_back(
+        {"end_chapter_message_recieved_3", Parchment(31, Color::Hex(0xF1E2BC), Color::Hex(0x7A4E22), -1), true});
     sprites.push_back({"end_chapter_message_sent", Parchment(32, Color::Hex(0xE4DCEB), Color::Hex(0x4E3A6E), 1), true});
-    sprites.push_back({"end_chapter_selection", Parchment(33, Color::Hex(0xF6E7C0), Color::Hex(0x9A6A1E), 0, Color::Hex(0xFFD76A, 0.9f)), true});
+    sprites.push_back({"end_chapter_selection",
+                       Parchment(33, Color::Hex(0xF6E7C0), Color::Hex(0x9A6A1E), 0, Color::Hex(0xFFD76A, 0.9f)), true});
     sprites.push_back({"inputbutton_active", RoundButton(blue, true, false, white), true});
     sprites.push_back({"inputbutton_inactive", RoundButton(grey, true, false, white), true});
     sprites.push_back({"settingsbutton_active", RoundButton(blue, false, true, white), true});
@@ -272,4 +297,4 @@ std::vector<Sprite> PaintSprites()
     return sprites;
 }
 
-}  // namespace AssetGen
+} // namespace AssetGen

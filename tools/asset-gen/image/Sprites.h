@@ -20,4 +20,4 @@ struct Sprite {
 // the fantasy background (its image and the four rings of its magic circle).
 std::vector<Sprite> PaintSprites();
 
-}  // namespace AssetGen
+} // namespace AssetGen

@@ -69,8 +69,11 @@ void FancyOptionUI::RegisterShader()
     shaders.Register({FancyOptionUI::DissolveShader,
                       kOptionDissolveVertex,
                       kOptionDissolveFragment,
-                      {{"_Threshold", 1.0f}, {"_Direction", 0.0f}, {"_DistanceEffect", 0.7f},
-                       {"_MinBorderX", -360.0f}, {"_MaxBorderX", 360.0f}},
+                      {{"_Threshold", 1.0f},
+                       {"_Direction", 0.0f},
+                       {"_DistanceEffect", 0.7f},
+                       {"_MinBorderX", -360.0f},
+                       {"_MaxBorderX", 360.0f}},
                       {{"_NoiseTex_ST", {1, 1, 0, 0}}}});
 }
 

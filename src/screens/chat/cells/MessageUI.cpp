@@ -159,10 +159,9 @@ void MessageUI::SetData(const Larkspur::Message& message, float canvasWidth, Sys
         m_CGID.clear();
         break;
     }
-    const SideLook& look = message.Type == Larkspur::MessageType::Sent ||
-                                   message.Type == Larkspur::MessageType::AutoSent
-                               ? kSentLook
-                               : kReceivedLook;
+    const SideLook& look =
+        message.Type == Larkspur::MessageType::Sent || message.Type == Larkspur::MessageType::AutoSent ? kSentLook
+                                                                                                       : kReceivedLook;
     if (m_BubbleImage != nullptr) {
         m_BubbleImage->SetColor(look.Bubble);
     }

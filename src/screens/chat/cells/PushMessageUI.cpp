@@ -18,13 +18,20 @@ namespace Ossel {
 const char* PushMessageUI::NowText(SystemLanguage language)
 {
     switch (language) {
-    case SystemLanguage::English: return "now";
-    case SystemLanguage::French: return "maintenant";
-    case SystemLanguage::German: return "jetzt";
-    case SystemLanguage::Japanese: return "\u4eca";
-    case SystemLanguage::ChineseSimplified: return "\u73b0\u5728";
-    case SystemLanguage::ChineseTraditional: return "\u73fe\u5728";
-    default: return nullptr;
+    case SystemLanguage::English:
+        return "now";
+    case SystemLanguage::French:
+        return "maintenant";
+    case SystemLanguage::German:
+        return "jetzt";
+    case SystemLanguage::Japanese:
+        return "\u4eca";
+    case SystemLanguage::ChineseSimplified:
+        return "\u73b0\u5728";
+    case SystemLanguage::ChineseTraditional:
+        return "\u73fe\u5728";
+    default:
+        return nullptr;
     }
 }
 

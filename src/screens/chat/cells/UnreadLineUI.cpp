@@ -29,7 +29,7 @@ void UnreadLineUI::SetData()
             m_Text->SetFont(std::move(font));
         }
         m_Text->SetText(fmt::format("\u2014You have {} unread messages\u2014",
-                                         driver != nullptr ? driver->UnreadMessageCount() : 0));
+                                    driver != nullptr ? driver->UnreadMessageCount() : 0));
     }
 }
 

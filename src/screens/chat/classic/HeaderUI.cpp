@@ -37,8 +37,7 @@ void Write(Platform::Text& text, const char* value)
     text.SetText(value);
 }
 
-template <class T>
-T* ChildComponent(const Platform::GameObject& root, const char* name)
+template <class T> T* ChildComponent(const Platform::GameObject& root, const char* name)
 {
     auto* child = root.Find(name);
     return child != nullptr ? child->GetComponent<T>() : nullptr;
@@ -57,12 +56,18 @@ const HeaderUI::Texts& HeaderUI::TextsFor(SystemLanguage language)
     static constexpr Texts kTraditional{"O S S E L", "\u672a \u77e5", "\u7dda\u4e0a", "\u96e2\u7dda",
                                         "\u6b63\u5728\u8f38\u5165\u2026"};
     switch (language) {
-    case SystemLanguage::French: return kFrench;
-    case SystemLanguage::German: return kGerman;
-    case SystemLanguage::Japanese: return kJapanese;
-    case SystemLanguage::ChineseSimplified: return kSimplified;
-    case SystemLanguage::ChineseTraditional: return kTraditional;
-    default: return kEnglish;
+    case SystemLanguage::French:
+        return kFrench;
+    case SystemLanguage::German:
+        return kGerman;
+    case SystemLanguage::Japanese:
+        return kJapanese;
+    case SystemLanguage::ChineseSimplified:
+        return kSimplified;
+    case SystemLanguage::ChineseTraditional:
+        return kTraditional;
+    default:
+        return kEnglish;
     }
 }
 

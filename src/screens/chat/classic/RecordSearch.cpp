@@ -24,8 +24,7 @@ std::vector<int> GetNextVal(std::string_view pattern)
 
 namespace {
 // Scans from `i` for the next occurrence; returns its end, or npos.
-std::size_t NextMatchEnd(std::string_view text, std::string_view pattern, const std::vector<int>& next,
-                         std::size_t i)
+std::size_t NextMatchEnd(std::string_view text, std::string_view pattern, const std::vector<int>& next, std::size_t i)
 {
     std::size_t j = 0;
     while (i < text.size() && j < pattern.size()) {

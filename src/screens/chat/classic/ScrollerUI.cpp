@@ -107,9 +107,8 @@ void ScrollerUI::OnAwake()
             [this](Platform::RecyclingScroller&, float) { FirstReturnStep(true); });
     }
 
-    const int skip = PlatformServices::Get().Preferences != nullptr
-                         ? PlatformServices::Get().Preferences->GetInt("skip", 0)
-                         : 0;
+    const int skip =
+        PlatformServices::Get().Preferences != nullptr ? PlatformServices::Get().Preferences->GetInt("skip", 0) : 0;
     if (auto* driver = StateMaster::Existing(); driver != nullptr && driver->State() != nullptr) {
         driver->State()->SetWaitTime(skip == 0);
     }
@@ -205,9 +204,10 @@ Platform::CellView* ScrollerUI::GetCellView(Platform::RecyclingScroller& scrolle
     };
     if (IsUnreadLine(*driver, dataIndex)) {
         auto create = make(UINameConfig::UnreadLineUI);
-        auto* view = dynamic_cast<UnreadLineUI*>(scroller.GetCellView(
-            UnreadLineUI::Identifier,
-            [&create](Platform::GameObject& content) { return &create(content).AddComponent<UnreadLineUI>(); }));
+        auto* view = dynamic_cast<UnreadLineUI*>(
+            scroller.GetCellView(UnreadLineUI::Identifier, [&create](Platform::GameObject& content) {
+                return &create(content).AddComponent<UnreadLineUI>();
+            }));
         if (view != nullptr) {
             view->SetData();
         }
@@ -218,9 +218,10 @@ Platform::CellView* ScrollerUI::GetCellView(Platform::RecyclingScroller& scrolle
         return nullptr;
     }
     auto create = make(IsSentSide(message->Type) ? UINameConfig::SentMessageUI : UINameConfig::ReceiveMessageUI);
-    auto* view = dynamic_cast<MessageUI*>(scroller.GetCellView(
-        MessageUI::Identifier,
-        [&create](Platform::GameObject& content) { return &create(content).AddComponent<MessageUI>(); }));
+    auto* view =
+        dynamic_cast<MessageUI*>(scroller.GetCellView(MessageUI::Identifier, [&create](Platform::GameObject& content) {
+            return &create(content).AddComponent<MessageUI>();
+        }));
     if (view != nullptr) {
         view->SetData(*message, CanvasWidth(), DisplayLanguage());
     }

@@ -23,9 +23,9 @@
 #include "ui/BaseUI.h"
 
 #include <memory>
+#include <string>
 #include <tuple>
 #include <unordered_map>
-#include <string>
 #include <vector>
 
 namespace Platform {

@@ -94,8 +94,8 @@ const char* SearchUI::PlaceholderText(SystemLanguage language)
 bool SearchUI::IsIgnoredInput(const std::string& input)
 {
     // Marks too common to be worth a search of the whole history.
-    static constexpr std::array<std::string_view, 12> kIgnored{"。", "！", "，", "…", "……", "？",
-                                                               "；", "“", "”", "（", "）", "、"};
+    static constexpr std::array<std::string_view, 12> kIgnored{"。", "！", "，", "…",  "……", "？",
+                                                               "；", "“",  "”",  "（", "）", "、"};
     for (const auto mark : kIgnored) {
         if (input == mark) {
             return true;
@@ -225,8 +225,8 @@ Platform::CellView* SearchUI::GetCellView(Platform::RecyclingScroller& scroller,
     }
     const auto& result = m_Data[static_cast<std::size_t>(dataIndex)];
     const char* name = IsSentSide(result.Message.Type) ? UINameConfig::SentResultUI : UINameConfig::ReceiveResultUI;
-    auto* view = dynamic_cast<ResultUI*>(scroller.GetCellView(
-        ResultUI::Identifier, [this, name](Platform::GameObject& content) -> Platform::CellView* {
+    auto* view = dynamic_cast<ResultUI*>(
+        scroller.GetCellView(ResultUI::Identifier, [this, name](Platform::GameObject& content) -> Platform::CellView* {
             auto* panels = UIMaster::Instance();
             auto* made = panels != nullptr
                              ? panels->InstantiateTemplate(std::string(PathConfig::UIPath) + name, content)

@@ -264,8 +264,8 @@ Platform::CellView* FancyScrollerUI::GetCellView(Platform::RecyclingScroller& sc
         // Once shown here, the player's message reads as a picked reply.
         message.Sent = true;
     }
-    const char* name = UsesSentTemplate(message.Type) ? UINameConfig::FancySentMessageUI
-                                                      : UINameConfig::FancyReceiveMessageUI;
+    const char* name =
+        UsesSentTemplate(message.Type) ? UINameConfig::FancySentMessageUI : UINameConfig::FancyReceiveMessageUI;
     auto* view = dynamic_cast<FancyMessageUI*>(
         scroller.GetCellView(FancyMessageUI::Identifier, [this, name](Platform::GameObject& content) {
             auto* panels = UIMaster::Instance();
@@ -313,8 +313,7 @@ void FancyScrollerUI::OnPick(const Larkspur::DecisionEventArgs& args, std::int32
 {
     const auto& branches = args.Decision.Branches;
     if (optionId < 0 || static_cast<std::size_t>(optionId) >= branches.size()) {
-        Platform::Log::Error("chat: a pick names option {} of a decision with {} options", optionId,
-                             branches.size());
+        Platform::Log::Error("chat: a pick names option {} of a decision with {} options", optionId, branches.size());
         return;
     }
     auto* driver = StateMaster::Existing();
