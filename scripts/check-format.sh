@@ -15,11 +15,16 @@ if [ "$#" -eq 0 ]; then
     set -- $(git ls-files 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' \
         'bench/*.h' 'bench/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp' 'tools/*.h' 'tools/*.cpp')
 fi
-status=0
-for file in "$@"; do
-    if ! "$format" --dry-run --Werror "$file" >/dev/null 2>&1; then
-        echo "$file"
-        status=1
-    fi
-done
-exit $status
+# One clang-format run over many files at a time, in parallel; its report names
+# each file that differs, once per differing spot.
+report=$(printf '%s\n' "$@" | xargs -P "$(nproc)" -n 64 "$format" --dry-run --Werror 2>&1 >/dev/null || true)
+drifted=$(printf '%s\n' "$report" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+if [ -n "$drifted" ]; then
+    printf '%s\n' "$drifted"
+    exit 1
+fi
+if printf '%s\n' "$report" | grep -q .; then
+    # clang-format failed for another reason (a file it could not read, say).
+    printf '%s\n' "$report" >&2
+    exit 2
+fi
