@@ -5,6 +5,7 @@
 #include "platform/widgets/Text.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
+#include "ui/PerLanguage.h"
 
 namespace Ossel {
 
@@ -83,20 +84,7 @@ const StorageNoticePanel::Texts& StorageNoticePanel::TextsFor(SystemLanguage lan
                                    "Ossel 已在執行",
                                    "遊戲已在另一個視窗中開啟。同一時間只能有一個視窗使用存檔，因此這個視窗不會啟動。",
                                    "關閉"};
-    switch (language) {
-    case SystemLanguage::French:
-        return french;
-    case SystemLanguage::German:
-        return german;
-    case SystemLanguage::Japanese:
-        return japanese;
-    case SystemLanguage::ChineseSimplified:
-        return simplified;
-    case SystemLanguage::ChineseTraditional:
-        return traditional;
-    default:
-        return english;
-    }
+    return PerLanguage(language, english, french, german, japanese, simplified, traditional);
 }
 
 std::string StorageNoticePanel::BodyFor(const SaveNotice& notice, SystemLanguage language)

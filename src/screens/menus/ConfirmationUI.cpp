@@ -6,10 +6,10 @@
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/menus/HelpUI.h"
-#include "screens/menus/PerLanguage.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
+#include "ui/PerLanguage.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 

@@ -1,5 +1,5 @@
 #include "screens/menus/HelpTexts.h"
-#include "screens/menus/PerLanguage.h"
+#include "ui/PerLanguage.h"
 
 #include <array>
 #include <cstddef>

@@ -14,13 +14,13 @@
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
-#include "screens/menus/PerLanguage.h"
 #include "screens/menus/PlayEffect.h"
 #include "screens/menus/SettingsServices.h"
 #include "screens/menus/SocialButtons.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
+#include "ui/PerLanguage.h"
 #include "ui/UINameConfig.h"
 
 namespace Ossel {
