@@ -102,7 +102,10 @@ std::string StorageNoticePanel::BodyFor(const SaveNotice& notice, SystemLanguage
         }
         body += Filled(outcome, file.Name, file.KeptAs);
         if (!file.KeptAs.empty()) {
-            body += "\n" + Filled(texts.KeptAt, file.Name, file.KeptAs);
+            // Appended in two steps: GCC 12 at -O3 reports a false overlap
+            // (-Wrestrict) for "\n" + a temporary string.
+            body += '\n';
+            body += Filled(texts.KeptAt, file.Name, file.KeptAs);
         }
     }
     return body;
