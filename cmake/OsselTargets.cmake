@@ -14,12 +14,17 @@ function(ossel_warnings target)
   endif()
 endfunction()
 
-# ossel_layer(NAME <target> [DEPS <targets/libs>...])
+# ossel_layer(NAME <target> [DEPS <targets/libs>...] [EXCLUDE <files>...])
 # Builds every .cpp under the calling folder into one static library. A layer
 # without sources yet is an interface library so the graph stays complete.
+# EXCLUDE leaves out files (relative to the folder) that a smaller library of
+# the layer builds on its own, for tools that need them without the rest.
 function(ossel_layer)
-  cmake_parse_arguments(L "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "NAME" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${L_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   if(sources)
     add_library(${L_NAME} STATIC ${sources})
     target_include_directories(${L_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -29,6 +29,8 @@ const std::array<int, 286> kRouteChapters{
     3019, 3020, 3021, 3022, 3091, 3023, 3026, 3027, 3028, 3029, 3030, 3203, 1106, 1104, 1603, 2508,
 };
 
+constexpr std::array<int, 12> kPictures{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
 constexpr std::array<int, 2> kFeedTheDemon{920, 1606};
 constexpr std::array<int, 2> kDontFeedTheDemon{919, 1605};
 constexpr std::array<int, 2> kProvingTheProphecy{1002, 1407};
@@ -106,12 +108,7 @@ bool Earned(int achievement, const IAchievementProgress& progress)
     case 13:
         return AllUnlocked(progress, kHomecoming);
     case 14:
-        for (int picture = 1; picture <= 12; ++picture) {
-            if (!progress.CheckCG(picture)) {
-                return false;
-            }
-        }
-        return true;
+        return std::all_of(kPictures.begin(), kPictures.end(), [&](int p) { return progress.CheckCG(p); });
     case 15:
         return AllUnlocked(progress, kRouteChapters);
     default:
@@ -128,6 +125,8 @@ std::string ConfigurationName(int achievement)
 }
 
 std::string Identifier(int achievement) { return ConfigurationName(achievement); }
+
+std::span<const int> Pictures() { return kPictures; }
 
 std::span<const int> RouteChapters() { return kRouteChapters; }
 

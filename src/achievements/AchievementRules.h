@@ -39,6 +39,10 @@ std::string ConfigurationName(int achievement);
 // unknown n.
 std::string Identifier(int achievement);
 
+// The story's pictures ("1" to "12" as chapters show them), every one of which
+// achievement 14 asks for.
+std::span<const int> Pictures();
+
 // The route chapters of the last achievement, in order.
 std::span<const int> RouteChapters();
 // The route chapters not reached yet, in order.

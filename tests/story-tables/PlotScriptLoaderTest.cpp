@@ -10,6 +10,13 @@
 
 using namespace Larkspur::Storyboard;
 
+namespace Larkspur::Storyboard {
+void PrintTo(const CheckFinding& finding, std::ostream* out)
+{
+    *out << "{\"" << finding.Chapter << "\", \"" << finding.Message << "\"}";
+}
+} // namespace Larkspur::Storyboard
+
 namespace {
 
 const std::string kFixtures = std::string(OSSEL_FIXTURE_DIR) + "/story-tables";
@@ -136,7 +143,7 @@ TEST(PlotScriptCheck, CleanFolderHasNoProblems)
     const auto report = CheckPlotScripts(PlotScriptLoader::Load(DirectoryPlotScriptSource(kFixtures + "/good")));
     EXPECT_EQ(report.Chapters, 8);
     for (const auto& problem : report.Problems) {
-        ADD_FAILURE() << problem.Chapter << ": " << problem.Error;
+        ADD_FAILURE() << problem.Chapter << ": " << problem.Message;
     }
 }
 
@@ -144,7 +151,7 @@ TEST(PlotScriptCheck, ReportsEveryKindOfProblem)
 {
     QuietLog quiet;
     const auto report = CheckPlotScripts(PlotScriptLoader::Load(DirectoryPlotScriptSource(kFixtures + "/broken")));
-    const std::vector<std::pair<std::string, std::string>> expected = {
+    const std::vector<CheckFinding> expected = {
         {"", "Unable to parse CSV PlayerResponse/Response8.csv: malformed quote on line 1."},
         {"", "IntimacyTree/IntimacyTrigger.csv: An item with the same key has already been added. Key: "},
         {"1", "Decision #9 has no row in DecisionTree/TestTree.csv."},
@@ -155,44 +162,172 @@ TEST(PlotScriptCheck, ReportsEveryKindOfProblem)
         {"6", "Decision #2 has no reply file in PlayerResponse/."},
         {"7", "Decision #7 leads to chapter #99, which does not exist."},
         {"8", "Cutscene #5 has no row in Cutscene/Cutscene.csv."},
-        {"9", "The given key '77' was not present in the dictionary."},
+        {"9", "Chapter #9 links to chapter #77, which does not exist."},
     };
-    ASSERT_GE(report.Problems.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(report.Problems[i].Chapter, expected[i].first);
-        EXPECT_EQ(report.Problems[i].Error, expected[i].second);
-    }
+    EXPECT_EQ(report.Problems, expected);
+    // Nothing leads to these; they are kept, as chapters entered by a jump are.
     std::vector<std::string> unreached;
-    for (std::size_t i = expected.size(); i < report.Problems.size(); ++i) {
-        unreached.push_back(report.Problems[i].Chapter);
-        EXPECT_EQ(report.Problems[i].Error, "Chapter #" + report.Problems[i].Chapter +
-                                                " is never reached: no chapter, branch or check leads to it.");
+    for (const auto& warning : report.Warnings) {
+        if (warning.Message ==
+            "Chapter #" + warning.Chapter + " is never reached: no chapter, branch or check leads to it.") {
+            unreached.push_back(warning.Chapter);
+        }
     }
     EXPECT_EQ(unreached, (std::vector<std::string>{"2", "4", "5", "6", "7", "8", "9"}));
 }
 
 namespace {
 
-// The problems of a folder other than the chapters nothing leads to and the tables it leaves out.
+struct Findings {
+    int Chapters = 0;
+    std::vector<CheckFinding> Problems;
+    std::vector<CheckFinding> Warnings;
+};
+
+// The findings of an in-memory folder, without the tables it leaves out on purpose.
+Findings FindingsOf(const std::map<std::string, std::string>& files, const CheckOptions& options = {})
+{
+    QuietLog quiet;
+    const auto report = CheckPlotScripts(PlotScriptLoader::Load(MemorySource(files)), options);
+    Findings findings;
+    findings.Chapters = report.Chapters;
+    for (const auto& problem : report.Problems) {
+        if (problem.Message.rfind("Unable to open CSV", 0) != 0) {
+            findings.Problems.push_back(problem);
+        }
+    }
+    findings.Warnings = report.Warnings;
+    return findings;
+}
+
+// The problems of a folder, as (chapter, message) pairs.
 std::vector<std::pair<std::string, std::string>> ProblemsOf(const std::map<std::string, std::string>& files,
                                                             int* chapters = nullptr)
 {
-    QuietLog quiet;
-    const auto report = CheckPlotScripts(PlotScriptLoader::Load(MemorySource(files)));
+    const Findings findings = FindingsOf(files);
     if (chapters != nullptr) {
-        *chapters = report.Chapters;
+        *chapters = findings.Chapters;
     }
     std::vector<std::pair<std::string, std::string>> problems;
-    for (const auto& problem : report.Problems) {
-        if (problem.Error.find("is never reached") == std::string::npos &&
-            problem.Error.rfind("Unable to open CSV", 0) != 0) {
-            problems.emplace_back(problem.Chapter, problem.Error);
-        }
+    for (const auto& problem : findings.Problems) {
+        problems.emplace_back(problem.Chapter, problem.Message);
     }
     return problems;
 }
 
 } // namespace
+
+TEST(PlotScriptCheck, ATableThatCannotBeBuiltIsOneErrorAndLeftOutOfTheLookups)
+{
+    const struct {
+        const char* Name;
+        std::map<std::string, std::string> Files;
+        std::vector<CheckFinding> Problems;
+    } cases[] = {
+        {"decision table with a repeated key",
+         {{"a.csv", "1,,0,0,1001,one,0\n2,,0,0,1002,two,0\n3,,0,0,1003,three,0\n"},
+          {"DecisionTree/TestTree.csv", "1,,,2,5,,,0\n2,,,3,5,,,0\n3,,,9,5,,,0\n1,,,2,5,,,0"}},
+         {{"", "DecisionTree/TestTree.csv: An item with the same key has already been added. Key: 1"}}},
+        {"flag table that is not CSV",
+         {{"a.csv", "1,,0,0,61500,one,0\n2,,0,0,61500,two,0\n"}, {"FlagTree/FlagTree.csv", "5\"00,1,2"}},
+         {{"", "Unable to parse CSV FlagTree/FlagTree.csv: malformed quote on line 1."}}},
+        {"reply file that is not CSV",
+         {{"a.csv", "1,,0,0,1001,one,0\n2,,0,0,2001,two,0\n"},
+          {"DecisionTree/TestTree.csv", "1,2,,,5,Go,,0"},
+          {"PlayerResponse/Response1.csv", "a\"b,c"}},
+         {{"", "Unable to parse CSV PlayerResponse/Response1.csv: malformed quote on line 1."}}},
+        {"chapter file that is not CSV, holding the chapters others lead to",
+         {{"a.csv", "1,,0,0,1001,one,0\n"},
+          {"b.csv", "2,,0,0,2001,t\"wo,0\n"},
+          {"DecisionTree/TestTree.csv", "1,,,2,5,,,0"}},
+         {{"", "Unable to parse CSV b.csv: malformed quote on line 1."}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Findings findings = FindingsOf(c.Files);
+        EXPECT_EQ(findings.Problems, c.Problems);
+        for (const auto& warning : findings.Warnings) {
+            EXPECT_EQ(warning.Message.find("is never reached"), std::string::npos) << warning.Message;
+        }
+    }
+}
+
+TEST(PlotScriptCheck, AFaultIsReportedOnceWithTheChapterWhoseRowsHoldIt)
+{
+    const std::map<std::string, std::string> files = {
+        // 1 and 2 link into 3, whose link goes nowhere; 4 links into 5, which never ends.
+        {"a.csv", "1,,0,0,92,one,0\n2,,0,0,93,two,0\n3,,0,0,9125,three,0\n"
+                  "4,,0,0,95,four,0\n5,,0,0,,five,0\n"},
+    };
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"3", "Chapter #3 links to chapter #125, which does not exist."},
+        {"5", "Chapter #5 is not short-circuiting."},
+    };
+    EXPECT_EQ(ProblemsOf(files), expected);
+}
+
+TEST(PlotScriptCheck, WarnsOfWhatIsWrittenAndNeverReadAndOfWhatNoChapterUses)
+{
+    const std::map<std::string, std::string> files = {
+        // Flag 4 is raised and never checked; flag 6 is checked and never changed; flag 5
+        // both; the check of flag 7 leads to one chapter either way, a jump that reads nothing.
+        {"a.csv", "1,,0,0,704,one,0\n,,0,0,705,,0\n,,0,0,83,a picture,0\n,,0,0,61500,,0\n"
+                  "2,,0,0,61600,two,0\n"
+                  "3,,0,0,1003,three,0\n"
+                  "4,,0,0,C1,four,0\n,,0,0,2001,,0\n"
+                  "9,,0,0,61700,nine,0\n"},
+        {"FlagTree/FlagTree.csv", "500,2,3\n600,3,4\n700,4,4"},
+        // Decision 7 is used by no chapter; the reply file of 8 belongs to no decision.
+        {"DecisionTree/TestTree.csv", "3,4,,,5,Go,,0\n7,4,,,5,Go,,0"},
+        {"PlayerResponse/Response3.csv", "0,0,Go,0,0,\n0,0,,0,0,"},
+        {"PlayerResponse/Response7.csv", "0,0,Go,0,0,\n0,0,,0,0,"},
+        {"PlayerResponse/Response8.csv", "0,0,Go,0,0,\n0,0,,0,0,"},
+        // Tables that are missing are left out of the lookups, and so of the chapters never reached.
+        {"IntimacyTree/IntimacyTree.csv", "1,9,9"},
+        {"IntimacyTree/IntimacyTrigger.csv", "1,"},
+        // Cutscene 2 is used by no chapter.
+        {"Cutscene/Cutscene.csv", "1,,0,\n2,,0,"},
+    };
+    const Findings findings = FindingsOf(files, CheckOptions{{"1", "3"}});
+    EXPECT_EQ(findings.Problems, std::vector<CheckFinding>{});
+    const std::vector<CheckFinding> expected = {
+        {"9", "Chapter #9 is never reached: no chapter, branch or check leads to it."},
+        {"1", "Flag #4 is changed but no check reads it."},
+        {"2", "Flag #6 is checked but no line changes it."},
+        {"", "Decision #7 is used by no chapter."},
+        {"", "PlayerResponse/Response8.csv is the reply file of decision #8, which has no row in "
+             "DecisionTree/TestTree.csv."},
+        {"", "Cutscene #2 is used by no chapter."},
+        {"", "Picture #1 is shown by no line."},
+    };
+    EXPECT_EQ(findings.Warnings, expected);
+}
+
+TEST(PlotScriptCheck, AnEngineMessageNamesTheDecisionOrCutsceneItCameFrom)
+{
+    const std::map<std::string, std::string> files = {
+        {"a.csv", "1,,0,0,C4,one,0\n,,0,0,1003,,0\n2,,0,0,2001,two,0\n"},
+        {"DecisionTree/TestTree.csv", "3,2,,,5,Go,,0"},
+        // One row: the reply file lacks its two delay rows.
+        {"PlayerResponse/Response3.csv", "0,0,Go,0,0,"},
+        {"Cutscene/Cutscene.csv", "4,,x,"},
+    };
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"1", "Cutscene #4: Failed to cast \"x\" to Int32"},
+        {"1", "Decision #3: Specified argument was out of the range of valid values. (Parameter 'row')"},
+    };
+    EXPECT_EQ(ProblemsOf(files), expected);
+}
+
+TEST(PlotScriptCheck, APictureTheGameDoesNotHaveIsAWarning)
+{
+    const Findings findings = FindingsOf({{"a.csv", "1,,0,0,813,one,0\n,,0,0,2001,,0\n"}}, CheckOptions{{"1"}});
+    const std::vector<CheckFinding> expected = {
+        {"", "Picture #1 is shown by no line."},
+        {"1", "Picture #13 is not one of the game's pictures."},
+    };
+    EXPECT_EQ(findings.Warnings, expected);
+}
 
 TEST(PlotScriptCheck, WaitsAndTypingTimesOutsideTheirRangeAreErrors)
 {

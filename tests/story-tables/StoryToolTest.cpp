@@ -127,13 +127,19 @@ TEST(StoryTool, CsvPrintsRowsOrFailure)
 
 TEST(StoryTool, CheckMatchesTheExpectedTranscripts)
 {
+    // The good folder shows none of the game's pictures: warnings, which fail only --strict.
     const struct {
         const char* Folder;
+        bool Strict;
         int ExitCode;
-    } cases[] = {{"good", 0}, {"broken", 1}};
+    } cases[] = {{"good", false, 0}, {"good", true, 1}, {"broken", false, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Folder);
-        const ToolRun run = RunTool({"check", kFixtures + "/" + c.Folder});
+        SCOPED_TRACE(std::string(c.Folder) + (c.Strict ? " --strict" : ""));
+        std::vector<std::string> arguments{"check", kFixtures + "/" + c.Folder};
+        if (c.Strict) {
+            arguments.push_back("--strict");
+        }
+        const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.ExitCode, c.ExitCode);
         EXPECT_EQ(run.Lines, ReadJsonLines(kFixtures + "/" + c.Folder + ".check.jsonl"));
     }

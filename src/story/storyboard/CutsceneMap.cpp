@@ -12,6 +12,7 @@ CutsceneMap::CutsceneMap(Corvel::Utility::CsvSlice csv) : _Csv(std::move(csv))
         if (!_CutsceneIDMap.emplace(group.Id, Mapping{group.Offset, group.NRow}).second) {
             throw DuplicateKeyError(group.Id);
         }
+        m_IdOrder.push_back(group.Id);
     }
 }
 

@@ -37,10 +37,13 @@ public:
     // trigger." for a bad trigger cell.
     std::vector<Performance> operator[](const std::string& cutsceneId) const;
     bool Contains(const std::string& cutsceneId) const;
+    // Every cutscene id, in row order.
+    const std::vector<std::string>& Ids() const { return m_IdOrder; }
 
 private:
     Corvel::Utility::CsvSlice _Csv;
     std::unordered_map<std::string, Mapping> _CutsceneIDMap;
+    std::vector<std::string> m_IdOrder;
 };
 
 } // namespace Larkspur::Storyboard

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -20,16 +21,57 @@ namespace {
 
 constexpr const char* kEntranceChapter = "1";
 
+// An engine message that does not say what it is about ("Specified argument was out of
+// the range of valid values.") gets the decision or cutscene it came from in front.
+std::string About(const std::string& what, const std::string& message)
+{
+    const std::string kind = what.substr(0, what.find(' '));
+    return message.rfind(kind, 0) == 0 ? message : what + ": " + message;
+}
+
+// The tables that failed to load: each is one problem already, and is not looked up again.
+struct LeftOut {
+    bool Chapters = false; // a chapter file failed, so a missing chapter may be in it
+    bool Decisions = false;
+    bool Flags = false;
+    bool Intimacies = false;
+    bool Cutscenes = false;
+    std::set<std::string> ReplyKeys;
+
+    explicit LeftOut(const std::vector<PlotScriptProblem>& problems)
+    {
+        const std::string replyPrefix = std::string(PlotScriptLoader::RESPONSE_FOLDER) + "/";
+        for (const PlotScriptProblem& problem : problems) {
+            const std::string& file = problem.File;
+            if (file == PlotScriptLoader::DECISION_FILE) {
+                Decisions = true;
+            } else if (file == PlotScriptLoader::FLAG_FILE) {
+                Flags = true;
+            } else if (file == PlotScriptLoader::INTIMACY_FILE) {
+                Intimacies = true;
+            } else if (file == PlotScriptLoader::CUTSCENE_FILE) {
+                Cutscenes = true;
+            } else if (file.rfind(replyPrefix, 0) == 0) {
+                ReplyKeys.insert(PlotScriptLoader::ResponseKey(file.substr(replyPrefix.size())));
+            } else if (file.find('/') == std::string::npos) {
+                Chapters = true;
+            }
+        }
+    }
+};
+
 class Checker {
 public:
-    Checker(const PlotScriptTables& tables, CheckReport& report) : m_Tables(tables), m_Report(report) {}
+    Checker(const PlotScriptLoadResult& loaded, CheckReport& report)
+        : m_Tables(loaded.Tables), m_LeftOut(loaded.Problems), m_Report(report)
+    {
+    }
 
     void CheckChapter(const std::string& chapterId)
     {
         const Outline& outline = OutlineOf(chapterId);
-        if (outline.Open) {
-            Problem(chapterId, KeyNotFoundError("Chapter #" + chapterId + " is not short-circuiting.").what());
-        } else if (outline.Error) {
+        // A fault is the chapter's whose rows hold it, not every chapter linking into it.
+        if (outline.Error && outline.ErrorChapter == chapterId) {
             Problem(chapterId, *outline.Error);
         }
         const Corvel::Utility::CsvSlice rows = m_Tables.Chapters->ChapterRows(chapterId);
@@ -56,10 +98,66 @@ public:
 
     void CheckReachability()
     {
+        // A chapter could be reached through the rows of a table that failed.
+        if (m_LeftOut.Chapters || m_LeftOut.Decisions || m_LeftOut.Flags || m_LeftOut.Intimacies) {
+            return;
+        }
         for (const std::string& chapterId : m_Tables.Chapters->ChapterIds()) {
             if (chapterId != kEntranceChapter && m_Reached.count(chapterId) == 0) {
-                Problem(chapterId,
+                Warning(chapterId,
                         "Chapter #" + chapterId + " is never reached: no chapter, branch or check leads to it.");
+            }
+        }
+    }
+
+    void CheckFlagUse()
+    {
+        for (const auto& [flagId, chapterId] : m_FlagChanged) {
+            if (m_FlagChecked.count(flagId) == 0) {
+                Warning(chapterId, "Flag #" + flagId + " is changed but no check reads it.");
+            }
+        }
+        for (const auto& [flagId, chapterId] : m_FlagChecked) {
+            if (m_FlagChanged.count(flagId) == 0) {
+                Warning(chapterId, "Flag #" + flagId + " is checked but no line changes it.");
+            }
+        }
+    }
+
+    // A decision whose reply file exists but is used by no chapter gets one warning, for
+    // the decision; a reply file is named only when no decision row has its key.
+    void CheckUnused(const PlotScriptLoadResult& loaded, const CheckOptions& options)
+    {
+        for (const std::string& id : m_Tables.Decisions->Ids()) {
+            if (m_UsedDecisions.count(id) == 0) {
+                Warning("", "Decision #" + id + " is used by no chapter.");
+            }
+        }
+        if (!m_LeftOut.Decisions) {
+            for (const auto& [key, file] : loaded.ReplyFiles) {
+                if (!m_Tables.Decisions->Contains(key)) {
+                    Warning("", file + " is the reply file of decision #" + key + ", which has no row in " +
+                                    PlotScriptLoader::DECISION_FILE + ".");
+                }
+            }
+        }
+        for (const std::string& id : m_Tables.Cutscenes->Ids()) {
+            if (m_UsedCutscenes.count(id) == 0) {
+                Warning("", "Cutscene #" + id + " is used by no chapter.");
+            }
+        }
+        if (options.Pictures.empty()) {
+            return;
+        }
+        for (const std::string& id : options.Pictures) {
+            if (m_ShownPictures.count(id) == 0) {
+                Warning("", "Picture #" + id + " is shown by no line.");
+            }
+        }
+        const std::set<std::string> known(options.Pictures.begin(), options.Pictures.end());
+        for (const auto& [id, chapterId] : m_ShownPictures) {
+            if (known.count(id) == 0) {
+                Warning(chapterId, "Picture #" + id + " is not one of the game's pictures.");
             }
         }
     }
@@ -79,6 +177,7 @@ private:
     // linked chapters is summed once, in linear time, instead of flattened from each of them.
     struct Outline {
         std::optional<std::string> Error; // the error flattening raises
+        std::string ErrorChapter;         // the chapter whose own rows hold it ("": none to blame)
         bool Open = false;                // the lines end without a branch point
         TimeSpan Waits;                   // sum of the waits before send
         TimeSpan Typing;                  // sum of the typing times
@@ -110,8 +209,12 @@ private:
                 }
             }
             segment.Own.Open = true;
+            segment.Own.Error = KeyNotFoundError("Chapter #" + chapterId + " is not short-circuiting.").what();
         } catch (const StoryError& error) {
             segment.Own.Error = error.what();
+        }
+        if (segment.Own.Error) {
+            segment.Own.ErrorChapter = chapterId;
         }
         return segment;
     }
@@ -134,6 +237,13 @@ private:
             }
             if (!onWalk.insert(id).second) {
                 next.Error = InvalidOperationError("Ring reference between chapters.").what();
+                next.ErrorChapter = id;
+                break;
+            }
+            if (!walk.empty() && !m_Tables.Chapters->Contains(id)) {
+                next.Error = "Chapter #" + walk.back() + " links to chapter #" + id + ", which does not exist.";
+                // The target may be in a chapter file that failed, which is reported already.
+                next.ErrorChapter = m_LeftOut.Chapters ? "" : walk.back();
                 break;
             }
             walk.push_back(id);
@@ -292,21 +402,29 @@ private:
         case Trigger::TriggerKind::Decision:
             CheckDecision(chapterId, trigger.As<DecisionTrigger>()->DecisionId);
             break;
-        case Trigger::TriggerKind::StateCheck:
-            CheckFlag(chapterId, trigger.As<StateCheckTrigger>()->StateCheckId);
+        case Trigger::TriggerKind::StateCheck: {
+            const auto* check = trigger.As<StateCheckTrigger>();
+            if (!IsPlainJump(*check)) {
+                m_FlagChecked.try_emplace(check->FlagId, chapterId);
+            }
+            CheckFlag(chapterId, check->StateCheckId);
             break;
+        }
         case Trigger::TriggerKind::IntimacyCheck:
             CheckIntimacy(chapterId, trigger.As<IntimacyCheckTrigger>()->IntimacyCheckID);
             break;
         case Trigger::TriggerKind::Cutscene:
             CheckCutscene(chapterId, trigger.As<CutsceneTrigger>()->CutsceneId);
             break;
-        // Endings, music, pictures, flags, controls and special events name
-        // nothing another table has to hold.
+        case Trigger::TriggerKind::CG:
+            m_ShownPictures.try_emplace(trigger.As<CGTrigger>()->CGId, chapterId);
+            break;
+        case Trigger::TriggerKind::Flag:
+            m_FlagChanged.try_emplace(trigger.As<FlagTrigger>()->FlagId, chapterId);
+            break;
+        // Endings, music, controls and special events name nothing another table has to hold.
         case Trigger::TriggerKind::Ending:
         case Trigger::TriggerKind::Bgm:
-        case Trigger::TriggerKind::CG:
-        case Trigger::TriggerKind::Flag:
         case Trigger::TriggerKind::Control:
         case Trigger::TriggerKind::SpecialEvent:
             break;
@@ -315,6 +433,10 @@ private:
 
     void CheckDecision(const std::string& chapterId, const std::string& decisionId)
     {
+        m_UsedDecisions.insert(decisionId);
+        if (m_LeftOut.Decisions) {
+            return;
+        }
         const DecisionMap& decisions = *m_Tables.Decisions;
         if (!decisions.Contains(decisionId)) {
             Problem(chapterId, "Decision #" + decisionId + " has no row in " + PlotScriptLoader::DECISION_FILE + ".");
@@ -324,14 +446,16 @@ private:
         const auto& csv = decisions.Csv();
         const bool hasBranch = !AsciiText::IsBlank(csv.Get(row, DecisionMap::COL_BRANCH_CHAPTER_ID_0)) ||
                                !AsciiText::IsBlank(csv.Get(row, DecisionMap::COL_BRANCH_CHAPTER_ID_1));
-        if (hasBranch && !m_Tables.Responses->Contains(decisionId)) {
+        if (hasBranch && m_LeftOut.ReplyKeys.count(decisionId) != 0) {
+            // Its reply file failed to load, which is reported already.
+        } else if (hasBranch && !m_Tables.Responses->Contains(decisionId)) {
             Problem(chapterId,
                     "Decision #" + decisionId + " has no reply file in " + PlotScriptLoader::RESPONSE_FOLDER + "/.");
         } else {
             try {
                 (void)decisions[decisionId];
             } catch (const StoryError& error) {
-                Problem(chapterId, error.what());
+                Problem(chapterId, About("Decision #" + decisionId, error.what()));
             }
         }
         const std::string what = "Decision #" + decisionId;
@@ -344,8 +468,22 @@ private:
         }
     }
 
+    // A check whose two outcomes are one chapter: authors use it as a jump, and what its
+    // flag holds does not matter.
+    bool IsPlainJump(const StateCheckTrigger& check) const
+    {
+        if (!m_Tables.Flags->Contains(check.StateCheckId)) {
+            return false;
+        }
+        const Flag row = (*m_Tables.Flags)[check.StateCheckId];
+        return row.SatisfiedChapterID == row.UnsatisfiedChapterID;
+    }
+
     void CheckFlag(const std::string& chapterId, const std::string& flagId)
     {
+        if (m_LeftOut.Flags) {
+            return;
+        }
         if (!m_Tables.Flags->Contains(flagId)) {
             Problem(chapterId, "Flag check #" + flagId + " has no row in " + PlotScriptLoader::FLAG_FILE + ".");
             return;
@@ -357,6 +495,9 @@ private:
 
     void CheckIntimacy(const std::string& chapterId, const std::string& intimacyId)
     {
+        if (m_LeftOut.Intimacies) {
+            return;
+        }
         if (!m_Tables.Intimacies->Contains(intimacyId)) {
             Problem(chapterId,
                     "Intimacy check #" + intimacyId + " has no row in " + PlotScriptLoader::INTIMACY_FILE + ".");
@@ -369,6 +510,10 @@ private:
 
     void CheckCutscene(const std::string& chapterId, const std::string& cutsceneId)
     {
+        m_UsedCutscenes.insert(cutsceneId);
+        if (m_LeftOut.Cutscenes) {
+            return;
+        }
         if (!m_Tables.Cutscenes->Contains(cutsceneId)) {
             Problem(chapterId, "Cutscene #" + cutsceneId + " has no row in " + PlotScriptLoader::CUTSCENE_FILE + ".");
             return;
@@ -376,14 +521,14 @@ private:
         try {
             (void)(*m_Tables.Cutscenes)[cutsceneId];
         } catch (const StoryError& error) {
-            Problem(chapterId, error.what());
+            Problem(chapterId, About("Cutscene #" + cutsceneId, error.what()));
         }
     }
 
     void LeadsTo(const std::string& chapterId, const std::string& what, const std::string& target)
     {
         m_Reached.insert(target);
-        if (!m_Tables.Chapters->Contains(target)) {
+        if (!m_LeftOut.Chapters && !m_Tables.Chapters->Contains(target)) {
             Problem(chapterId, what + " leads to chapter #" + target + ", which does not exist.");
         }
     }
@@ -393,15 +538,27 @@ private:
         m_Report.Problems.push_back({chapterId, message});
     }
 
+    void Warning(const std::string& chapterId, const std::string& message)
+    {
+        m_Report.Warnings.push_back({chapterId, message});
+    }
+
     const PlotScriptTables& m_Tables;
+    const LeftOut m_LeftOut;
     CheckReport& m_Report;
     std::set<std::string> m_Reached;
+    std::set<std::string> m_UsedDecisions;
+    std::set<std::string> m_UsedCutscenes;
+    // Id -> the first chapter (in file order) that shows, changes or checks it.
+    std::map<std::string, std::string> m_ShownPictures;
+    std::map<std::string, std::string> m_FlagChanged;
+    std::map<std::string, std::string> m_FlagChecked;
     std::unordered_map<std::string, Outline> m_Outlines;
 };
 
 } // namespace
 
-CheckReport CheckPlotScripts(const PlotScriptLoadResult& loaded)
+CheckReport CheckPlotScripts(const PlotScriptLoadResult& loaded, const CheckOptions& options)
 {
     CheckReport report;
     for (const PlotScriptProblem& problem : loaded.Problems) {
@@ -411,12 +568,14 @@ CheckReport CheckPlotScripts(const PlotScriptLoadResult& loaded)
     }
     const PlotScriptTables& tables = loaded.Tables;
     report.Chapters = static_cast<int>(tables.Chapters->ChapterIds().size());
-    Checker checker(tables, report);
+    Checker checker(loaded, report);
     for (const std::string& chapterId : tables.Chapters->ChapterIds()) {
         checker.CheckChapter(chapterId);
     }
-    checker.CheckReachability();
     checker.CheckInstantRings();
+    checker.CheckReachability();
+    checker.CheckFlagUse();
+    checker.CheckUnused(loaded, options);
     return report;
 }
 

@@ -124,6 +124,8 @@ PlotScriptLoadResult PlotScriptLoader::Load(const PlotScriptSource& source, cons
             const std::string key = ResponseKey(name);
             if (!replies.emplace(key, std::move(*view)).second) {
                 loading.Report(PlotScriptProblem::Kind::ContentError, file, DuplicateKeyError(key).what());
+            } else {
+                result.ReplyFiles.emplace(key, file);
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "story/storyboard/PlotScriptSource.h"
 #include "story/storyboard/ResponseMap.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ struct PlotScriptProblem {
 // built from no rows) and Problems lists what failed, in loading order.
 struct PlotScriptLoadResult {
     PlotScriptTables Tables;
-    std::vector<std::string> ChapterFiles; // the chapter files read, in order
+    std::vector<std::string> ChapterFiles;         // the chapter files read, in order
+    std::map<std::string, std::string> ReplyFiles; // reply-file key -> the file read for it
     std::vector<PlotScriptProblem> Problems;
 
     bool Ok() const { return Problems.empty(); }
