@@ -528,5 +528,5 @@ S 10 | the crickets are back. he's on verse six. i'm so sleepy
 == 719 dawn is close
 B 8 | It has passed. We will sleep until the sun comes up.
 S 5 | don't go anywhere ok
-X 6h @night
+X 5h @night
 -> 822

@@ -34,14 +34,14 @@ S 30m | ok we're back. we ate. the eggs were green, don't ask
 B 9 | Mossa says the Watch came asking about sky people this morning. She told them we had left.
 S 6 | she LIED for us. i love her. i'm scared of her but i love her
 B 8 | We need money, supplies, and someone who knows the way north.
-?
+? default=806 wait=50 prompt=1
  a 806 | Find work at the market. | find work at the market ~ you'll need money either way
  b 807 | Go and talk to the Watch. | go to the watch ~ better they hear it from you
 
 == 806 the market
 S 5 @signoff | ok. market. i'll text you when we're rich
-S 1h | the market is HUGE
-S 8 | a rabbit lady is paying us to carry turnips. turnips here are the size of a toddler
+S 2h | the market is HUGE
+S 12m | a rabbit lady is paying us to carry turnips. turnips here are the size of a toddler
 S 10 #pic6
 S | this is bett. she has a very strong grip
 B 8 | Bett pays in square coins. We have six now. We are wealthy people.
@@ -49,11 +49,11 @@ if 4>0 8071 8072
 
 == 807 the Watch house
 B 6 @signoff | Very well. We are walking to the Watch house now. I will write when we are there.
-B 1h | We are at the Watch house. The captain is the wolf from the gate.
+B 2h | We are at the Watch house. The captain is the wolf from the gate.
 S 6 | his name is harl. he remembers us
 S 10 #pic5
 S | he let me take a photo. he's proud of his hat
-B 8 | He did not arrest us. He offered us tea, which was worse somehow.
+B 10m | He did not arrest us. He offered us tea, which was worse somehow.
 if 4>0 8071 8072
 
 // the truth told at the gate, or pilgrims of cheese
@@ -68,7 +68,7 @@ B 9 | So the guard at the gate knew what we were all along. We are not the first
 == 808 Osric
 S 8 | a year ago a man came through. same as us. his name was osric
 B 8 | He went north to the Sleeping Tower. He did not come back. Then the hush came.
-?
+? default=809 wait=50 prompt=1
  a 809 | Who was Osric? | who was osric?
  b 810 | What is the hush, exactly? | what exactly is the hush?
 
@@ -85,9 +85,9 @@ S 5 | so that's fun
 -> 811
 
 == 811 a guide
-B 8 | We have decided. We go north, to the tower. If it is a door, it may be our door home.
+B 12m | We have decided. We go north, to the tower. If it is a door, it may be our door home.
 S 6 | we need a guide though. neither of us can read the maps here
-?
+? default=814 wait=50 prompt=1
  a 814 | Ask Tamsin. | ask tamsin ~ she knows the roads
  b 815 | Ask Mossa. | ask mossa ~ she knows everyone
 
@@ -104,7 +104,7 @@ S 5 | she called him a wet lump. because of the barrel
 == 816 before the library
 S 7 | the library's across town. it's nearly noon
 S 5 | my stomach is making noises in this language too
-?
+? default=820 wait=50 prompt=1
  a 819 | Go now. | go now ~ eat later
  b 820 | Eat something first. | eat first ~ you'll think better
 
@@ -114,16 +114,16 @@ S 4 | multitasking
 -> 902
 
 == 820 lunch
-S 8 | we bought a fried thing on a stick. it was crunchy and then it was soft and then it was spicy
+S 15m | we bought a fried thing on a stick. it was crunchy and then it was soft and then it was spicy
 B 6 | It was three foods in one. I am still thinking about it.
 -> 902
 
 == 902 followed
 S 5 @signoff | ok. library. i'll text when we find it
-S 2h | ok don't freak out
+S 3h | ok don't freak out
 S 7 | the ink cat from last night is following us. in the daytime
 B 8 | It moves from shadow to shadow. When there is no shadow, it waits.
-?
+? default=904 wait=50 prompt=1
  a 903 | Say hello to it. | say hello to it
  b 904 | Keep walking. | keep walking ~ don't encourage it
 
@@ -138,10 +138,10 @@ S 5 | it's fine. it's fine. a void is following us. it's fine
 -> 908
 
 == 908 the library
-B 9 | The library is a tree. A whole tree, hollowed out, with windows in the bark.
+B 8m | The library is a tree. A whole tree, hollowed out, with windows in the bark.
 S 7 | so you could say it's a branch library
 S 5 | ...
-?
+? default=912 wait=50 prompt=1
  a 909 | Ha. Ha. | ha ~ ha
  b 912 | Ignore | Ignore
 
@@ -165,7 +165,7 @@ S 6 | IT APOLOGISED. the universe is punishing me for that joke
 B 8 | The keeper is away. There is only an apprentice here. She is an owl.
 S 7 | owl girl. huge eyes. she dropped four books when she saw us
 B 8 | Her name is Wren. She is very shy. I think we frighten her.
-?
+? default=915 wait=50 prompt=1
  a 915 | Let Brannoc talk to her. | brannoc, you talk to her ~ you're good with kids and scared people
  b 916 | Let Sillo talk to her. | sillo, you talk to her ~ you're less... tall
 
@@ -187,7 +187,7 @@ S 15 #pic4
 S | photo. it's not blurry, it's just like that
 B 8 | Wren says it is hungry. Familiars eat what you give them, and become what they eat.
 S 5 | what do we do
-?
+? default=919 wait=50 prompt=1
  a 920 | Feed it. | feed it ~ it's hungry
  b 919 | Don't feed it. | don't feed it ~ we don't know what it'll become
 
@@ -207,9 +207,9 @@ S 5 | it's still following me though. i'm calling it nib anyway
 -> 923
 
 == 923 the map
-B 9 | Wren has found the map. The tower is three days north, past the Bramble Wood and across the river Sway.
+B 10m | Wren has found the map. The tower is three days north, past the Bramble Wood and across the river Sway.
 S 7 | three days. of walking. i'm a bike courier, not a hiker
-?
+? default=924 wait=50 prompt=1
  a 924 | Ask about the lantern. | ask her about the lantern
  b 926 | Ask about Osric. | ask her about osric
 
@@ -228,7 +228,7 @@ S 6 | like the one who answers. like ossel
 == 927 Wren's fear
 B 9 | I asked Wren to guide us north. She says she cannot. She says she is not a real mage yet.
 S 7 | she says she can't even do the first spell right. the little light
-?
+? default=931 wait=50 prompt=1
  a 930 | Ask her to show you. | ask her to show you ~ just once
  b 931 | Don't pressure her. | don't push her ~ it's her choice
 
@@ -246,7 +246,7 @@ S 10 | she's doing the hand thing
 B 8 | A small spark. It flickers. It is going out.
 S 5 | it went out
 B 6 | She is hiding behind her wings. She is trying not to cry.
-?
+? default=1003 wait=50 prompt=1
  a 1002 | Tell her to try again. | tell her to try again ~ tell her it was nearly there
  b 1003 | Tell her it's okay. | tell her it's okay ~ it doesn't have to be today
 
@@ -268,7 +268,7 @@ S 5 | she looked like she wanted to say something else. she didn't
 
 == 1102 the Watch again
 S 6 @signoff | we're off to buy things for the road. i'll tell you everything at the inn
-S 3h | back at the inn
+S 310m | back at the inn
 S 6 | we bought boots. and a rope. brannoc wanted a sword, we could not afford a sword
 B 7 | There are boots on the stairs. Heavy boots. The Watch is here.
 ?
@@ -295,7 +295,7 @@ S 6 | and he said "don't die". very touching
 
 == 1202 the night before the road
 S 5 @signoff | packing now. i'll say a proper goodnight before we sleep
-X 2h #bgm3B01
+X 160m #bgm3B01
 B 2 | We leave at dawn.
 S 6 | i'm scared. is that ok to say
 B 7 | It is. I am too. I am also a little bit excited, which I am ashamed of.

@@ -29,11 +29,11 @@ S 6 | so it's a fruit with a built in warning light. that's good design honestly
 
 == 1304 the grey farms
 S 5 @signoff | ok walking again. i'll text when there's something to see
-X 2h #bgm3B01
+X 90m #bgm3B01
 S 2 | ossel. the farms here are grey
 B 9 | Not burnt. Not dead. Only grey, as if someone has wiped the colour off with a cloth.
 S 6 | there's no sound. no birds. the wind is blowing and it doesn't make a noise
-?
+? default=1309 wait=50 prompt=1
  a 1308 | Look for anyone left. | look around ~ someone might still be there
  b 1309 | Keep moving. | keep moving ~ don't stay there long
 
@@ -51,12 +51,12 @@ B 7 | There was someone in a window. They did not wave. I do not think they knew
 
 == 1311 an argument
 S 5 @signoff | back on the road. i'll text you in a bit
-S 2h | ok we need a ruling
+S 100m | ok we need a ruling
 B 8 | There is no need for a ruling.
 S 8 | brannoc thinks we're supposed to save this place. like it's our job
 B 8 | Somebody has to. We are here. That is reason enough.
 S 8 | i think we're supposed to GO HOME. we didn't sign up. i have rent due
-?
+? default=1314 wait=50 prompt=1
  a 1314 | Brannoc is right. | brannoc's right ~ they need help
  b 1315 | Sillo is right. | sillo's right ~ home first
 
@@ -79,7 +79,7 @@ S 6 | and the phone just buzzed
 R 1 | Tamar ves onn. Onn ves ilir.
 S 6 | you again. the squiggles
 B 6 | The same marks are on the stone. Exactly the same.
-?
+? default=1320 wait=50 prompt=1
  a 1317 | Touch the stone. | touch it?
  b 1320 | Copy the mark down. | copy the mark ~ don't touch anything
 
@@ -106,7 +106,7 @@ S 5 @hook | walking to the wood now. it looks very dark from here. i'll text fro
 S 1h | we're in the wood
 B 8 | It is dark under the trees, even though it is midday. The brambles are taller than I am.
 S 5 | something is clicking. like teeth
-?
+? default=1405 wait=50 prompt=1
  a 1403 | Light Harl's lantern. | light the lantern ~ the one harl gave you
  b 1405 | Let your eyes adjust. | wait ~ let your eyes get used to it
 
@@ -144,7 +144,7 @@ S 5 @hook | deeper in now. the wood's making noises. i'll tell you what they are
 S 1h | do you hear that
 S 5 | no of course you don't. sorry
 B 8 | There is singing, off the path. Many small voices, in harmony.
-?
+? default=1412 wait=50 prompt=1
  a 1411 | Follow the singing. | follow the singing ~ carefully
  b 1412 | Stay on the path. | stay on the path
 
@@ -163,7 +163,7 @@ S 6 | it was nice actually. like being walked home
 S 5 @signoff | walking on. text you soon
 S 30m | the path splits
 B 8 | The left way is paved with old stones. The right way smells of smoke, old smoke.
-?
+? default=1415 wait=50 prompt=1
  a 1415 | Take the left path. | left ~ the old stones
  b 1416 | Take the right path. | right ~ follow the smoke
 
@@ -188,10 +188,10 @@ B 7 | She is walking back the way we came, her little sun over her head. We watc
 
 == 1418 out of the wood
 S 5 @hook | ok walking again. i'll text when we see the river
-S 2h | WE'RE OUT
+S 105m | WE'RE OUT
 B 8 | The wood ends at a river. It is wide and quick and brown. The Sway.
 S 6 | my legs have filed a complaint
-?
+? default=1420 wait=50 prompt=1
  a 1419 | Rest a while. | rest a bit ~ you've earned it
  b 1420 | Push on to the river. | push on ~ it's getting late
 
@@ -208,7 +208,7 @@ S 4 | i'm not ignoring mine. mine are screaming
 == 1421 the river Sway
 B 8 | There is a ferry. The ferryman is a bear. A whole bear, in a waistcoat.
 S 6 | he wants four coins. that's nearly all we have
-?
+? default=1422 wait=50 prompt=1
  a 1422 | Pay the ferryman. | pay him ~ it's worth it
  b 1425 | Look for a ford. | look for a ford ~ save the money
 
@@ -234,7 +234,7 @@ S 6 | he has not. we paid the bear anyway. his name's ondo
 == 1426 on the ferry
 B 8 | Ondo says he ferried another sky man once. A year ago.
 S 5 | osric
-?
+? default=1427 wait=50 prompt=1
  a 1427 | Ask what Osric carried. | what was osric carrying?
  b 1428 | Ask about the tower. | what does he know about the tower?
 
@@ -255,7 +255,7 @@ S 5 @hook | ondo's rowing. the far bank looks grey. i'll tell you when we land
 B 30m | We are across. Ondo has gone back. He waved for a very long time.
 S 8 | it's evening. the land ahead is grey. all of it
 S 6 | we need somewhere to sleep
-?
+? default=1430 wait=50 prompt=1
  a 1430 | Make camp here. | camp there ~ near the river
  b 1431 | Look for shelter. | look for shelter
 
@@ -294,7 +294,7 @@ S 6 | and my dad. he'll be worried. he worries about everything
 
 == 1439 the hush comes
 S 6 @signoff | thanks ossel. we're going to sit by the fire for a while. talk later
-X 2h #bgm3B03
+X 90m #bgm3B03
 S 2 | ossel
 S 4 | it's here
 B 6 | The stars are going out. One by one. To the north.
@@ -375,7 +375,7 @@ B 6 | I will not do that again without good reason.
 
 == 1602 Nib after the hush
 S 6 @hook | nib ran off into the dark when the hush came. i'll tell you when it's back
-S 1h | nib is here
+S 45m | nib is here
 B 8 | It came out of the dark after the hush left. It looks larger. It looks pleased with itself.
 S 7 | ossel i think it ate some. of the hush. there's a grey bit in its belly
 S 6 | and now it's looking at our food bag

@@ -6,7 +6,7 @@ S 5 @morning | morning
 S 6 | day four. is it day four for you too
 B 8 | Good morning, Ossel. The sky is grey. The grass is grey. Sillo's nose is pink, which is a relief.
 S 6 | we'll reach the tower by tonight. if the map's right
-? default=1805 wait=7200
+? default=1805 wait=50 prompt=1
  a 1802 | How are you feeling? | how are you both feeling?
  b 1805 | What's the plan? | what's the plan for today?
 
@@ -24,22 +24,22 @@ B 5 | A short one.
 
 == 1806 the grey road
 S 5 @signoff | walking. grey everywhere. i'll text when something changes
-S 2h | there's someone on the road behind us
-B 6 | Small. Running. Waving.
+S 150m | there's someone on the road behind us
+B 5m | Small. Running. Waving.
 if 3>0 1814 1811
 
 == 1814 Pim
 S 6 | PIM
 S 8 | it's pim!! he came all the way on tamsin's cart and then ran the rest
 B 9 | His sister is well. He says he wanted to pay us back. He has brought a parcel from Mossa.
-?
+? default=1815 wait=50 prompt=1
  a 1815 | What's in the parcel? | what's in the parcel?
  b 1817 | Send him home, it's dangerous. | send him home ~ it's too dangerous here
 
 == 1815 Mossa's parcel
 S 6 | ok. mossa's parcel
 S 8 | a whole sky-hen pie. a jar of honey that's cold even in the sun. and a note that says "eat"
-B 8 | We ate the pie by the road. Pim had three slices. He is very small. I do not know where it went.
+B 10m | We ate the pie by the road. Pim had three slices. He is very small. I do not know where it went.
 S 6 | best meal of my life. i'm not being dramatic. ok i'm being a bit dramatic
 B 6 | Then we sent him back, with Tamsin waiting at the bridge.
 -> 1818
@@ -53,7 +53,7 @@ S 6 | he gave me the parcel and ran back to tamsin's cart. he cried a bit. i cri
 S 6 | false alarm. it was a dust devil
 B 8 | But there is a cart by the road. Tamsin's cart. The horse that is not a horse is gone.
 S 7 | she's not here. her apples are. everything's gone grey
-?
+? default=1820 wait=50 prompt=1
  a 1820 | Leave her a note. | leave her a note ~ in case she comes back
  b 1822 | Try the apples. | try the apples ~ you need the food
 
@@ -71,7 +71,7 @@ S 6 | the colour comes back if you hold it. ossel. that's hope. that's an apple 
 
 == 1818 the hollows
 S 5 @signoff | ok. onwards. i'll text when we can see the tower
-X 3h #bgm1B03
+X 210m #bgm1B03
 S 2 | ossel
 S 4 | something's following us
 B 6 | Grey shapes. Like dogs made of fog. Three. No, five.
@@ -85,18 +85,18 @@ X 1 #fx5000
 S 8 | we're up on the rocks. they can't climb. they're circling
 B 8 | They are made of the hush. Where they step, the ground forgets its colour.
 X 1 #fx0000
-S 20 | they left. they just lost interest. like they forgot us
+S 6m | they left. they just lost interest. like they forgot us
 -> 1827
 
 == 1826 the lantern against the hollows
 B 8 | The lantern. They hate it. They will not come near.
 S 6 | it's flickering. it's so low on oil
-S 20 | ok they're going. we're walking in a circle of light like idiots. it's working
+S 6m | ok they're going. we're walking in a circle of light like idiots. it's working
 -> 1827
 
 == 1827 the tower
 B 6 @signoff | We will keep walking while the light lasts. I will write from the tower.
-X 2h #bgm3C01
+X 150m #bgm3C01
 S 2 | ossel
 S 3 | look
 X 4 #pic7
@@ -106,7 +106,7 @@ X 1 #fx4001
 X 1 #fx0006
 S 6 | your name just disappeared from the top of the chat
 S 5 | it just says ??? now
-?
+? default=1829 wait=50 prompt=1
  a 1829 | I'm still here! | I'm still here!
  b 1830 | Hold the phone up higher! | hold the phone up higher
 
@@ -125,7 +125,7 @@ X 1 #fx0001
 X 1 #fx0016
 S 8 | your name's back
 S 5 @hook | last stretch. it's even bigger close up. i'll text from the door
-B 2h | We are at the foot of the tower. It is sunset. There is a door, and it has no handle.
+B 160m | We are at the foot of the tower. It is sunset. There is a door, and it has no handle.
 S 7 | there's a mark on it. the same squiggles as your messages
 ?
  a 1834 | Read the runes to the door. | read it the runes ~ the ones I sent
@@ -170,7 +170,7 @@ S 6 | and we have someone to answer us. we have you
 == 1840 night at the foot of the tower
 B 7 | Osric is the hush. I keep saying it to myself, and it does not get any smaller.
 S 5 @signoff | we need a minute. i'll text when we've made a fire
-X 2h #bgm3A01
+X 140m #bgm3A01
 S 2 | we made a fire in the round room
 S 7 | the stairs go up and up. we climb at dawn
 love 1841 1842
