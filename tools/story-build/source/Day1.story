@@ -119,7 +119,7 @@ S 6 | there's a road down there. like a proper dirt road with cart tracks
 B 7 | And a light, further east, moving. A lantern, perhaps.
 S 5 | or a monster with a lantern
 ?
- a 119 | Follow the road. | follow the road ~ roads go places
+ a 119 | Follow the road. | follow the road, ~ roads go places
  b 120 | Go towards the light. | go towards the light
 
 == 119 the road
@@ -143,7 +143,7 @@ B 9 | She asked whether we were lost. We understood her. I do not know why we un
 B 7 | Her name is Tamsin Reddle. She sells lamp oil.
 ?
  a 122 | Ask for a photo with her! | ask if you can take a photo with her!!
- b 125 | Don't stare, be polite. | don't stare ~ be polite
+ b 125 | Don't stare, be polite. | don't stare, ~ be polite
 
 == 122 photo with Tamsin
 S 6 | i asked. she laughed
@@ -202,8 +202,8 @@ S 10m | we're at the town. it has a WALL
 B 8 | There is a guard at the gate. He is mostly wolf. He is asking our business.
 S 5 | what do we say
 ?
- a 203 | Tell the truth. | tell the truth ~ honesty is easier to remember
- b 204 | Say you're pilgrims. | say you're pilgrims ~ everybody lets pilgrims in
+ a 203 | Tell the truth. | tell the truth, ~ honesty is easier to remember
+ b 204 | Say you're pilgrims. | say you're pilgrims, ~ everybody lets pilgrims in
 
 == 203 the truth
 #+4
@@ -225,8 +225,8 @@ S 8 | lanterns everywhere. everyone has ears or a tail or horns. we're the weird
 B 9 | Tamsin has gone to sell her oil. She told us to find the inn called the Bent Spoon.
 S 5 | also we have no money
 ?
- a 207 | Go to the inn. | go to the inn ~ before it gets late
- b 209 | Look around first. | look around first ~ you might find something useful
+ a 207 | Go to the inn. | go to the inn, ~ before it gets late
+ b 209 | Look around first. | look around first, ~ you might find something useful
 
 == 207 to the inn
 B 5 | Wise. We are going straight there.
@@ -246,7 +246,7 @@ B 9 | The innkeeper is a badger lady called Mossa. She is very small and very fr
 S 8 | a room is two coins. we have one. or zero
 S 6 | she says we can work for it
 ?
- a 212 | Sillo washes dishes. | sillo, wash the dishes ~ you're faster
+ a 212 | Sillo washes dishes. | sillo, wash the dishes, ~ you're faster
  b 214 | Brannoc sings for the guests. | brannoc should sing! ~ inns love a song
 
 == 212 +S dishes
@@ -270,7 +270,7 @@ S 8 | it's a pie that's blue inside. it tastes like chicken and blackberries
 B 6 | It is delicious. I have no words. I have many words, but none for this.
 ?
  a 217 | What's in it? | what's in it?
- b 218 | Save some for later! | save some for later ~ you don't know when you'll eat next
+ b 218 | Save some for later! | save some for later, ~ you don't know when you'll eat next
 
 == 217 what's in it
 S 6 | i asked mossa
@@ -292,7 +292,7 @@ S 4 | don't say that
 S 6 | it moved. it's the size of a cat. a cat made of ink
 ?
  a 222 | Turn on the light! | turn on the light!
- b 226 | Leave it be. | leave it alone ~ it hasn't done anything
+ b 226 | Leave it be. | leave it alone, ~ it hasn't done anything
 
 == 222 light
 S 5 | i lit the lamp
@@ -310,8 +310,8 @@ S 8 | the phone still says 61%
 S 8 | it hasn't moved all day. it charges itself, or it doesn't need to
 B 8 | I am very tired. But I do not want to stop talking to you. That is strange, is it not?
 ?
- a 302 | Get some sleep. | get some sleep ~ I'll be here tomorrow
- b 401 | Stay up and talk a bit. | stay up a bit ~ tell me about yourselves
+ a 302 | Get some sleep. | get some sleep, ~ I'll be here tomorrow
+ b 401 | Stay up and talk a bit. | stay up a bit, ~ tell me about yourselves
 
 == 302 goodnight
 B 6 | Then we will sleep. Goodnight, Ossel.
@@ -346,7 +346,7 @@ S 5 | small. going through brannoc's boots
 B 5 | I am awake. I see him.
 ? default=605 wait=30 prompt=1
  a 604 | Grab him! | grab him!
- b 605 | Let him talk. | wait ~ let him talk
+ b 605 | Let him talk. | wait, ~ let him talk
 
 == 604 +B grabbing the thief
 B 5 | I lunged.
@@ -365,7 +365,7 @@ S 8 | his name is pim. he says he's sorry. he says his sister is sick
 B 8 | He was looking for something to sell. He thought sky people carry gold.
 S 5 | sky people. that's us apparently
 ? default=607 wait=50 prompt=1
- a 607 | Give him something to eat. | give him something to eat ~ he looks starving
+ a 607 | Give him something to eat. | give him something to eat, ~ he looks starving
  b 608 | Give him something to sell. | give him something he can sell
 
 // the slice saved at dinner, or none
@@ -420,8 +420,8 @@ S 6 | "since the hush came," he said. what's the hush. he won't say
 B 8 | Pim says the Watch is looking for sky people. He does not know why.
 S 6 | he's leaving. through the window. he's very good at windows
 ? default=616 wait=50 prompt=1
- a 616 | Lock the door. | lock the door ~ and the window
- b 617 | Leave it open for Pim. | leave the window open ~ in case pim needs somewhere
+ a 616 | Lock the door. | lock the door, ~ and the window
+ b 617 | Leave it open for Pim. | leave the window open, ~ in case pim needs somewhere
 
 == 616 locked
 B 6 | Locked. I have put a chair under the handle as well.
@@ -473,8 +473,8 @@ B 10 | I must tell you both something. I was dreaming when the message came.
 B 8 | I was at the top of a tower. There was a lantern, and it was cold.
 B 8 | A voice said: "the one who answers will answer again."
 ? default=707 wait=50 prompt=1
- a 707 | It's just a dream. | it was just a dream ~ you had a long day
- b 709 | That's the tower Pim talked about. | that's the sleeping tower ~ the one pim talked about
+ a 707 | It's just a dream. | it was just a dream, ~ you had a long day
+ b 709 | That's the tower Pim talked about. | that's the sleeping tower, ~ the one pim talked about
 
 == 707 just a dream
 B 7 | Perhaps. I would like it to be.
@@ -509,8 +509,8 @@ S 8 | the whole street went silent. even the dogs
 B 8 | This is what Pim meant. The hush.
 S 5 | ossel. stay with us
 ? default=715 wait=50 prompt=1
- a 714 | I'm here. | I'm here ~ I'm not going anywhere
- b 715 | Talk to me until it passes. | keep talking to me ~ until it passes
+ a 714 | I'm here. | I'm here, ~ I'm not going anywhere
+ b 715 | Talk to me until it passes. | keep talking to me, ~ until it passes
 
 == 714 +S I'm here
 S 4 | ok

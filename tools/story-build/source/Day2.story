@@ -35,8 +35,8 @@ B 9 | Mossa says the Watch came asking about sky people this morning. She told t
 S 6 | she LIED for us. i love her. i'm scared of her but i love her
 B 8 | We need money, supplies, and someone who knows the way north.
 ? default=806 wait=50 prompt=1
- a 806 | Find work at the market. | find work at the market ~ you'll need money either way
- b 807 | Go and talk to the Watch. | go to the watch ~ better they hear it from you
+ a 806 | Find work at the market. | find work at the market, ~ you'll need money either way
+ b 807 | Go and talk to the Watch. | go to the watch, ~ better they hear it from you
 
 == 806 the market
 S 5 @signoff | ok. market. i'll text you when we're rich
@@ -88,8 +88,8 @@ S 5 | so that's fun
 B 12m | We have decided. We go north, to the tower. If it is a door, it may be our door home.
 S 6 | we need a guide though. neither of us can read the maps here
 ? default=814 wait=50 prompt=1
- a 814 | Ask Tamsin. | ask tamsin ~ she knows the roads
- b 815 | Ask Mossa. | ask mossa ~ she knows everyone
+ a 814 | Ask Tamsin. | ask tamsin, ~ she knows the roads
+ b 815 | Ask Mossa. | ask mossa, ~ she knows everyone
 
 == 814 Tamsin
 S 8 | tamsin says she only knows roads, and there are no roads to the tower anymore
@@ -105,8 +105,8 @@ S 5 | she called him a wet lump. because of the barrel
 S 7 | the library's across town. it's nearly noon
 S 5 | my stomach is making noises in this language too
 ? default=820 wait=50 prompt=1
- a 819 | Go now. | go now ~ eat later
- b 820 | Eat something first. | eat first ~ you'll think better
+ a 819 | Go now. | go now, ~ eat later
+ b 820 | Eat something first. | eat first, ~ you'll think better
 
 == 819 going now
 B 6 | Onward, then. Sillo is eating the bread while walking.
@@ -125,7 +125,7 @@ S 7 | the ink cat from last night is following us. in the daytime
 B 8 | It moves from shadow to shadow. When there is no shadow, it waits.
 ? default=904 wait=50 prompt=1
  a 903 | Say hello to it. | say hello to it
- b 904 | Keep walking. | keep walking ~ don't encourage it
+ b 904 | Keep walking. | keep walking, ~ don't encourage it
 
 == 903 hello
 S 6 | i said hello. it tilted its head
@@ -142,7 +142,7 @@ B 8m | The library is a tree. A whole tree, hollowed out, with windows in the ba
 S 7 | so you could say it's a branch library
 S 5 | ...
 ? default=912 wait=50 prompt=1
- a 909 | Ha. Ha. | ha ~ ha
+ a 909 | Ha. Ha. | ha, ~ ha
  b 912 | Ignore | Ignore
 
 == 909 laughed
@@ -166,8 +166,8 @@ B 8 | The keeper is away. There is only an apprentice here. She is an owl.
 S 7 | owl girl. huge eyes. she dropped four books when she saw us
 B 8 | Her name is Wren. She is very shy. I think we frighten her.
 ? default=915 wait=50 prompt=1
- a 915 | Let Brannoc talk to her. | brannoc, you talk to her ~ you're good with kids and scared people
- b 916 | Let Sillo talk to her. | sillo, you talk to her ~ you're less... tall
+ a 915 | Let Brannoc talk to her. | brannoc, you talk to her, ~ you're good with kids and scared people
+ b 916 | Let Sillo talk to her. | sillo, you talk to her, ~ you're less... tall
 
 == 915 +B Brannoc talks
 B 9 | I knelt so I was not so tall, and I told her we were lost and needed a map.
@@ -188,8 +188,8 @@ S | photo. it's not blurry, it's just like that
 B 8 | Wren says it is hungry. Familiars eat what you give them, and become what they eat.
 S 5 | what do we do
 ? default=919 wait=50 prompt=1
- a 920 | Feed it. | feed it ~ it's hungry
- b 919 | Don't feed it. | don't feed it ~ we don't know what it'll become
+ a 920 | Feed it. | feed it, ~ it's hungry
+ b 919 | Don't feed it. | don't feed it, ~ we don't know what it'll become
 
 == 920 feeding the familiar
 #+1
@@ -229,8 +229,8 @@ S 6 | like the one who answers. like ossel
 B 9 | I asked Wren to guide us north. She says she cannot. She says she is not a real mage yet.
 S 7 | she says she can't even do the first spell right. the little light
 ? default=931 wait=50 prompt=1
- a 930 | Ask her to show you. | ask her to show you ~ just once
- b 931 | Don't pressure her. | don't push her ~ it's her choice
+ a 930 | Ask her to show you. | ask her to show you, ~ just once
+ b 931 | Don't pressure her. | don't push her, ~ it's her choice
 
 == 930 asking her
 S 6 | she said ok. very quietly. she's getting ready
@@ -247,8 +247,8 @@ B 8 | A small spark. It flickers. It is going out.
 S 5 | it went out
 B 6 | She is hiding behind her wings. She is trying not to cry.
 ? default=1003 wait=50 prompt=1
- a 1002 | Tell her to try again. | tell her to try again ~ tell her it was nearly there
- b 1003 | Tell her it's okay. | tell her it's okay ~ it doesn't have to be today
+ a 1002 | Tell her to try again. | tell her to try again, ~ tell her it was nearly there
+ b 1003 | Tell her it's okay. | tell her it's okay, ~ it doesn't have to be today
 
 == 1002 try again
 #+2
@@ -273,7 +273,7 @@ S 6 | we bought boots. and a rope. brannoc wanted a sword, we could not afford a
 B 7 | There are boots on the stairs. Heavy boots. The Watch is here.
 ?
  a 1103 | Hide! | hide!
- b 1104 | Face them. | face them ~ you haven't done anything wrong
+ b 1104 | Face them. | face them, ~ you haven't done anything wrong
 
 == 1103 hiding
 #-5

@@ -34,8 +34,8 @@ S 2 | ossel. the farms here are grey
 B 9 | Not burnt. Not dead. Only grey, as if someone has wiped the colour off with a cloth.
 S 6 | there's no sound. no birds. the wind is blowing and it doesn't make a noise
 ? default=1309 wait=50 prompt=1
- a 1308 | Look for anyone left. | look around ~ someone might still be there
- b 1309 | Keep moving. | keep moving ~ don't stay there long
+ a 1308 | Look for anyone left. | look around, ~ someone might still be there
+ b 1309 | Keep moving. | keep moving, ~ don't stay there long
 
 == 1308 +B Tobble
 B 10 | We found an old man in a farmhouse. A goat man. He was sitting at the table with a cold cup of tea.
@@ -57,8 +57,8 @@ S 8 | brannoc thinks we're supposed to save this place. like it's our job
 B 8 | Somebody has to. We are here. That is reason enough.
 S 8 | i think we're supposed to GO HOME. we didn't sign up. i have rent due
 ? default=1314 wait=50 prompt=1
- a 1314 | Brannoc is right. | brannoc's right ~ they need help
- b 1315 | Sillo is right. | sillo's right ~ home first
+ a 1314 | Brannoc is right. | brannoc's right, ~ they need help
+ b 1315 | Sillo is right. | sillo's right, ~ home first
 
 == 1314 +B Brannoc is right
 B 6 | Thank you.
@@ -81,7 +81,7 @@ S 6 | you again. the squiggles
 B 6 | The same marks are on the stone. Exactly the same.
 ? default=1320 wait=50 prompt=1
  a 1317 | Touch the stone. | touch it?
- b 1320 | Copy the mark down. | copy the mark ~ don't touch anything
+ b 1320 | Copy the mark down. | copy the mark, ~ don't touch anything
 
 == 1317 touching the stone
 #+7
@@ -107,8 +107,8 @@ S 1h | we're in the wood
 B 8 | It is dark under the trees, even though it is midday. The brambles are taller than I am.
 S 5 | something is clicking. like teeth
 ? default=1405 wait=50 prompt=1
- a 1403 | Light Harl's lantern. | light the lantern ~ the one harl gave you
- b 1405 | Let your eyes adjust. | wait ~ let your eyes get used to it
+ a 1403 | Light Harl's lantern. | light the lantern, ~ the one harl gave you
+ b 1405 | Let your eyes adjust. | wait, ~ let your eyes get used to it
 
 == 1403 the lantern
 B 6 | It is lit. The clicking stopped at once.
@@ -145,7 +145,7 @@ S 1h | do you hear that
 S 5 | no of course you don't. sorry
 B 8 | There is singing, off the path. Many small voices, in harmony.
 ? default=1412 wait=50 prompt=1
- a 1411 | Follow the singing. | follow the singing ~ carefully
+ a 1411 | Follow the singing. | follow the singing, ~ carefully
  b 1412 | Stay on the path. | stay on the path
 
 == 1411 the hedgehog choir
@@ -164,8 +164,8 @@ S 5 @signoff | walking on. text you soon
 S 30m | the path splits
 B 8 | The left way is paved with old stones. The right way smells of smoke, old smoke.
 ? default=1415 wait=50 prompt=1
- a 1415 | Take the left path. | left ~ the old stones
- b 1416 | Take the right path. | right ~ follow the smoke
+ a 1415 | Take the left path. | left, ~ the old stones
+ b 1416 | Take the right path. | right, ~ follow the smoke
 
 == 1415 the statues
 B 9 | There are statues along the left path. Knights, very old, holding lanterns. Their faces have worn away.
@@ -192,8 +192,8 @@ S 105m | WE'RE OUT
 B 8 | The wood ends at a river. It is wide and quick and brown. The Sway.
 S 6 | my legs have filed a complaint
 ? default=1420 wait=50 prompt=1
- a 1419 | Rest a while. | rest a bit ~ you've earned it
- b 1420 | Push on to the river. | push on ~ it's getting late
+ a 1419 | Rest a while. | rest a bit, ~ you've earned it
+ b 1420 | Push on to the river. | push on, ~ it's getting late
 
 == 1419 resting
 S 8 | we're lying in the grass. the normal green grass. i missed green
@@ -209,8 +209,8 @@ S 4 | i'm not ignoring mine. mine are screaming
 B 8 | There is a ferry. The ferryman is a bear. A whole bear, in a waistcoat.
 S 6 | he wants four coins. that's nearly all we have
 ? default=1422 wait=50 prompt=1
- a 1422 | Pay the ferryman. | pay him ~ it's worth it
- b 1425 | Look for a ford. | look for a ford ~ save the money
+ a 1422 | Pay the ferryman. | pay him, ~ it's worth it
+ b 1425 | Look for a ford. | look for a ford, ~ save the money
 
 == 1422 Ondo
 S 6 | we paid. he's so gentle, he held my hand onto the boat
@@ -256,7 +256,7 @@ B 30m | We are across. Ondo has gone back. He waved for a very long time.
 S 8 | it's evening. the land ahead is grey. all of it
 S 6 | we need somewhere to sleep
 ? default=1430 wait=50 prompt=1
- a 1430 | Make camp here. | camp there ~ near the river
+ a 1430 | Make camp here. | camp there, ~ near the river
  b 1431 | Look for shelter. | look for shelter
 
 == 1430 camp by the river
@@ -300,7 +300,7 @@ S 4 | it's here
 B 6 | The stars are going out. One by one. To the north.
 S 5 | the fire is getting quieter
 ? default=1441 wait=20 prompt=1
- a 1440 | Put the fire out and hide! | put it out ~ hide!
+ a 1440 | Put the fire out and hide! | put it out, ~ hide!
  b 1441 | Keep the fire burning! | keep it burning!
 
 == 1440 in the dark
@@ -315,13 +315,13 @@ if 9>0 1444 1445
 == 1444 the name you heard
 ?
  a 1442 | Edda. Her name is Edda. | Edda. ~ her name is Edda
- b 1443 | You'll remember. Hold on. | hold on ~ you'll remember
+ b 1443 | You'll remember. Hold on. | hold on, ~ you'll remember
 
 == 1445 a name you never heard
 S 8 | he never told you her name. he told me once. i can't find it either. it's just a gap
 ?
- a 1446 | Tell me about her. | tell me about her ~ anything you still have
- b 1443 | You'll remember. Hold on. | hold on ~ you'll remember
+ a 1446 | Tell me about her. | tell me about her, ~ anything you still have
+ b 1443 | You'll remember. Hold on. | hold on, ~ you'll remember
 
 == 1446 the dogs on the way to school
 #+5
@@ -358,7 +358,7 @@ S 20 | a message came while it was here
 R 1 | Onn tamar. Ilir ossel ves.
 B 8 | Three messages now. I think I understand a little. Ilir is light. Ossel is you.
 ?
- a 1503 | Write them all down. | write them down ~ all three
+ a 1503 | Write them all down. | write them down, ~ all three
  b 1504 | Read them out loud. | read them aloud
 
 == 1503 written down
@@ -380,8 +380,8 @@ B 8 | It came out of the dark after the hush left. It looks larger. It looks ple
 S 7 | ossel i think it ate some. of the hush. there's a grey bit in its belly
 S 6 | and now it's looking at our food bag
 ?
- a 1606 | Feed it. | feed it ~ it protected you, maybe
- b 1605 | Don't feed it. | don't feed it ~ not after that
+ a 1606 | Feed it. | feed it, ~ it protected you, maybe
+ b 1605 | Don't feed it. | don't feed it, ~ not after that
 
 == 1606 feeding Nib again
 #+1
@@ -401,8 +401,8 @@ S 6 | so if it eats the hush, it becomes the hush?
 S 6 | or if it eats the light, it becomes the light?
 B 6 | We shall find out, I suppose. We are very tired.
 ?
- a 1609 | Sleep. I'll keep watch. | sleep ~ I'll keep watch ~ I'll wake you if anything happens
- b 1610 | Take turns keeping watch. | take turns ~ one of you sleeps, one stays up
+ a 1609 | Sleep. I'll keep watch. | sleep, ~ I'll keep watch, ~ I'll wake you if anything happens
+ b 1610 | Take turns keeping watch. | take turns, ~ one of you sleeps, one stays up
 
 == 1609 +S the player keeps watch
 S 6 | you can't see anything though

@@ -34,7 +34,7 @@ S 8 | it's pim!! he came all the way on tamsin's cart and then ran the rest
 B 9 | His sister is well. He says he wanted to pay us back. He has brought a parcel from Mossa.
 ? default=1815 wait=50 prompt=1
  a 1815 | What's in the parcel? | what's in the parcel?
- b 1817 | Send him home, it's dangerous. | send him home ~ it's too dangerous here
+ b 1817 | Send him home, it's dangerous. | send him home, ~ it's too dangerous here
 
 == 1815 Mossa's parcel
 S 6 | ok. mossa's parcel
@@ -54,8 +54,8 @@ S 6 | false alarm. it was a dust devil
 B 8 | But there is a cart by the road. Tamsin's cart. The horse that is not a horse is gone.
 S 7 | she's not here. her apples are. everything's gone grey
 ? default=1820 wait=50 prompt=1
- a 1820 | Leave her a note. | leave her a note ~ in case she comes back
- b 1822 | Try the apples. | try the apples ~ you need the food
+ a 1820 | Leave her a note. | leave her a note, ~ in case she comes back
+ b 1822 | Try the apples. | try the apples, ~ you need the food
 
 == 1820 a note for Tamsin
 B 8 | I left a note on the seat. It says: we are going to fix it. It says thank you for the ride.
@@ -77,7 +77,7 @@ S 4 | something's following us
 B 6 | Grey shapes. Like dogs made of fog. Three. No, five.
 S 4 | they're fast
 ? default=1823 wait=15 prompt=1
- a 1823 | Run for the rocks! | RUN ~ the rocks!
+ a 1823 | Run for the rocks! | RUN, ~ the rocks!
  b 1826 | Light the lantern! | light the lantern!
 
 == 1823 the rocks
@@ -128,7 +128,7 @@ S 5 @hook | last stretch. it's even bigger close up. i'll text from the door
 B 160m | We are at the foot of the tower. It is sunset. There is a door, and it has no handle.
 S 7 | there's a mark on it. the same squiggles as your messages
 ?
- a 1834 | Read the runes to the door. | read it the runes ~ the ones I sent
+ a 1834 | Read the runes to the door. | read it the runes, ~ the ones I sent
  b 1835 | Just knock. | just knock
 
 == 1834 reading to the door
@@ -151,7 +151,7 @@ B 8 | The ground floor is a round room. There is a coat on a chair. A man's coat
 S 8 | there's a letter in the pocket. it's addressed to "whoever comes next"
 ?
  a 1837 | Read it. | read it
- b 1839 | Get out of there! | get out ~ it could be a trap
+ b 1839 | Get out of there! | get out, ~ it could be a trap
 
 == 1837 the letter
 B 10 | "If you are reading this, you came through the way I did. I am sorry. I think it was my fault."

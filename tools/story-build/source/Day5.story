@@ -6,7 +6,7 @@ S 2 @morning | ossel. we're starting
 B 8 | There are two ways up. A stair inside, broken in places. And a ledge that winds around the outside.
 S 6 | i vote inside. brannoc votes outside because it's "more heroic"
 ?
- a 1902 | Take the stairs inside. | take the stairs ~ inside
+ a 1902 | Take the stairs inside. | take the stairs, ~ inside
  b 2801 | Take the outside ledge. | take the ledge
 
 == 1902 the inner stair
@@ -21,8 +21,8 @@ B 20m | The wind is very strong up here. I am holding on to the wall with both h
 S 6 | the whole valley is below us. it's all grey. all of it except one little dot of colour
 S 5 | that's wendle's ford. that's mossa and pim and everyone
 ?
- a 2802 | Don't look down. | don't look down ~ look at the wall
- b 2803 | Look at it. Remember it. | look at it ~ that's why you're climbing
+ a 2802 | Don't look down. | don't look down, ~ look at the wall
+ b 2803 | Look at it. Remember it. | look at it, ~ that's why you're climbing
 
 == 2802 not looking down
 B 8 | I am looking at the wall. The wall is very interesting. The wall and I are close friends now.
@@ -42,7 +42,7 @@ B 9 | One holds the flame. One holds a spear. And the third is only a circle, dr
 S 5 | ossel that's the app icon. that's YOUR icon
 ?
  a 1907 | Who was the first voice? | who was the first voice?
- b 1908 | Keep climbing. | keep climbing ~ you can look later
+ b 1908 | Keep climbing. | keep climbing, ~ you can look later
 
 == 1907 the first voice
 B 9 | There is writing under it. Wren taught me a little. It says: "the one who answers, from beyond the edge of the world".
@@ -62,7 +62,7 @@ X 1 #fx3000
 B 6 | It is coming up behind us. The hush. Filling the tower from the bottom, like water.
 S 4 | what do we do
 ? default=1912 wait=20 prompt=1
- a 1912 | Keep going up! | UP ~ keep going up!
+ a 1912 | Keep going up! | UP, ~ keep going up!
  b 1914 | Block the stairs! | block the stairs behind you!
 
 == 1912 up
@@ -100,8 +100,8 @@ S 10m | we're at the top. there's one more door
 B 8 | It has three marks on it. A flame. A spear. And the circle.
 S 6 | the circle one is glowing. it's waiting for you, ossel
 ?
- a 3502 | Send them all the runes. | send all of it ~ everything I've got
- b 3503 | Tell them what the runes mean. | tell them what they mean ~ say it together
+ a 3502 | Send them all the runes. | send all of it, ~ everything I've got
+ b 3503 | Tell them what the runes mean. | tell them what they mean, ~ say it together
 
 == 3502 all the runes
 #+7

@@ -35,8 +35,8 @@ B 8 | The lantern is in the middle of the circle. It is as big as a house, and i
 S 6 | there's nothing in it. the flame's gone. osric took it
 S 6 | the hush is coming up the tower. we can feel it
 ?
- a 2002 | Try to light it now. | light it now ~ don't wait
- b 2006 | Find the flame first. | find the flame first ~ where did Osric put it?
+ a 2002 | Try to light it now. | light it now, ~ don't wait
+ b 2006 | Find the flame first. | find the flame first, ~ where did Osric put it?
 
 == 2002 trying to light it
 #+5
@@ -56,8 +56,8 @@ S 6 | did you see that
 B 8 | The hush has reached the door. It is standing there. It is shaped like a man now.
 S 6 | it's osric. it's what's left of him
 ?
- a 2008 | Talk to him. | talk to him ~ he wrote that letter ~ he's sorry
- b 2011 | Stand your ground. | stand your ground ~ don't let him in
+ a 2008 | Talk to him. | talk to him, ~ he wrote that letter, ~ he's sorry
+ b 2011 | Stand your ground. | stand your ground, ~ don't let him in
 
 == 2008 talking to Osric
 #+5
@@ -75,8 +75,8 @@ B 9 | He speaks without sound. The words just appear in our heads.
 B 9 | He says: "The flame is inside me. I swallowed it so it would never go out. Now it is the only warm thing I have."
 S 6 | he's holding the flame hostage. inside his own nothing
 ?
- a 2014 | Ask him to give it back. | ask him for it ~ kindly
- b 2015 | Tell him you'll take it back. | tell him we'll take it back ~ if we have to
+ a 2014 | Ask him to give it back. | ask him for it, ~ kindly
+ b 2015 | Tell him you'll take it back. | tell him we'll take it back, ~ if we have to
 
 == 2014 asking kindly
 #+5
@@ -115,8 +115,8 @@ B 8 | Whatever you say, we will do. We trust you more than we trust ourselves, t
 S 4 | quick. he's getting closer
 R 2 | Ossel?
 ? default=2202 wait=40 prompt=1
- a 2902 | Go home. Now. | go home ~ now ~ please
- b 3201 | Stay. Fight. | stay ~ and fight
+ a 2902 | Go home. Now. | go home, ~ now, ~ please
+ b 3201 | Stay. Fight. | stay, ~ and fight
 
 == 2902 going home
 B 8 | Then we go home. I will not pretend it does not hurt.
@@ -124,7 +124,7 @@ S 6 | the door's opening. it's so bright
 S 5 | osric is just watching
 ?
  a 2906 | Don't look back. | don't look back
- b 2910 | Say goodbye to the valley. | say goodbye first ~ to all of it
+ b 2910 | Say goodbye to the valley. | say goodbye first, ~ to all of it
 
 == 2906 not looking back
 S 6 | not looking back. not looking back
@@ -186,7 +186,7 @@ B 8 | The hush is in the room. The circle is breaking. The floor is going, and u
 S 7 | it's flooding up the tower from the bottom. we can see down. it goes all the way to the sea
 ?
  a 2203 | Dive in! | dive! ~ it's a way out
- b 2206 | Climb up on the lantern! | climb up ~ onto the lantern!
+ b 2206 | Climb up on the lantern! | climb up, ~ onto the lantern!
 
 == 2203 the dive
 S 6 | we held hands and jumped
@@ -220,8 +220,8 @@ B 8 | Then we stay. Good.
 S 6 | oh god. ok. ok! we stay
 S 6 | osric looks surprised. good. let him be surprised
 ?
- a 3202 | Together, then. | together ~ all three of us
- b 3203 | Tell Osric he can still help. | tell him he can still help ~ he can still choose
+ a 3202 | Together, then. | together, ~ all three of us
+ b 3203 | Tell Osric he can still help. | tell him he can still help, ~ he can still choose
 
 == 3202 together
 #+5
@@ -239,7 +239,7 @@ B 8 | The three marks from the door are on the lantern now. The flame. The spear
 S 6 | the circle is lit. that's you
 S 6 | one of us has to take the flame mark. one the spear. we have to choose who goes first
 ?
- a 2623 | It's your call, both of you. | you two decide ~ you know each other best
+ a 2623 | It's your call, both of you. | you two decide, ~ you know each other best
  b 2625 | Whoever is braver goes first. | whoever's braver goes first
 
 == 2623 their call
@@ -262,8 +262,8 @@ B 8 | I will take the flame.
 S 6 | of course he will. he's been waiting his whole life for this sentence
 B 8 | I have put my hand on the mark. It is warm. It is the first warm thing up here.
 ?
- a 2105 | You can do this, Brannoc. | you can do this ~ Brannoc
- b 2106 | Be careful. | be careful ~ please
+ a 2105 | You can do this, Brannoc. | you can do this, ~ Brannoc
+ b 2106 | Be careful. | be careful, ~ please
 
 == 2105 encouragement
 B 6 | Thank you. I believe you. That is the strange part.
@@ -298,7 +298,7 @@ B 8 | I am wearing light. I do not know how else to say it. I am wearing light l
 S 6 | he looks like the statues. the knight with the lantern. he looks like he was always meant to
 ?
  a 2111 | Go and get the flame back. | go get the flame back
- b 2112 | Light the way for Sillo. | light the way ~ for Sillo
+ b 2112 | Light the way for Sillo. | light the way, ~ for Sillo
 
 == 2111 going for the flame
 B 8 | I walked towards Osric. The hush backed away from me. It has never backed away from anything.
@@ -312,7 +312,7 @@ S 6 | he held up his hand and there's a path of light to the lantern. i'm walkin
 B 8 | Osric is afraid of the light. I can feel it. He has been cold for a year.
 S 6 | don't hurt him. i know. i know. but don't
 ?
- a 2114 | Don't hurt him. Warm him. | don't hurt him ~ warm him
+ a 2114 | Don't hurt him. Warm him. | don't hurt him, ~ warm him
  b 2115 | Do what you must. | do what you have to
 
 == 2114 warming
@@ -353,7 +353,7 @@ S 8 | it feels like riding down the big hill on gloria with no brakes. it feels 
 X 1 #fx0000
 ?
  a 2306 | Hold it! | hold it!
- b 2307 | Let it flow. | let it flow ~ don't fight it
+ b 2307 | Let it flow. | let it flow, ~ don't fight it
 
 == 2306 holding
 S 6 | holding it. it's trying to throw me. i'm not letting it
@@ -387,7 +387,7 @@ S 6 | it's pushing against the spear. so hard
 B 8 | She is holding the whole hush back with one arm. I have never been so proud of anyone.
 ?
  a 2312 | Push it back! | push it back!
- b 2314 | Hold the line. | hold the line ~ don't overreach
+ b 2314 | Hold the line. | hold the line, ~ don't overreach
 
 == 2312 pushing
 S 6 | PUSHING
@@ -406,7 +406,7 @@ B 8 | The hush is all around the circle now. In the middle of it, Osric. In the 
 S 6 | we can see it. through him. like a candle in fog
 ?
  a 2403 | Reach for the flame. | reach for it
- b 2404 | Call to him. | call to him ~ Osric
+ b 2404 | Call to him. | call to him, ~ Osric
 
 == 2403 reaching
 X 1 #fx0000
@@ -444,7 +444,7 @@ S 6 | it came back out. it's ok. it's grey at the edges, but it's ok. it tried
 B 8 | Osric is speaking again. He says he will give back the flame, on one condition.
 S 6 | one of us goes home through his door. now. and the other one stays and keeps the lantern. forever
 ?
- a 2409 | No deals. | no deals ~ you both go home or nobody does
+ a 2409 | No deals. | no deals, ~ you both go home or nobody does
  b 2501 | Hear him out. | hear him out
 
 == 2409 no deals
@@ -456,7 +456,7 @@ S 6 | he didn't like that
 B 8 | He says the lantern needs a keeper. He says he was meant to be it, and failed.
 S 8 | he says one of us could go home right now. he'd let us
 ?
- a 2502 | No. Together or not at all. | no ~ together or not at all
+ a 2502 | No. Together or not at all. | no, ~ together or not at all
  b 2508 | Sillo goes home. | sillo should go home
 
 == 2502 together after all
@@ -485,7 +485,7 @@ B 8 | The light and the strength, together. Osric is thin as paper now.
 S 6 | the flame's right there. one more push. tell us when
 ?
  a 2412 | Now! | NOW
- b 2414 | Wait for the right moment. | wait ~ wait for it
+ b 2414 | Wait for the right moment. | wait, ~ wait for it
 
 == 2412 now
 S 6 | NOW
@@ -582,8 +582,8 @@ X 1 #fx4001
 B 8 | The flame is flickering. We are shaking too much. It feels our fear.
 S 6 | i can't. ossel i can't do this. i'm not a hero
 ?
- a 3306 | You don't have to be. | you don't have to be ~ just hold on
- b 3309 | Run! | run ~ get out of there
+ a 3306 | You don't have to be. | you don't have to be, ~ just hold on
+ b 3309 | Run! | run, ~ get out of there
 
 == 3306 just hold on
 X 1 #fx0001
@@ -601,8 +601,8 @@ B 6 | We stay. We have to.
 B 8 | Osric is closing in. He is crying, I think. He does not want to do this. He cannot help it.
 S 6 | the flame's going out
 ?
- a 3406 | Cup it in your hands. | cup it in your hands ~ both of you
- b 3408 | Breathe on it. | breathe on it ~ gently
+ a 3406 | Cup it in your hands. | cup it in your hands, ~ both of you
+ b 3408 | Breathe on it. | breathe on it, ~ gently
 
 == 3406 cupped hands
 S 6 | both our hands around it. it's so small
@@ -633,7 +633,7 @@ X 1 #cue3
 B 8 | There is nothing left. Only us, and the dark, and you.
 S 6 | hold my hand
 ?
- a 3305 | Run for the door! | run ~ the door!
+ a 3305 | Run for the door! | run, ~ the door!
  b 3315 | Stay together. | stay together
 
 == 3305 the door that closed
