@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform-audio/SyntheticClips.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "runtime/sound/SoundHost.h"
 #include "runtime/sound/SoundMaster.h"
 #include "story/utility/DebugLog.h"
@@ -56,23 +57,6 @@ struct FakeHost : Ossel::SoundHost {
     void ResetScreenEffectIntensity() override { ++EffectResets; }
     void SetStoryVariable(const std::string& key, bool value) override { Story[key] = value; }
     void AttachStory(Ossel::SoundMaster&) override { ++Attaches; }
-};
-
-struct FakePreferences : Ossel::IPreferenceStore {
-    std::map<std::string, int> Ints;
-    int Saves = 0;
-    int GetInt(const std::string& key, int defaultValue) const override
-    {
-        const auto found = Ints.find(key);
-        return found == Ints.end() ? defaultValue : found->second;
-    }
-    void SetInt(const std::string& key, int value) override { Ints[key] = value; }
-    std::string GetString(const std::string&, const std::string& defaultValue) const override { return defaultValue; }
-    void SetString(const std::string&, const std::string&) override {}
-    bool HasKey(const std::string& key) const override { return Ints.count(key) != 0; }
-    void DeleteKey(const std::string& key) override { Ints.erase(key); }
-    void DeleteAll() override { Ints.clear(); }
-    bool Save() override { return ++Saves > 0; }
 };
 
 class SoundRig {
@@ -139,7 +123,7 @@ public:
 
     Platform::AudioEngine Engine{kRate};
     FakeHost Host;
-    FakePreferences Prefs;
+    Platform::MemoryPreferences Prefs;
     std::vector<std::string> Logs;
     Ossel::SoundMaster Sound;
     std::vector<float> Out;

@@ -1,11 +1,11 @@
 #include "runtime/ManagerHarness.h"
-#include "runtime/core/FolderStorage.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/save/SaveNotice.h"
 
 #include "platform/prefs/Preferences.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/storage/PrivateStorage.h"
+#include "runtime/save/SaveFolderRules.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ using Case = std::tuple<const char*, Attack>;
 
 class DamagedFilesTest : public ::testing::TestWithParam<Case> {
 protected:
-    DamagedFilesTest() : Folder(Fresh()), Storage(Folder), Files(Folder) {}
+    DamagedFilesTest() : Folder(Fresh()), Storage(Folder, SaveFolderRules), Files(Folder) {}
 
     static fs::path Fresh()
     {
@@ -130,7 +130,7 @@ protected:
     }
 
     fs::path Folder;
-    FolderStorage Storage;
+    Platform::PrivateStorage Storage;
     Platform::PrivateStorage Files;
     OsselTest::ManagerHarness h;
     std::string Damaged;

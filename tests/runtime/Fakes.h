@@ -1,12 +1,13 @@
 #pragma once
 
-// Fakes of the platform services for manager tests: an in-memory preference
-// store, a private storage that can be told to fail and a bundle loader
-// completed by hand, beside the platform's own manual wall clock and
-// recording notification service.
+// Fakes of the platform services for manager tests: a bundle loader
+// completed by hand, beside the platform's own manual wall clock, recording
+// notification service, in-memory preferences and in-memory storage.
 
 #include "platform/core/WallClock.h"
 #include "platform/notify/RecordingNotificationService.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/storage/MemoryStorage.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/time/LocalTime.h"
 #include "story/time/DateTime.h"
@@ -19,96 +20,8 @@
 
 namespace OsselTest {
 
-class MemoryPreferences : public Ossel::IPreferenceStore {
-public:
-    int GetInt(const std::string& key, int defaultValue) const override
-    {
-        auto it = Ints.find(key);
-        return it == Ints.end() ? defaultValue : it->second;
-    }
-    void SetInt(const std::string& key, int value) override { Ints[key] = value; }
-    std::string GetString(const std::string& key, const std::string& defaultValue) const override
-    {
-        auto it = Strings.find(key);
-        return it == Strings.end() ? defaultValue : it->second;
-    }
-    void SetString(const std::string& key, const std::string& value) override { Strings[key] = value; }
-    bool HasKey(const std::string& key) const override { return Ints.count(key) > 0 || Strings.count(key) > 0; }
-    void DeleteKey(const std::string& key) override
-    {
-        Ints.erase(key);
-        Strings.erase(key);
-    }
-    void DeleteAll() override
-    {
-        Ints.clear();
-        Strings.clear();
-    }
-    bool Save() override
-    {
-        ++Saves;
-        return true;
-    }
-
-    std::map<std::string, int> Ints;
-    std::map<std::string, std::string> Strings;
-    int Saves = 0;
-};
-
-// Files in memory. `FailWrites` makes the next N writes fail (a full disk);
-// `ReadOnly` fails every write, delete and rename until cleared.
-class MemoryStorage : public Ossel::IPrivateStorage {
-public:
-    bool Exists(const std::string& name) const override { return Files.count(name) > 0; }
-    std::optional<std::vector<std::uint8_t>> Read(const std::string& name, std::string& error) const override
-    {
-        auto it = Files.find(name);
-        if (it == Files.end()) {
-            error = "no such file";
-            return std::nullopt;
-        }
-        return it->second;
-    }
-    Ossel::StorageResult Write(const std::string& name, std::span<const std::uint8_t> bytes) override
-    {
-        ++WriteAttempts[name];
-        if (ReadOnly) {
-            return {"Read-only file system"};
-        }
-        if (FailWrites > 0) {
-            --FailWrites;
-            return {"No space left on device"};
-        }
-        Files[name].assign(bytes.begin(), bytes.end());
-        return {};
-    }
-    Ossel::StorageResult Delete(const std::string& name) override
-    {
-        if (ReadOnly) {
-            return {"Read-only file system"};
-        }
-        Files.erase(name);
-        return {};
-    }
-    Ossel::StorageResult Rename(const std::string& from, const std::string& to) override
-    {
-        if (ReadOnly) {
-            return {"Read-only file system"};
-        }
-        auto it = Files.find(from);
-        if (it == Files.end()) {
-            return {"no such file"};
-        }
-        Files[to] = it->second;
-        Files.erase(from);
-        return {};
-    }
-
-    std::map<std::string, std::vector<std::uint8_t>> Files;
-    std::map<std::string, int> WriteAttempts;
-    int FailWrites = 0;
-    bool ReadOnly = false;
-};
+// A stored file's text as the bytes the save format reads.
+inline std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // The platform's hand-moved wall clock, set and moved in the story's local times.
 inline void SetLocal(Platform::ManualWallClock& clock, Larkspur::DateTime time)
@@ -172,8 +85,8 @@ private:
 
 // Everything a manager test needs, installed as the process's services.
 struct FakePlatform {
-    MemoryPreferences Prefs;
-    MemoryStorage Storage;
+    Platform::MemoryPreferences Prefs;
+    Platform::MemoryStorage Storage;
     Platform::ManualWallClock Clock{Ossel::FromLocalDateTime(Larkspur::DateTime::FromCivil(2026, 1, 1, 9, 0, 0))};
     Platform::RecordingNotificationService Notifications;
     FakeBundles Bundles;

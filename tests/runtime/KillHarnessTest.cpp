@@ -1,11 +1,11 @@
 #include "runtime/ManagerHarness.h"
-#include "runtime/core/FolderStorage.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "story/state/SaveFormat.h"
 
 #include "platform/prefs/Preferences.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/storage/PrivateStorage.h"
+#include "runtime/save/SaveFolderRules.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +42,17 @@ struct Round {
 };
 
 // What the files on disk hold now, read as the next start reads them.
-Round OnDisk(FolderStorage& storage, const fs::path& folder)
+Round OnDisk(const Platform::PrivateStorage& storage, const fs::path& folder)
 {
     Round found;
-    std::string error;
-    if (auto bytes = storage.Read("/data.bin", error)) {
-        const auto data = Larkspur::DecodeUserStateData(*bytes);
+    if (auto bytes = storage.Read("/data.bin")) {
+        const auto data = Larkspur::DecodeUserStateData(OsselTest::Bytes(bytes.value()));
         if (auto it = data.States.find("kill-round"); it != data.States.end()) {
             found.StoryFile = it->second;
         }
     }
-    if (auto bytes = storage.Read("/unlock.bin", error)) {
-        const auto list = Larkspur::DecodeUnlockList(*bytes);
+    if (auto bytes = storage.Read("/unlock.bin")) {
+        const auto list = Larkspur::DecodeUnlockList(OsselTest::Bytes(bytes.value()));
         found.UnlockList = list.size() > 1 ? std::stoi(list.back()) : -1;
     }
     const Platform::PrivateStorage files(folder);
@@ -93,7 +92,7 @@ TEST(KillHarness, KillsDuringSavesLoseNothing)
     const fs::path folder = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "kill-harness";
     fs::remove_all(folder);
     fs::create_directories(folder);
-    FolderStorage storage(folder);
+    Platform::PrivateStorage storage(folder, SaveFolderRules);
     OsselTest::ManagerHarness h;
     auto services = PlatformServices::Get();
     services.Storage = &storage;

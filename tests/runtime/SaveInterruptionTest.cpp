@@ -1,5 +1,6 @@
+#include "platform/storage/PrivateStorage.h"
 #include "runtime/ManagerHarness.h"
-#include "runtime/core/FolderStorage.h"
+#include "runtime/save/SaveFolderRules.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "story/state/SaveFormat.h"
 
@@ -26,7 +27,7 @@ std::filesystem::path FreshFolder(const std::string& name)
 
 // The managers saving to a real folder instead of the in-memory storage.
 struct FolderGame {
-    explicit FolderGame(const std::string& name) : Folder(FreshFolder(name)), Storage(Folder)
+    explicit FolderGame(const std::string& name) : Folder(FreshFolder(name)), Storage(Folder, SaveFolderRules)
     {
         auto services = PlatformServices::Get();
         services.Storage = &Storage;
@@ -42,36 +43,36 @@ struct FolderGame {
 
     OsselTest::ManagerHarness h;
     std::filesystem::path Folder;
-    FolderStorage Storage;
+    Platform::PrivateStorage Storage;
 };
 
 // The save files go through the atomic write, and a file larger than any
 // save is refused before it is read.
-TEST(FolderStorageTest, ReplacesWholeFilesAndRefusesOversizedOnes)
+TEST(SaveFolderTest, ReplacesWholeFilesAndRefusesOversizedOnes)
 {
     const auto folder = FreshFolder("folder-storage");
-    FolderStorage storage(folder);
-    const std::vector<std::uint8_t> first = {1, 2, 3};
-    const std::vector<std::uint8_t> second = {9};
-    ASSERT_TRUE(storage.Write("/data.bin", first).Ok());
-    ASSERT_TRUE(storage.Write("/data.bin", second).Ok());
-    std::string error;
-    const auto read = storage.Read("/data.bin", error);
-    ASSERT_TRUE(read.has_value()) << error;
-    EXPECT_EQ(*read, second);
+    Platform::PrivateStorage storage(folder, SaveFolderRules);
+    const std::string first = {1, 2, 3};
+    const std::string second = {9};
+    ASSERT_TRUE(storage.WriteKeepingPrevious("/data.bin", first).ok());
+    ASSERT_TRUE(storage.WriteKeepingPrevious("/data.bin", second).ok());
+    const auto read = storage.Read("/data.bin");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read.value(), second);
     // The file and its previous generation; no temporary file is left.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
-    const auto backup = storage.Read("/data.bin.bak", error);
-    ASSERT_TRUE(backup.has_value()) << error;
-    EXPECT_EQ(*backup, first);
+    const auto backup = storage.Read("/data.bin.bak");
+    ASSERT_TRUE(backup.ok()) << backup.error();
+    EXPECT_EQ(backup.value(), first);
 
-    EXPECT_FALSE(storage.Read("/missing.bin", error).has_value());
-    EXPECT_FALSE(error.empty());
+    const auto missing = storage.Read("/missing.bin");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_FALSE(missing.error().empty());
 
     std::filesystem::resize_file(folder / "data.bin", Larkspur::MaxSaveFileBytes + 1);
-    error.clear();
-    EXPECT_FALSE(storage.Read("/data.bin", error).has_value());
-    EXPECT_NE(error.find("larger than any save"), std::string::npos) << error;
+    const auto oversized = storage.Read("/data.bin");
+    EXPECT_FALSE(oversized.ok());
+    EXPECT_NE(oversized.error().find("larger than any save"), std::string::npos) << oversized.error();
 }
 
 // A child saves the story over and over while the parent kills it at
@@ -99,12 +100,11 @@ TEST(SaveInterruptionTest, KillingTheProcessMidSaveNeverLeavesAnUnreadableFile)
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        std::string error;
-        auto bytes = storage.Read("/data.bin", error);
-        ASSERT_TRUE(bytes.has_value()) << error;
-        EXPECT_NO_THROW(Larkspur::DecodeUserStateData(*bytes)) << "round " << round;
-        if (auto unlock = storage.Read("/unlock.bin", error)) {
-            EXPECT_NO_THROW(Larkspur::DecodeUnlockList(*unlock)) << "round " << round;
+        auto bytes = storage.Read("/data.bin");
+        ASSERT_TRUE(bytes.ok()) << bytes.error();
+        EXPECT_NO_THROW(Larkspur::DecodeUserStateData(OsselTest::Bytes(bytes.value()))) << "round " << round;
+        if (auto unlock = storage.Read("/unlock.bin")) {
+            EXPECT_NO_THROW(Larkspur::DecodeUnlockList(OsselTest::Bytes(unlock.value()))) << "round " << round;
         }
     }
 }
@@ -121,16 +121,15 @@ TEST(SaveInterruptionTest, FullDiskShowsThePanelAndKeepsTheLastSave)
     h.Skip(TimeSpan::FromMinutes(2));
     ASSERT_TRUE(SaveLoadGame::SaveState());
     ASSERT_TRUE(SaveLoadGame::SaveUnlockedChapter());
-    std::string error;
-    const auto before = storage.Read("/data.bin", error);
-    ASSERT_TRUE(before.has_value()) << error;
+    const auto before = storage.Read("/data.bin");
+    ASSERT_TRUE(before.ok()) << before.error();
     h.Skip(TimeSpan::FromHours(3));
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlim_t limit = before->size() - 1;
+        const rlim_t limit = before.value().size() - 1;
         const rlimit full{limit, limit};
         setrlimit(RLIMIT_FSIZE, &full);
         h.Game->saveGameManager()->SaveGameState();
@@ -142,31 +141,31 @@ TEST(SaveInterruptionTest, FullDiskShowsThePanelAndKeepsTheLastSave)
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the panel did not report the failed save";
-    const auto after = storage.Read("/data.bin", error);
-    ASSERT_TRUE(after.has_value()) << error;
-    EXPECT_EQ(*after, *before);
-    EXPECT_NO_THROW(Larkspur::DecodeUserStateData(*after));
+    const auto after = storage.Read("/data.bin");
+    ASSERT_TRUE(after.ok()) << after.error();
+    EXPECT_EQ(after.value(), before.value());
+    EXPECT_NO_THROW(Larkspur::DecodeUserStateData(OsselTest::Bytes(after.value())));
     for (const auto& entry : std::filesystem::directory_iterator(game.Folder)) {
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     }
 }
 
-TEST(SaveInterruptionTest, FolderStorageRefusesNamesOutsideTheFolder)
+TEST(SaveInterruptionTest, SaveFolderRefusesNamesOutsideTheFolder)
 {
     const auto folder = FreshFolder("names");
-    FolderStorage storage(folder);
-    const std::vector<std::uint8_t> bytes{1, 2, 3};
+    Platform::PrivateStorage storage(folder, SaveFolderRules);
+    const std::string bytes{1, 2, 3};
     for (const char* name : {"/../escape.bin", "/a/b.bin", "/", "/.."}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(storage.Write(name, bytes).Ok());
+        EXPECT_FALSE(storage.WriteKeepingPrevious(name, bytes).ok());
         EXPECT_FALSE(storage.Exists(name));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escape.bin"));
-    EXPECT_TRUE(storage.Write("/data.bin", bytes).Ok());
+    EXPECT_TRUE(storage.WriteKeepingPrevious("/data.bin", bytes).ok());
     EXPECT_TRUE(std::filesystem::exists(folder / "data.bin"));
-    EXPECT_TRUE(storage.Rename("/data.bin", "/data.bin.damaged-1").Ok());
+    EXPECT_TRUE(storage.Rename("/data.bin", "/data.bin.damaged-1").ok());
     EXPECT_FALSE(storage.Exists("/data.bin"));
-    EXPECT_TRUE(storage.Delete("/data.bin.damaged-1").Ok());
+    EXPECT_TRUE(storage.Delete("/data.bin.damaged-1").ok());
 }
 
 } // namespace

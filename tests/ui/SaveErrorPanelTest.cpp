@@ -11,8 +11,9 @@
 #include "ui/SaveErrorPanel.h"
 #include "ui/UIMaster.h"
 
-#include "runtime/core/FolderStorage.h"
+#include "platform/storage/PrivateStorage.h"
 #include "runtime/game/GameMaster.h"
+#include "runtime/save/SaveFolderRules.h"
 
 #include <gtest/gtest.h>
 
@@ -113,14 +114,15 @@ TEST_F(SaveErrorPanelTest, ReadOnlyStorageShowsThePanelAndLosesNothingSaved)
 
 TEST_F(SaveErrorPanelTest, UnlockListFailingFourTimesEndsAfterThreeRetries)
 {
-    struct Flaky : OsselTest::MemoryStorage {
-        Ossel::StorageResult Write(const std::string& name, std::span<const std::uint8_t> bytes) override
+    struct Flaky : Platform::MemoryStorage {
+        Platform::Status Write(std::string_view name, std::string_view bytes,
+                               Platform::Durability durability) const override
         {
             if (name == "/unlock.bin") {
-                ++WriteAttempts[name];
-                return {"No space left on device"};
+                ++WriteAttempts[std::string(name)];
+                return Platform::Error{"No space left on device"};
             }
-            return MemoryStorage::Write(name, bytes);
+            return MemoryStorage::Write(name, bytes, durability);
         }
     } flaky;
     auto services = PlatformServices::Get();
@@ -171,7 +173,7 @@ TEST_F(SaveErrorPanelTest, AStorageFolderThatCannotBeMadeIsReportedAtStart)
     std::filesystem::create_directories(blocker.parent_path());
     std::filesystem::remove_all(blocker);
     std::ofstream(blocker) << "a file, not a folder";
-    FolderStorage storage(blocker / "Ossel");
+    Platform::PrivateStorage storage(blocker / "Ossel", SaveFolderRules);
     auto services = PlatformServices::Get();
     services.Storage = &storage;
     PlatformServices::Set(services);

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "runtime/save/SaveFolderRules.h"
+
 #include "platform/log/Log.h"
 
 namespace Ossel {
@@ -25,32 +27,6 @@ SystemLanguage FromPlatformLanguage(Platform::SystemLanguage language)
         return SystemLanguage::Other;
     }
 }
-
-class DesktopServices::Preferences : public IPreferenceStore {
-public:
-    explicit Preferences(Platform::Preferences& prefs) : m_Prefs(prefs) {}
-    int GetInt(const std::string& key, int defaultValue) const override { return m_Prefs.GetInt(key, defaultValue); }
-    void SetInt(const std::string& key, int value) override { m_Prefs.SetInt(key, value); }
-    std::string GetString(const std::string& key, const std::string& defaultValue) const override
-    {
-        return m_Prefs.GetString(key, defaultValue);
-    }
-    void SetString(const std::string& key, const std::string& value) override { m_Prefs.SetString(key, value); }
-    bool HasKey(const std::string& key) const override { return m_Prefs.HasKey(key); }
-    void DeleteKey(const std::string& key) override { m_Prefs.DeleteKey(key); }
-    void DeleteAll() override { m_Prefs.DeleteAll(); }
-    bool Save() override
-    {
-        auto status = m_Prefs.Save();
-        if (!status) {
-            Platform::Log::Error("preferences: save failed: {}", status.error());
-        }
-        return status.ok();
-    }
-
-private:
-    Platform::Preferences& m_Prefs;
-};
 
 class DesktopServices::Package : public Larkspur::Storyboard::PlotScriptSource {
 public:
@@ -124,11 +100,11 @@ private:
 };
 
 DesktopServices::DesktopServices(const Parts& parts)
-    : m_Preferences(std::make_unique<Preferences>(*parts.Preferences)),
-      m_Package(std::make_unique<Package>(*parts.Package)), m_Bundles(std::make_unique<Bundles>(*parts.Bundles)),
-      m_Storage(parts.StorageFolder), m_GameServicesStorage(parts.StorageFolder), m_GameServices(m_GameServicesStorage)
+    : m_Package(std::make_unique<Package>(*parts.Package)), m_Bundles(std::make_unique<Bundles>(*parts.Bundles)),
+      m_Storage(parts.StorageFolder, SaveFolderRules), m_GameServicesStorage(parts.StorageFolder),
+      m_GameServices(m_GameServicesStorage)
 {
-    m_Services.Preferences = m_Preferences.get();
+    m_Services.Preferences = parts.Preferences;
     m_Services.Storage = &m_Storage;
     m_Services.Package = m_Package.get();
     m_Services.Notifications = parts.Notifications;

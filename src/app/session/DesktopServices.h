@@ -1,11 +1,11 @@
 #pragma once
 
 // DesktopServices: the platform services of the desktop game, seen through
-// the managers' seam (PlatformServices). The notifications and the wall clock
-// are the platform's own; the preferences, package reader and bundle loader
-// are wrapped; the private storage is a FolderStorage on the platform's
-// storage folder, which also keeps the desktop game services' achievement
-// progress.
+// the managers' seam (PlatformServices). The notifications, the wall clock
+// and the preferences are the platform's own; the package reader and bundle
+// loader are wrapped. The saves lie directly in the platform's storage
+// folder, and no read takes a file larger than any save can be; the folder
+// also keeps the desktop game services' achievement progress.
 
 #include "platform/bundles/BundleLoader.h"
 #include "platform/core/WallClock.h"
@@ -15,7 +15,6 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/storage/PrivateStorage.h"
-#include "runtime/core/FolderStorage.h"
 #include "runtime/core/PlatformServices.h"
 
 #include <memory>
@@ -56,14 +55,12 @@ public:
     const Platform::LocalGameServices& GameServices() const { return m_GameServices; }
 
 private:
-    class Preferences;
     class Package;
     class Bundles;
 
-    std::unique_ptr<Preferences> m_Preferences;
     std::unique_ptr<Package> m_Package;
     std::unique_ptr<Bundles> m_Bundles;
-    FolderStorage m_Storage;
+    Platform::PrivateStorage m_Storage;
     Platform::PrivateStorage m_GameServicesStorage;
     Platform::LocalGameServices m_GameServices;
     PlatformServices m_Services;

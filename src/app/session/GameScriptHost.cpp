@@ -105,15 +105,17 @@ nlohmann::ordered_json SaveCheck(const StateMaster& driver, const Replay& live, 
     nlohmann::ordered_json result;
     auto* storage = PlatformServices::Get().Storage;
     if (storage == nullptr || !storage->Exists(PathConfig::SaveDataPath)) return nullptr;
-    std::string error;
-    const auto bytes = storage->Read(PathConfig::SaveDataPath, error);
+    const auto bytes = storage->Read(PathConfig::SaveDataPath);
     if (!bytes) {
-        result["error"] = error;
+        result["error"] = bytes.error();
         return result;
     }
     try {
-        const Replay saved =
-            ReplayAt(driver, Larkspur::DecodeUserStateData(std::span<const std::uint8_t>(*bytes)), now);
+        const std::string& text = bytes.value();
+        const Replay saved = ReplayAt(driver,
+                                      Larkspur::DecodeUserStateData(std::span<const std::uint8_t>(
+                                          reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
+                                      now);
         const std::string difference = FirstDifference(live, saved);
         result["same"] = difference.empty();
         if (!difference.empty()) result["difference"] = difference;

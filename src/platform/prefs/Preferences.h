@@ -20,6 +20,7 @@
 #include <variant>
 
 #include "platform/core/Result.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/storage/Generations.h"
 
 #include <optional>
@@ -28,7 +29,7 @@ namespace Platform {
 
 class PrivateStorage;
 
-class Preferences {
+class Preferences final : public IPreferenceStore {
 public:
     static constexpr std::string_view kDefaultFileName = "prefs.json";
 
@@ -37,19 +38,19 @@ public:
     explicit Preferences(const PrivateStorage& storage, std::string fileName = std::string(kDefaultFileName));
 
     // The integer under `key`, or `fallback` when absent or not an integer.
-    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
-    void SetInt(std::string_view key, std::int32_t value);
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const override;
+    void SetInt(std::string_view key, std::int32_t value) override;
     // The string under `key`, or `fallback` when absent or not a string.
-    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-    void SetString(std::string_view key, std::string_view value);
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    void SetString(std::string_view key, std::string_view value) override;
     // True when the key holds any value.
-    bool HasKey(std::string_view key) const;
+    bool HasKey(std::string_view key) const override;
     // Removes one key (no effect when absent).
-    void DeleteKey(std::string_view key);
+    void DeleteKey(std::string_view key) override;
     // Removes every key.
-    void DeleteAll();
+    void DeleteAll() override;
     // Writes the store to its file; the failure's reason is logged and returned.
-    Status Save();
+    Status Save() override;
 
     // What loading found when the newest file could not be used; none when it
     // could (or there was none).

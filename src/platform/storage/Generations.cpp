@@ -1,13 +1,13 @@
 #include "platform/storage/Generations.h"
 
 #include "platform/log/Log.h"
-#include "platform/storage/PrivateStorage.h"
+#include "platform/storage/IPrivateStorage.h"
 
 namespace Platform {
 
 std::string BackupName(std::string_view name) { return std::string(name) + ".bak"; }
 
-std::string SetAsideDamaged(const PrivateStorage& storage, std::string_view name)
+std::string SetAsideDamaged(const IPrivateStorage& storage, std::string_view name)
 {
     std::string target = std::string(name) + ".damaged";
     for (int n = 1; storage.Exists(target); ++n) {
@@ -17,12 +17,12 @@ std::string SetAsideDamaged(const PrivateStorage& storage, std::string_view name
         Log::Error("storage: cannot set {} aside: {}", name, moved.error());
         return {};
     }
-    const auto path = storage.PathOf(target);
-    return path ? path.value().string() : target;
+    return storage.Where(target);
 }
 
-GenerationRead ReadNewestGood(const PrivateStorage& storage, std::string_view name,
-                              const std::function<std::string(const std::string&)>& check)
+GenerationRead ReadNewestGood(const IPrivateStorage& storage, std::string_view name,
+                              const std::function<std::string(const std::string&)>& check,
+                              const SetAsideFunction& setAside)
 {
     GenerationRead read;
     if (!storage.Exists(name)) {
@@ -37,7 +37,7 @@ GenerationRead ReadNewestGood(const PrivateStorage& storage, std::string_view na
     DamagedFile damage;
     damage.Name = std::string(name);
     damage.Reason = reason;
-    damage.KeptAs = SetAsideDamaged(storage, name);
+    damage.KeptAs = setAside ? setAside(name, reason) : SetAsideDamaged(storage, name);
     const std::string backup = BackupName(name);
     if (storage.Exists(backup)) {
         const auto previous = storage.Read(backup);

@@ -14,7 +14,7 @@
 
 namespace Platform {
 
-class PrivateStorage;
+class IPrivateStorage;
 
 // The name of the previous generation of `name`.
 std::string BackupName(std::string_view name);
@@ -33,13 +33,19 @@ struct GenerationRead {
     std::optional<DamagedFile> Damage;
 };
 
+// Moves a damaged newest generation out of the way, given its name and why it
+// cannot be used; returns where it now is, or empty when it could not be moved.
+using SetAsideFunction = std::function<std::string(std::string_view name, const std::string& reason)>;
+
 // `check` returns an empty text for usable content, else the reason it is
-// not. A missing file is not damage: it reads as absent.
-GenerationRead ReadNewestGood(const PrivateStorage& storage, std::string_view name,
-                              const std::function<std::string(const std::string&)>& check);
+// not. A missing file is not damage: it reads as absent. A damaged newest
+// generation is moved by `setAside`, or by SetAsideDamaged when none is given.
+GenerationRead ReadNewestGood(const IPrivateStorage& storage, std::string_view name,
+                              const std::function<std::string(const std::string&)>& check,
+                              const SetAsideFunction& setAside = {});
 
 // Renames `name` to the first free "<name>.damaged[-N]"; the new path, or
 // empty (logged) when it cannot be moved.
-std::string SetAsideDamaged(const PrivateStorage& storage, std::string_view name);
+std::string SetAsideDamaged(const IPrivateStorage& storage, std::string_view name);
 
 } // namespace Platform

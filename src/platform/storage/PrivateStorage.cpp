@@ -189,7 +189,7 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path)
     return content.str();
 }
 
-PrivateStorage::PrivateStorage(std::filesystem::path root) : m_Root(std::move(root))
+PrivateStorage::PrivateStorage(std::filesystem::path root, StorageRules rules) : m_Root(std::move(root)), m_Rules(rules)
 {
     std::error_code ec;
     std::filesystem::create_directories(m_Root, ec);
@@ -219,7 +219,22 @@ Result<std::filesystem::path> PrivateStorage::DefaultRoot()
     return path;
 }
 
-Result<std::filesystem::path> PrivateStorage::PathOf(std::string_view name) const { return ResolveUnder(m_Root, name); }
+Result<std::filesystem::path> PrivateStorage::PathOf(std::string_view name) const
+{
+    if (m_Rules.FlatNames) {
+        const auto first = name.find_first_not_of('/');
+        if (first == std::string_view::npos || name.find('/', first) != std::string_view::npos) {
+            return Error{"invalid file name " + std::string(name)};
+        }
+    }
+    return ResolveUnder(m_Root, name);
+}
+
+std::string PrivateStorage::Where(std::string_view name) const
+{
+    const auto path = PathOf(name);
+    return path ? path.value().string() : std::string(name);
+}
 
 bool PrivateStorage::Exists(std::string_view name) const
 {
@@ -233,6 +248,13 @@ Result<std::string> PrivateStorage::Read(std::string_view name) const
     const auto path = PathOf(name);
     if (!path) {
         return Error{path.error()};
+    }
+    if (m_Rules.MaxReadBytes > 0) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path.value(), ec);
+        if (!ec && size > m_Rules.MaxReadBytes) {
+            return Error{path.value().string() + " is larger than any save (" + std::to_string(size) + " bytes)"};
+        }
     }
     return ReadWholeFile(path.value());
 }

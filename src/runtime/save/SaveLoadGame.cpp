@@ -22,13 +22,12 @@ namespace {
 constexpr const char* kSaveErrorPanel = "SaveError";
 constexpr const char* kStorageNoticePanel = "StorageNotice";
 
-IPrivateStorage& Storage() { return *PlatformServices::Get().Storage; }
+const Platform::IPrivateStorage& Storage() { return *PlatformServices::Get().Storage; }
 
-bool WriteFile(const char* name, const std::vector<std::uint8_t>& bytes, std::string& error)
+Platform::Status WriteFile(const char* name, const std::vector<std::uint8_t>& bytes)
 {
-    auto result = Storage().Write(name, bytes);
-    error = result.Error;
-    return result.Ok();
+    return Storage().WriteKeepingPrevious(name,
+                                          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace
@@ -45,9 +44,9 @@ std::string SaveLoadGame::SetAside(const std::string& name, const std::string& r
         }
     }
     Platform::Log::Error("saves: {} cannot be read ({}); set aside as {}", name, reason, aside);
-    auto moved = Storage().Rename(name, aside);
-    if (!moved.Ok()) {
-        Platform::Log::Error("saves: could not set {} aside: {}", name, moved.Error);
+    const auto moved = Storage().Rename(name, aside);
+    if (!moved) {
+        Platform::Log::Error("saves: could not set {} aside: {}", name, moved.error());
         return {};
     }
     return Storage().Where(aside);
@@ -78,54 +77,34 @@ void SaveLoadGame::ReportDamage()
 }
 
 namespace {
+// The newest generation of the save file that decodes, through the storage's
+// one reader of generations; a damaged one is set aside with its time.
 template <class Decode>
 auto ReadSaveFile(const char* name, Decode decode) -> std::optional<decltype(decode(std::span<const std::uint8_t>{}))>
 {
     using Value = decltype(decode(std::span<const std::uint8_t>{}));
-    // One generation: its bytes and value, or why it cannot be used.
-    auto attempt = [&](const std::string& file, std::vector<std::uint8_t>& bytes,
-                       std::string& reason) -> std::optional<Value> {
-        auto read = Storage().Read(file, reason);
-        if (!read) {
-            return std::nullopt;
-        }
-        bytes = std::move(*read);
-        try {
-            return decode(std::span<const std::uint8_t>(bytes));
-        } catch (const Larkspur::SaveFileError& e) {
-            reason = e.what();
-        }
-        return std::nullopt;
-    };
-    if (!Storage().Exists(name)) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    std::string reason;
-    if (auto value = attempt(name, bytes, reason)) {
-        return value;
-    }
-    Platform::DamagedFile damage;
-    damage.Name = std::string(name).substr(1);
-    damage.Reason = reason;
-    damage.KeptAs = SaveLoadGame::SetAside(name, reason);
-    const std::string backup = Platform::BackupName(name);
     std::optional<Value> value;
-    std::string backupReason;
-    if (Storage().Exists(backup)) {
-        value = attempt(backup, bytes, backupReason);
-    }
-    if (value) {
-        // Back in place, so a crash before the next save still finds it.
-        if (auto restored = Storage().Write(name, bytes); !restored.Ok()) {
-            Platform::Log::Error("saves: could not put {} back as {}: {}", backup, name, restored.Error);
+    const auto check = [&](const std::string& bytes) -> std::string {
+        try {
+            value = decode(
+                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+            return {};
+        } catch (const Larkspur::SaveFileError& e) {
+            value.reset();
+            return e.what();
         }
-        damage.Restored = true;
-        Platform::Log::Info("saves: {} read from its previous generation", name);
-    } else if (!backupReason.empty()) {
-        Platform::Log::Error("saves: {} cannot be read either ({})", backup, backupReason);
+    };
+    auto read =
+        Platform::ReadNewestGood(Storage(), name, check, [](std::string_view damaged, const std::string& reason) {
+            return SaveLoadGame::SetAside(std::string(damaged), reason);
+        });
+    if (read.Damage) {
+        read.Damage->Name = std::string(name).substr(1);
+        SaveLoadGame::NoteDamage(std::move(*read.Damage));
     }
-    SaveLoadGame::NoteDamage(std::move(damage));
+    if (!read.Bytes) {
+        return std::nullopt;
+    }
     return value;
 }
 } // namespace
@@ -156,9 +135,8 @@ bool SaveLoadGame::SaveState()
             return true;
         }
         const auto bytes = Larkspur::EncodeUserStateData(driver->State()->Data().Copy());
-        std::string error;
-        if (!WriteFile(PathConfig::SaveDataPath, bytes, error)) {
-            throw std::runtime_error(error);
+        if (const auto written = WriteFile(PathConfig::SaveDataPath, bytes); !written) {
+            throw std::runtime_error(written.error());
         }
         return true;
     } catch (const std::exception& e) {
@@ -175,9 +153,8 @@ bool SaveLoadGame::SaveUnlockedChapter()
             throw std::runtime_error("no story driver");
         }
         const auto bytes = Larkspur::EncodeUnlockList(driver->UnlockChapters);
-        std::string error;
-        if (!WriteFile(PathConfig::SaveUnlockedPath, bytes, error)) {
-            throw std::runtime_error(error);
+        if (const auto written = WriteFile(PathConfig::SaveUnlockedPath, bytes); !written) {
+            throw std::runtime_error(written.error());
         }
         return true;
     } catch (const std::exception& e) {
@@ -265,13 +242,13 @@ Routine SaveLoadGame::UnlockedChaptersFail()
 
 void SaveLoadGame::ReportUnusableFolder()
 {
-    const auto problem = Storage().FolderProblem();
-    if (problem.Ok()) {
+    const auto& problem = Storage().FolderStatus();
+    if (problem) {
         return;
     }
-    Platform::Log::Error("saves: {}; nothing will be saved", problem.Error);
+    Platform::Log::Error("saves: {}; nothing will be saved", problem.error());
     ShowErrorPanel();
-    SetReason(std::string(NoFolderText) + " (" + problem.Error + ").");
+    SetReason(std::string(NoFolderText) + " (" + problem.error() + ").");
 }
 
 void SaveLoadGame::StartSaveDelay() { m_Routines.Start(WaitToSave(5)); }
@@ -309,12 +286,15 @@ std::optional<std::vector<std::string>> SaveLoadGame::LoadUnlockedChapter()
 void SaveLoadGame::DeleteData()
 {
     for (const char* name : {PathConfig::SaveDataPath, PathConfig::SaveUnlockedPath}) {
-        if (!Storage().Exists(name) && !Storage().Exists(Platform::BackupName(name))) {
-            continue;
-        }
-        auto result = Storage().Delete(name);
-        if (!result.Ok()) {
-            Platform::Log::Error("saves: could not delete {}: {}", name, result.Error);
+        // The previous generation goes too, or a damaged new save would
+        // bring the deleted game back.
+        for (const std::string& file : {std::string(name), Platform::BackupName(name)}) {
+            if (!Storage().Exists(file)) {
+                continue;
+            }
+            if (const auto deleted = Storage().Delete(file); !deleted) {
+                Platform::Log::Error("saves: could not delete {}: {}", file, deleted.error());
+            }
         }
     }
 }

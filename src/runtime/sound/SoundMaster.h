@@ -60,7 +60,7 @@ public:
     struct Services {
         Platform::AudioEngine* Engine = nullptr;
         SoundHost* Host = nullptr;
-        IPreferenceStore* Preferences = nullptr;
+        Platform::IPreferenceStore* Preferences = nullptr;
         // Reads a whole file of the application package (the two audio
         // tables, the effect sounds); nullopt with `error` set when it cannot.
         std::function<std::optional<std::string>(const std::string& path, std::string& error)> ReadPackageFile;

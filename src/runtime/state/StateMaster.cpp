@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kEnglishFolder = "EnglishPlotScripts";
 constexpr const char* kEntranceChapter = "1";
 
-IPreferenceStore& Prefs() { return *PlatformServices::Get().Preferences; }
+Platform::IPreferenceStore& Prefs() { return *PlatformServices::Get().Preferences; }
 bool DevBuild() { return PlatformServices::Get().Host.DevelopmentBuild; }
 void ClearScheduler() { Corvel::Utility::ChronoTaskExecutor::Instance().Clear(); }
 

@@ -38,7 +38,7 @@ DateTime UtcWallNow() { return UtcNow(*PlatformServices::Get().Clock); }
 // A stored value that does not read back or lies outside the game's years is
 // logged and treated as absent, so a damaged preference file costs the
 // catch-up, never the start.
-std::optional<DateTime> StoredDateTime(IPreferenceStore& prefs, const char* key)
+std::optional<DateTime> StoredDateTime(Platform::IPreferenceStore& prefs, const char* key)
 {
     if (!prefs.HasKey(key)) {
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<DateTime> StoredDateTime(IPreferenceStore& prefs, const char* key)
     return value;
 }
 
-std::optional<TimeSpan> StoredTimer(IPreferenceStore& prefs)
+std::optional<TimeSpan> StoredTimer(Platform::IPreferenceStore& prefs)
 {
     if (!prefs.HasKey(kTotalTime)) {
         return TimeSpan::Zero();
@@ -73,7 +73,7 @@ std::optional<TimeSpan> StoredTimer(IPreferenceStore& prefs)
 // The high-water mark stored at the last focus loss, in UTC. A preference
 // file from before the mark was kept has only the local quit time: it is
 // taken at today's offset from UTC.
-std::optional<DateTime> StoredMark(IPreferenceStore& prefs)
+std::optional<DateTime> StoredMark(Platform::IPreferenceStore& prefs)
 {
     if (auto mark = StoredDateTime(prefs, kQuitTimeUtc)) {
         return mark;

@@ -27,7 +27,7 @@ namespace Ossel {
 
 namespace {
 
-IPreferenceStore* Prefs() { return PlatformServices::Get().Preferences; }
+Platform::IPreferenceStore* Prefs() { return PlatformServices::Get().Preferences; }
 
 int Pref(const char* key, int fallback)
 {
