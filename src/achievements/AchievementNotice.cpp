@@ -4,12 +4,12 @@
 #include "achievements/AchievementTexts.h"
 #include "achievements/LocalAchievmentPanel.h"
 #include "achievements/PanelChildren.h"
-#include "achievements/StayInFront.h"
 #include "platform/services/GameServices.h"
 #include "platform/widgets/Button.h"
 #include "runtime/core/PlatformServices.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
+#include "ui/StayInFront.h"
 #include "ui/UIMaster.h"
 #include "ui/UINameConfig.h"
 

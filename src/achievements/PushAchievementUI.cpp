@@ -2,11 +2,11 @@
 
 #include "achievements/AchievementTexts.h"
 #include "achievements/PanelChildren.h"
-#include "achievements/StayInFront.h"
 #include "platform/animation/Animation.h"
 #include "platform/routine/Waits.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
+#include "ui/StayInFront.h"
 
 namespace Ossel {
 

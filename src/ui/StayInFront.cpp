@@ -1,4 +1,4 @@
-#include "achievements/StayInFront.h"
+#include "ui/StayInFront.h"
 
 #include "platform/scene/GameObject.h"
 
