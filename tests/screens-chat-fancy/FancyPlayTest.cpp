@@ -124,4 +124,44 @@ TEST(FancyPlay, AnEndingInTheFantasyLookOffersBookmarksAndRestartInItsBar)
     EXPECT_GT(fs::file_size(folder / "ended.png"), 1000u);
 }
 
+TEST(FancyPlay, TheSettingsSheetShowsTheWaitingBubblesAndItsBarBringsThemBack)
+{
+    const auto folder = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-fancy-waiting";
+    auto prepared = PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests/screens-chat-fancy/fancy-waiting.json", folder);
+    prepared.Script["content"] = ContentWithTheTestStory(folder).string();
+    std::ofstream(prepared.Path) << prepared.Script.dump(2);
+
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, prepared.Path);
+    ASSERT_EQ(play.ExitCode, 0);
+    ASSERT_EQ(play.Lines.size(), prepared.Script["steps"].size() + 1);
+    for (std::size_t i = 0; i + 1 < play.Lines.size(); ++i) {
+        EXPECT_FALSE(play.Lines[i].contains("error")) << play.Lines[i].dump();
+    }
+    const auto shown = [](const nlohmann::json* dump, const char* path) {
+        return dump != nullptr && (*dump)["objects"][path]["active"] == true;
+    };
+    const auto* inView = StepLine(play.Lines, 21);
+    ASSERT_NE(inView, nullptr);
+    EXPECT_EQ((*inView)["scene"], "FancyScene");
+    ASSERT_EQ((*inView)["choices"].size(), 2u);
+    EXPECT_FALSE(shown(inView, "AnswerWaitingPanel/Bar"));
+
+    // The sheet hides the bubbles and shows the bar with the story's time
+    // left before its default (30 s from the choice).
+    const auto* sheet = StepLine(play.Lines, 24);
+    EXPECT_TRUE(shown(sheet, "AnswerWaitingPanel/Bar"));
+    EXPECT_FALSE(shown(sheet, "FancyChoicePanel/FancyOptionUI"));
+    const std::string left = (*sheet)["objects"]["AnswerWaitingPanel/Bar/Countdown"]["text"];
+    EXPECT_TRUE(left.size() == 4 && left >= "0:20" && left <= "0:29") << left;
+
+    // A tap on the bar closes the sheet; the bubbles are back and take a tap.
+    const auto* back = StepLine(play.Lines, 28);
+    EXPECT_FALSE(shown(back, "AnswerWaitingPanel/Bar"));
+    EXPECT_TRUE(shown(back, "FancyChoicePanel/FancyOptionUI"));
+    const auto* picked = StepLine(play.Lines, 32);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ((*picked)["messages"].back()["text"], "Go right");
+    EXPECT_GT(fs::file_size(folder / "waiting.png"), 1000u);
+}
+
 } // namespace

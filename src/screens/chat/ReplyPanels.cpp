@@ -1,5 +1,6 @@
 #include "screens/chat/ReplyPanels.h"
 
+#include "screens/chat/AnswerWaitingUI.h"
 #include "screens/chat/classic/ChoiceUI.h"
 #include "screens/chat/classic/InputUI.h"
 #include "screens/chat/fantasy/FancyChoiceUI.h"
@@ -14,6 +15,7 @@ void RegisterReplyPanels(UIMaster& panels)
     panels.RegisterPanel<ChoiceUI>(UINameConfig::ChoicePanel);
     panels.RegisterPanel<FancyInputUI>(UINameConfig::FancyInputPanel);
     panels.RegisterPanel<FancyChoiceUI>(UINameConfig::FancyChoicePanel);
+    panels.RegisterPanel<AnswerWaitingUI>(UINameConfig::AnswerWaitingPanel);
 }
 
 } // namespace Ossel

@@ -14,12 +14,12 @@ namespace {
 constexpr const char* kClassicPanels[] = {
     UINameConfig::ScrollerPanel,   UINameConfig::HeaderPanel,       UINameConfig::ChoicePanel,
     UINameConfig::SettingsPanel,   UINameConfig::LanguagePanel,     UINameConfig::InputPanel,
-    UINameConfig::TransitionPanel, UINameConfig::NotificationPanel,
+    UINameConfig::TransitionPanel, UINameConfig::NotificationPanel, UINameConfig::AnswerWaitingPanel,
 };
 constexpr const char* kFancyPanels[] = {
     UINameConfig::FancyBackgroundPanel, UINameConfig::FancyScrollerPanel, UINameConfig::SettingsPanel,
     UINameConfig::LanguagePanel,        UINameConfig::FancyHeaderPanel,   UINameConfig::FancyInputPanel,
-    UINameConfig::TransitionPanel,      UINameConfig::NotificationPanel,
+    UINameConfig::TransitionPanel,      UINameConfig::NotificationPanel,  UINameConfig::AnswerWaitingPanel,
 };
 
 void OpenPanels(std::span<const char* const> names, bool endChapter, const Platform::SceneLoadRequest& request)

@@ -53,7 +53,7 @@ const std::vector<const char*>& CutsceneUI::FancyPanels()
     static const std::vector<const char*> panels = {
         UINameConfig::FancyBackgroundPanel, UINameConfig::FancyScrollerPanel, UINameConfig::SettingsPanel,
         UINameConfig::LanguagePanel,        UINameConfig::FancyInputPanel,    UINameConfig::FancyHeaderPanel,
-        UINameConfig::TransitionPanel,      UINameConfig::NotificationPanel,
+        UINameConfig::TransitionPanel,      UINameConfig::NotificationPanel,  UINameConfig::AnswerWaitingPanel,
     };
     return panels;
 }

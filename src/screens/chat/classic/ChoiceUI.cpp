@@ -130,6 +130,11 @@ void ChoiceUI::RemoveOptions() { DestroyOptions(m_OptionsList); }
 
 bool ChoiceUI::CountingDown() const { return currentWait.IsRunning(); }
 
+std::optional<double> ChoiceUI::SecondsLeft() const
+{
+    return CountingDown() ? std::optional<double>(timer) : std::nullopt;
+}
+
 void ChoiceUI::ShowCountdown(bool shown)
 {
     SetActive(m_PauseButton, shown);

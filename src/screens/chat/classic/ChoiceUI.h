@@ -19,6 +19,7 @@
 #include "platform/widgets/Text.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/IEventObserver.h"
+#include "screens/chat/ChoiceCountdown.h"
 #include "screens/chat/cells/OptionUI.h"
 #include "screens/chat/classic/ScrollSkipAssistant.h"
 #include "story/state/ProgressEventArgs.h"
@@ -31,7 +32,7 @@
 
 namespace Ossel {
 
-class ChoiceUI : public BaseUI, public IEventObserver {
+class ChoiceUI : public BaseUI, public IEventObserver, public IChoiceCountdown {
 public:
     // Hidden below the screen, and shown.
     static constexpr Platform::Vector2 ExpandRect{0.0f, -1722.5f};
@@ -53,6 +54,8 @@ public:
     double Timer() const { return timer; }
     bool Paused() const { return pause; }
     bool CountingDown() const;
+    // The countdown's seconds left while it runs (paused or not).
+    std::optional<double> SecondsLeft() const override;
     const std::vector<OptionUI*>& Options() const { return m_OptionsList; }
 
 protected:

@@ -13,6 +13,7 @@
 #include "runtime/state/StateMaster.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/cells/ChatLineCount.h"
+#include "screens/chat/cells/ChatNoticeUI.h"
 #include "screens/chat/cells/MessageUI.h"
 #include "screens/chat/cells/UnreadLineUI.h"
 #include "ui/DisplayConfig.h"
@@ -171,6 +172,9 @@ float ScrollerUI::GetCellViewSize(Platform::RecyclingScroller& /*scroller*/, int
         return 0.0f;
     }
     const float width = CanvasWidth();
+    if (ChatNoticeUI::IsNotice(*message)) {
+        return ChatNoticeUI::Height(*message, width, DisplayLanguage());
+    }
     if (message->CGId.has_value()) {
         return MessageHeight(*message, width);
     }
@@ -216,6 +220,17 @@ Platform::CellView* ScrollerUI::GetCellView(Platform::RecyclingScroller& scrolle
     const auto* message = MessageOfCell(*driver, dataIndex);
     if (message == nullptr) {
         return nullptr;
+    }
+    if (ChatNoticeUI::IsNotice(*message)) {
+        auto create = make(UINameConfig::ChatNoticeUI);
+        auto* notice = dynamic_cast<ChatNoticeUI*>(
+            scroller.GetCellView(ChatNoticeUI::Identifier, [&create](Platform::GameObject& content) {
+                return &create(content).AddComponent<ChatNoticeUI>();
+            }));
+        if (notice != nullptr) {
+            notice->SetData(*message);
+        }
+        return notice;
     }
     auto create = make(IsSentSide(message->Type) ? UINameConfig::SentMessageUI : UINameConfig::ReceiveMessageUI);
     auto* view =

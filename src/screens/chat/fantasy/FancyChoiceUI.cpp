@@ -3,7 +3,9 @@
 #include "platform/routine/Waits.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
+#include "runtime/time/TimeMaster.h"
 #include "screens/chat/OptionLayout.h"
+#include "story/state/UserState.h"
 #include "ui/UINameConfig.h"
 
 #include <algorithm>
@@ -50,6 +52,12 @@ Platform::Routine FancyChoiceUI::HideNextFrame()
 void FancyChoiceUI::CreateChoice(const Larkspur::DecisionEventArgs& args)
 {
     RemoveOptions();
+    if (args.Decision.DefaultChapterId) {
+        const auto wait = args.Decision.WaitTilDefault < Larkspur::UserState::LongDefaultThreshold
+                              ? args.Decision.WaitTilDefault
+                              : Larkspur::UserState::LongDefaultWait;
+        m_DefaultDue = args.Time + wait;
+    }
     m_OptionsList = BuildOptions<FancyOptionUI>(Object(), UINameConfig::FancyOptionUI,
                                                 std::make_shared<const Larkspur::DecisionEventArgs>(args), OptionTop);
     ShowOptions();
@@ -59,8 +67,18 @@ void FancyChoiceUI::CreateChoice(const Larkspur::DecisionEventArgs& args)
     }
 }
 
+std::optional<double> FancyChoiceUI::SecondsLeft() const
+{
+    const auto* clock = TimeMaster::Existing();
+    if (!m_DefaultDue || m_OptionsList.empty() || clock == nullptr) {
+        return std::nullopt;
+    }
+    return (*m_DefaultDue - clock->GameTime()).TotalSeconds();
+}
+
 void FancyChoiceUI::RemoveOptions()
 {
+    m_DefaultDue.reset();
     DestroyOptions(m_OptionsList);
     if (m_RaisedList) {
         m_RaisedList = false;

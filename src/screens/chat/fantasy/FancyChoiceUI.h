@@ -10,15 +10,17 @@
 
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/IEventObserver.h"
+#include "screens/chat/ChoiceCountdown.h"
 #include "screens/chat/cells/FancyOptionUI.h"
 #include "ui/BaseUI.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Ossel {
 
-class FancyChoiceUI : public BaseUI, public IEventObserver {
+class FancyChoiceUI : public BaseUI, public IEventObserver, public IChoiceCountdown {
 public:
     // The top of the bubbles' column.
     static constexpr float OptionTop = 504.5f;
@@ -26,6 +28,10 @@ public:
     void HandleEvent(const EventData& resp) override;
 
     const std::vector<FancyOptionUI*>& Options() const { return m_OptionsList; }
+    // The bubbles have no countdown of their own: the story takes the
+    // default when its task is due, so the time left is read off the game
+    // clock.
+    std::optional<double> SecondsLeft() const override;
 
 protected:
     void OnInit() override;
@@ -42,6 +48,8 @@ private:
     void ShowOptions();
 
     std::vector<FancyOptionUI*> m_OptionsList;
+    // When the story takes the default of the decision shown, if it has one.
+    std::optional<Larkspur::DateTime> m_DefaultDue;
     std::vector<std::string> m_Sheets;
     bool m_RaisedList = false;
 };

@@ -17,6 +17,7 @@
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/ReplyScript.h"
 #include "screens/chat/cells/ChatLineCount.h"
+#include "screens/chat/cells/ChatNoticeUI.h"
 #include "screens/chat/cells/FancyMessageUI.h"
 #include "story/state/ProgressEventArgs.h"
 #include "ui/DisplayConfig.h"
@@ -234,6 +235,9 @@ float FancyScrollerUI::GetCellViewSize(Platform::RecyclingScroller& /*scroller*/
     const auto& message = driver->Messages[static_cast<std::size_t>(dataIndex)];
     const float width = CanvasWidth();
     const SystemLanguage language = DisplayLanguage();
+    if (ChatNoticeUI::IsNotice(message)) {
+        return ChatNoticeUI::Height(message, width, language);
+    }
     if (message.CGId.has_value()) {
         return MessageHeight(message, width, language);
     }
@@ -260,6 +264,22 @@ Platform::CellView* FancyScrollerUI::GetCellView(Platform::RecyclingScroller& sc
         return nullptr;
     }
     auto& message = driver->Messages[static_cast<std::size_t>(dataIndex)];
+    if (ChatNoticeUI::IsNotice(message)) {
+        auto* notice = dynamic_cast<ChatNoticeUI*>(
+            scroller.GetCellView(ChatNoticeUI::Identifier, [this](Platform::GameObject& content) {
+                auto* panels = UIMaster::Instance();
+                auto* made = panels != nullptr
+                                 ? panels->InstantiateTemplate(
+                                       std::string(PathConfig::UIPath) + UINameConfig::ChatNoticeUI, content)
+                                 : nullptr;
+                auto& cell = made != nullptr ? *made : GetWorld().CreateObject(UINameConfig::ChatNoticeUI, &content);
+                return &cell.AddComponent<ChatNoticeUI>();
+            }));
+        if (notice != nullptr) {
+            notice->SetData(message);
+        }
+        return notice;
+    }
     if (message.Type == Larkspur::MessageType::Sent) {
         // Once shown here, the player's message reads as a picked reply.
         message.Sent = true;
