@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/window/SavedWindowGeometry.h"
 #include "platform/window/WindowLoop.h"
 #include "screens/menus/SettingsServices.h"
 #include "ui/UIMaster.h"
@@ -16,7 +17,14 @@ std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.headless = options.headless;
-    shell->window_ = Platform::Window::Open(windowOptions, &error);
+    std::optional<Platform::Window::Placement> placement;
+    if (!options.headless && !options.windowStorage.empty()) {
+        shell->windowStorage_.emplace(options.windowStorage);
+        shell->windowPrefs_.emplace(*shell->windowStorage_, Platform::SavedWindowGeometry::kFileName);
+        placement.emplace();
+        placement->saved = Platform::SavedWindowGeometry::Load(*shell->windowPrefs_);
+    }
+    shell->window_ = Platform::Window::Open(windowOptions, &error, placement ? &*placement : nullptr);
     if (!shell->window_) return nullptr;
     shell->renderer_ = std::make_unique<Platform::FrameRenderer>();
     const Platform::IMonotonicClock& clock =
@@ -56,7 +64,13 @@ GameShell::~GameShell()
     if (driver_) driver_->Shutdown();
 }
 
-void GameShell::RunInteractive() { Platform::RunWindowLoop(*window_, *driver_, *events_); }
+void GameShell::RunInteractive()
+{
+    Platform::RunWindowLoop(*window_, *driver_, *events_);
+    if (windowPrefs_) {
+        Platform::SavedWindowGeometry::Save(*windowPrefs_, window_->Geometry());
+    }
+}
 
 void GameShell::RunFrame(double seconds)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/MonotonicClock.h"
@@ -9,8 +11,10 @@
 #include "platform/frame/FrameDriver.h"
 #include "platform/headless/ScriptHost.h"
 #include "platform/input/EventSystem.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/scene/World.h"
+#include "platform/storage/PrivateStorage.h"
 #include "platform/window/Window.h"
 
 namespace Ossel {
@@ -31,13 +35,18 @@ public:
         // Headless: draw only the frames a screenshot takes (see the
         // script's "render" setting); every frame is still laid out.
         bool drawOnlyScreenshots = false;
+        // On a display: the private storage folder where the window's size,
+        // place and fullscreen state are kept between launches; the window
+        // then opens fitted to the display (width and height unused).
+        std::filesystem::path windowStorage;
     };
 
     // Opens the window and builds the pieces; null with `error` on failure.
     static std::unique_ptr<GameShell> Create(const Options& options, std::string& error);
     ~GameShell() override;
 
-    // Runs the window loop until the game quits.
+    // Runs the window loop until the game quits, then keeps the window's
+    // geometry for the next launch.
     void RunInteractive();
     // Brings the window to the front.
     void RaiseWindow() { window_->Raise(); }
@@ -57,6 +66,8 @@ private:
     GameShell() = default;
 
     Options options_;
+    std::optional<Platform::PrivateStorage> windowStorage_;
+    std::optional<Platform::Preferences> windowPrefs_;
     std::unique_ptr<Platform::Window> window_;
     std::unique_ptr<Platform::FrameRenderer> renderer_;
     Platform::World world_;

@@ -88,6 +88,18 @@ int main(int argc, char** argv)
         if (!player->Settings().content.empty()) options.content = player->Settings().content;
     }
 
+    // Interactive play keeps the window's size and place in the game's storage folder.
+    std::filesystem::path storage;
+    if (!player) {
+        auto root = Platform::PrivateStorage::DefaultRoot();
+        if (!root.ok()) {
+            std::cerr << root.error() << "\n";
+            return 3;
+        }
+        storage = root.value();
+        options.windowStorage = storage;
+    }
+
     std::string error;
     auto shell = Ossel::GameShell::Create(options, error);
     if (!shell) {
@@ -127,11 +139,8 @@ int main(int argc, char** argv)
         game.Storage = player->Settings().storage;
     } else if (player) {
         game.Storage = std::filesystem::temp_directory_path() / ("ossel-" + std::to_string(::getpid()));
-    } else if (auto root = Platform::PrivateStorage::DefaultRoot(); root.ok()) {
-        game.Storage = root.value();
     } else {
-        std::cerr << root.error() << "\n";
-        return 3;
+        game.Storage = storage;
     }
     if (player) {
         // Scripted play mixes offline and decodes tracks within the frame, so

@@ -1,17 +1,44 @@
 #include "platform/window/Window.h"
 
 #include "platform/log/Log.h"
+#include "platform/window/DesktopDpi.h"
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstring>
+
 namespace Platform {
+
+namespace {
+
+// Every display's usable area and DPI. Only X11 windows are sized in pixels;
+// elsewhere SDL sizes them in points and scales for HiDPI itself, so the DPI
+// stays unknown (1:1) there.
+std::vector<DisplayArea> ReadDisplays()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool pixels = driver != nullptr && std::strcmp(driver, "x11") == 0;
+    std::vector<DisplayArea> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+            Log::Warning("video: display {} has no usable area: {}", i, SDL_GetError());
+            continue;
+        }
+        displays.push_back({{usable.x, usable.y, usable.w, usable.h}, pixels ? X11DesktopDpi(i) : 0.0f});
+    }
+    return displays;
+}
+
+} // namespace
 
 struct Window::Handles {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };
 
-std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
+std::unique_ptr<Window> Window::Open(const Options& options, std::string* error, const Placement* placement)
 {
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -28,8 +55,23 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     std::unique_ptr<Window> window(new Window());
     window->handles_ = std::make_unique<Handles>();
     window->headless_ = options.headless;
-    window->handles_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                options.width, options.height, flags);
+    WindowGeometry geometry{{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                             options.width, options.height},
+                            false};
+    const bool fitted = placement != nullptr && !options.headless;
+    if (fitted) {
+        const std::vector<DisplayArea> displays = ReadDisplays();
+        geometry = WindowFit::Choose(displays, placement->saved);
+        if (!displays.empty()) {
+            const DisplayArea& first = displays.front();
+            Log::Info("video: window {}x{} at {},{} (usable area {}x{} at {},{}, {:.0f} dpi){}", geometry.client.width,
+                      geometry.client.height, geometry.client.x, geometry.client.y, first.usable.width,
+                      first.usable.height, first.usable.x, first.usable.y, first.dpi,
+                      geometry.fullscreen ? ", fullscreen" : "");
+        }
+    }
+    window->handles_->window = SDL_CreateWindow(options.title.c_str(), geometry.client.x, geometry.client.y,
+                                                geometry.client.width, geometry.client.height, flags);
     if (!window->handles_->window) {
         if (error) *error = std::string("video: cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -47,8 +89,22 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     if (!options.headless) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     Log::Info("video: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (fitted) {
+        SDL_SetWindowMinimumSize(window->handles_->window, WindowFit::kMinimumWidth,
+                                 WindowFit::kMinimumWidth * WindowFit::kPointHeight / WindowFit::kPointWidth);
+    }
+    window->RememberWindowedGeometry();
+    if (geometry.fullscreen) window->ToggleFullscreen();
     window->RefreshDrawableSize();
     return window;
+}
+
+void Window::RememberWindowedGeometry()
+{
+    // A fullscreen or maximised window says nothing of the size to come back to.
+    if (fullscreen_ || (SDL_GetWindowFlags(handles_->window) & SDL_WINDOW_MAXIMIZED) != 0) return;
+    SDL_GetWindowPosition(handles_->window, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(handles_->window, &windowed_.width, &windowed_.height);
 }
 
 Window::~Window()
@@ -123,7 +179,10 @@ void Window::PollEvents(std::vector<InputEvent>& out)
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 ev.kind = InputEvent::Kind::FocusGained;
                 out.push_back(ev);
+            } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+                RememberWindowedGeometry();
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                RememberWindowedGeometry();
                 RefreshDrawableSize();
                 ev.kind = InputEvent::Kind::Resized;
                 out.push_back(ev);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/input/InputEvent.h"
 #include "platform/window/CanvasScaler.h"
+#include "platform/window/WindowFit.h"
 
 namespace Platform {
 
@@ -15,7 +17,9 @@ namespace Platform {
 // offscreen video driver (EGL), so the whole renderer runs without a display.
 // Translates SDL events into canvas-space input events: mouse button 1 and
 // touches are the pointer, Escape is "back", focus and close become the focus
-// and quit notifications.
+// and quit notifications. A window on a display opens where WindowFit puts
+// it: the size and place saved by the last run while a display still holds
+// them, else fitted to the first display's usable area and DPI.
 class Window {
 public:
     struct Options {
@@ -25,10 +29,18 @@ public:
         bool headless = false;
         bool vsync = true;
     };
+    // A window on a display placed by WindowFit: where `saved` says while a
+    // display still holds it (fullscreen if it was), else fitted to the first
+    // display; the options' width and height are then unused.
+    struct Placement {
+        std::optional<WindowGeometry> saved;
+    };
 
-    // Opens the window and its context; returns null and fills `error` when SDL or
-    // GL 3.3 core cannot be had.
-    static std::unique_ptr<Window> Open(const Options& options, std::string* error);
+    // Opens the window and its context, placed by `placement` when one is given
+    // (and the window is not headless), else centred at the options' size;
+    // returns null and fills `error` when SDL or GL 3.3 core cannot be had.
+    static std::unique_ptr<Window> Open(const Options& options, std::string* error,
+                                        const Placement* placement = nullptr);
     ~Window();
 
     Window(const Window&) = delete;
@@ -47,6 +59,9 @@ public:
     // Back to the window from fullscreen; nothing when windowed.
     void LeaveFullscreen();
     bool Fullscreen() const { return fullscreen_; }
+    // The window's place and size when last windowed, and whether it is
+    // fullscreen now: what the next launch opens with.
+    WindowGeometry Geometry() const { return {windowed_, fullscreen_}; }
     // Resizes the window (headless runs use it for the script's drawable size).
     void SetSize(int width, int height);
 
@@ -58,10 +73,12 @@ public:
 private:
     Window() = default;
     void RefreshDrawableSize();
+    void RememberWindowedGeometry();
 
     struct Handles;
     std::unique_ptr<Handles> handles_;
     CanvasScaler scaler_;
+    PixelRect windowed_;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool headless_ = false;
