@@ -21,8 +21,8 @@ const NotificationChannel kLow{"ossel_low", "Messages", NotificationImportance::
 
 Notification At(WallTime when, std::string text)
 {
-    return Notification{"ossel_low", std::move(text), "icon_1", when,
-                        Color{49.0F / 255, 65.0F / 255, 87.0F / 255, 1.0F}};
+    return Notification{
+        "ossel_low", std::move(text), "icon_1", when, Color{49.0F / 255, 65.0F / 255, 87.0F / 255, 1.0F}, ""};
 }
 
 // Polls `condition` for up to `limit`; the helper runs on the real clock.
@@ -79,13 +79,14 @@ TEST(NotificationTest, DesktopHelperShowsDueNotificationsAndCancelStopsIt)
     const auto sink = dir.Path() / "shown.txt";
     DesktopNotificationService service(storage, OSSEL_NOTIFIER_EXE, sink);
     service.RegisterChannel(kLow);
-    EXPECT_FALSE(service.Schedule(Notification{"ossel_high", "x", "", WallTime{}, {}}).ok());
+    EXPECT_FALSE(service.Schedule(Notification{"ossel_high", "x", "", WallTime{}, {}, ""}).ok());
 
     const WallTime now = std::chrono::system_clock::now();
     ASSERT_TRUE(service.Schedule(At(now - 1s, "You have 15 unread messages.")).ok());
     ASSERT_TRUE(service.Schedule(At(now + 1h, "later")).ok());
     EXPECT_TRUE(service.HelperRunning());
-    EXPECT_TRUE(Eventually([&] { return dir.Read("shown.txt") == "ossel_low\tYou have 15 unread messages.\n"; }));
+    EXPECT_TRUE(Eventually(
+        [&] { return dir.Read("shown.txt") == "ossel_low\tlow\tYou have 15 unread messages.\t\ticon_1\n"; }));
     // The later one keeps the helper waiting, also after the service is gone.
     EXPECT_TRUE(service.HelperRunning());
 
@@ -93,7 +94,7 @@ TEST(NotificationTest, DesktopHelperShowsDueNotificationsAndCancelStopsIt)
     EXPECT_FALSE(service.HelperRunning());
     EXPECT_FALSE(storage.Exists(DesktopNotificationService::kScheduleFile));
     EXPECT_FALSE(storage.Exists(DesktopNotificationService::kPidFile));
-    EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tYou have 15 unread messages.\n");
+    EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tlow\tYou have 15 unread messages.\t\ticon_1\n");
 }
 
 TEST(NotificationTest, StalePidFileNamingALiveProcessDoesNotStopTheHelper)
@@ -109,7 +110,7 @@ TEST(NotificationTest, StalePidFileNamingALiveProcessDoesNotStopTheHelper)
     ASSERT_TRUE(service.Schedule(At(now, "due")).ok());
     ASSERT_TRUE(service.Schedule(At(now + 1h, "later")).ok());
     EXPECT_TRUE(service.HelperRunning());
-    EXPECT_TRUE(Eventually([&] { return dir.Read("shown.txt") == "ossel_low\tdue\n"; }));
+    EXPECT_TRUE(Eventually([&] { return dir.Read("shown.txt") == "ossel_low\tlow\tdue\t\ticon_1\n"; }));
     service.CancelAll();
     EXPECT_FALSE(service.HelperRunning());
 }
@@ -127,7 +128,7 @@ TEST(NotificationTest, DesktopHelperEndsOnItsOwnWhenEverythingWasShown)
         ASSERT_TRUE(service.Schedule(At(now + 300ms, "second")).ok());
         EXPECT_TRUE(Eventually([&] { return !service.HelperRunning(); }));
     }
-    EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tfirst\nossel_low\tsecond\n");
+    EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tlow\tfirst\t\ticon_1\nossel_low\tlow\tsecond\t\ticon_1\n");
     EXPECT_FALSE(storage.Exists(DesktopNotificationService::kPidFile));
 
     // A new helper started later does not show them again.
@@ -136,7 +137,8 @@ TEST(NotificationTest, DesktopHelperEndsOnItsOwnWhenEverythingWasShown)
     ASSERT_TRUE(again.Schedule(At(std::chrono::system_clock::now(), "third")).ok());
     EXPECT_TRUE(Eventually([&] { return !again.HelperRunning(); }));
     again.CancelAll();
-    EXPECT_EQ(dir.Read("shown.txt"), "ossel_low\tfirst\nossel_low\tsecond\nossel_low\tthird\n");
+    EXPECT_EQ(dir.Read("shown.txt"),
+              "ossel_low\tlow\tfirst\t\ticon_1\nossel_low\tlow\tsecond\t\ticon_1\nossel_low\tlow\tthird\t\ticon_1\n");
 }
 
 TEST(NotificationTest, ScheduleTimesAndColoursOutsideTheirRangesAreRefused)
@@ -174,4 +176,28 @@ TEST(NotificationTest, ScheduleTimesAndColoursOutsideTheirRangesAreRefused)
     service.RegisterChannel(kLow);
     EXPECT_FALSE(service.Schedule(At(WallTime::max(), "centuries away")).ok());
     EXPECT_FALSE(service.HelperRunning());
+}
+
+TEST(NotificationTest, DesktopHelperShowsTheSenderAsTitleTheTextAsBodyWithTheGamesIcon)
+{
+    TempDir dir;
+    PrivateStorage storage(dir.Path() / "storage");
+    const auto sink = dir.Path() / "shown.txt";
+    DesktopNotificationService service(storage, OSSEL_NOTIFIER_EXE, sink);
+    service.SetDesktopIdentity("/opt/ossel/share/icons/hicolor/256x256/apps/ossel.png", "org.ossel.Ossel");
+    service.RegisterChannel({"ossel_low", "Messages", NotificationImportance::Default, false, "Message notifications"});
+    service.RegisterChannel({"quiet", "Quiet", NotificationImportance::Low, false, "Filed away without a pop-up"});
+    const WallTime now = std::chrono::system_clock::now();
+    Notification fromSillo = At(now - 2s, "hello?");
+    fromSillo.title = "Sillo";
+    Notification quiet = At(now - 1s, "You have 15 unread messages.");
+    quiet.channelId = "quiet";
+    ASSERT_TRUE(service.Schedule(fromSillo).ok());
+    ASSERT_TRUE(service.Schedule(quiet).ok());
+    const std::string expected =
+        "ossel_low\tnormal\tSillo\thello?\t/opt/ossel/share/icons/hicolor/256x256/apps/ossel.png\n"
+        "quiet\tlow\tYou have 15 unread messages.\t\t/opt/ossel/share/icons/hicolor/256x256/"
+        "apps/ossel.png\n";
+    EXPECT_TRUE(Eventually([&] { return dir.Read("shown.txt") == expected; })) << dir.Read("shown.txt");
+    EXPECT_TRUE(Eventually([&] { return !service.HelperRunning(); }));
 }

@@ -31,6 +31,57 @@ Larkspur::UnsentLines MakeLines(int count, const std::vector<int>& decisionsAt)
 
 // Music, flag and special-event lines have no text and notices never reach
 // the chat: none of them is announced or counted as a waiting message.
+// Messages went out low-urgency (filed without a pop-up) and under no name:
+// now each pops up under its companion's name, and the counts and decisions
+// under the game's.
+TEST(ClosedAppNotificationsTest, MessagesPopUpUnderTheirSendersName)
+{
+    auto line = [](const char* speaker, std::string text, const char* trigger = nullptr) {
+        Line l;
+        l.Speaker = speaker;
+        l.Text = std::move(text);
+        if (trigger != nullptr) {
+            EXPECT_TRUE(Larkspur::Storyboard::Trigger::TryParse(trigger, l.Trigger)) << trigger;
+        }
+        return l;
+    };
+    Line runes = line("rune", "ᚠᚢᚦ");
+    runes.Rune = true;
+    runes.Type = Larkspur::MessageType::Received;
+    const std::vector<std::vector<Line>> stories = {
+        {line("Sillo", "hello?"), line("Brannoc", "Good evening.")},
+        {line("Brannoc", "", "83"), line("", "", "1001")},
+        {runes, line("Sillo", "did you see that")},
+    };
+    const std::vector<std::vector<std::pair<std::string, std::string>>> expected = {
+        {{"Sillo", "hello?"}, {"Brannoc", "Good evening."}},
+        {{"Brannoc", "A photo."}, {"Ossel", "Ossel's destiny is in your hands."}},
+        {{"Ossel", "ᚠᚢᚦ"}, {"Sillo", "did you see that"}},
+    };
+    for (std::size_t s = 0; s < stories.size(); ++s) {
+        Larkspur::UnsentLines lines;
+        for (std::size_t i = 0; i < stories[s].size(); ++i) {
+            lines.emplace_back(DateTime::GameEpoch() + TimeSpan::FromMinutes(static_cast<std::int64_t>(i + 1)),
+                               stories[s][i]);
+        }
+        Platform::RecordingNotificationService service;
+        for (const auto& channel : ClosedAppNotifications::Channels()) {
+            service.RegisterChannel(channel);
+        }
+        ClosedAppNotifications::Schedule(service, lines, DateTime::GameEpoch(),
+                                         DateTime::FromCivil(2026, 3, 1, 20, 0, 0), SystemLanguage::English);
+        std::vector<std::pair<std::string, std::string>> sent;
+        for (const auto& n : service.Scheduled()) {
+            sent.emplace_back(n.title, n.text);
+        }
+        EXPECT_EQ(sent, expected[s]) << "story " << s;
+    }
+    const auto channels = ClosedAppNotifications::Channels();
+    for (const auto& channel : channels) {
+        EXPECT_NE(channel.importance, Platform::NotificationImportance::Low) << channel.id;
+    }
+}
+
 TEST(ClosedAppNotificationsTest, OnlyLinesThatReachTheChatAreAnnouncedAndCounted)
 {
     auto line = [](std::string text, const char* trigger,

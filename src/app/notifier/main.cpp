@@ -1,9 +1,11 @@
 // ossel-notifier --schedule FILE --shown FILE --pid-file FILE --lock-file FILE [--sink FILE]
+//                [--desktop-entry ID]
 //
 // Detaches from the game at once (the first process exits as soon as the
 // detached one holds the pid file) and then shows every notification of the
-// schedule at its time: through libnotify, or by appending "channel<TAB>text"
-// lines to the sink file when one is given (tests). The ids shown are kept in
+// schedule at its time: through libnotify, or by appending one line per
+// notification to the sink file when one is given (tests; the line's form is
+// DesktopNotificationForm::SinkLine). The ids shown are kept in
 // the shown file so that a later helper does not repeat them. It ends when
 // the schedule file disappears (the game cancelled everything) or when
 // nothing is left to show. When the game cancels everything it stops the
@@ -28,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/notify/DesktopNotificationForm.h"
 #include "platform/notify/NotificationSchedule.h"
 #include "platform/storage/FileLock.h"
 #include "platform/storage/PrivateStorage.h"
@@ -47,6 +50,7 @@ struct Options {
     std::filesystem::path pidFile;
     std::filesystem::path lockFile;
     std::filesystem::path sink;
+    std::string desktopEntry;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -66,6 +70,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.lockFile = argv[i + 1];
         } else if (key == "--sink") {
             options.sink = argv[i + 1];
+        } else if (key == "--desktop-entry") {
+            options.desktopEntry = argv[i + 1];
         } else {
             return false;
         }
@@ -120,8 +126,9 @@ void SaveShown(const std::filesystem::path& path, const std::set<std::string>& i
 
 void Show(const Options& options, const Platform::NotificationSchedule& schedule, const Platform::Notification& n)
 {
+    const auto form = Platform::DesktopNotificationForm::Of(schedule, n);
     if (!options.sink.empty()) {
-        const std::string line = n.channelId + "\t" + n.text + "\n";
+        const std::string line = form.SinkLine(n.channelId);
         const int fd = ::open(options.sink.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (fd >= 0) {
             if (::write(fd, line.data(), line.size()) < 0) {
@@ -131,14 +138,16 @@ void Show(const Options& options, const Platform::NotificationSchedule& schedule
         }
         return;
     }
-    // The game's notifications have no title: the text is the summary line.
     NotifyNotification* shown =
-        notify_notification_new(n.text.c_str(), nullptr, n.smallIcon.empty() ? nullptr : n.smallIcon.c_str());
-    const Platform::NotificationChannel* channel = schedule.FindChannel(n.channelId);
-    notify_notification_set_urgency(shown,
-                                    channel != nullptr && channel->importance == Platform::NotificationImportance::Low
-                                        ? NOTIFY_URGENCY_LOW
-                                        : NOTIFY_URGENCY_NORMAL);
+        notify_notification_new(form.summary.c_str(), form.body.empty() ? nullptr : form.body.c_str(),
+                                form.icon.empty() ? nullptr : form.icon.c_str());
+    notify_notification_set_urgency(shown, form.urgency == Platform::DesktopNotificationForm::Urgency::Low
+                                               ? NOTIFY_URGENCY_LOW
+                                               : NOTIFY_URGENCY_NORMAL);
+    // Lets the desktop group the notifications under the game's menu entry.
+    if (!options.desktopEntry.empty()) {
+        notify_notification_set_hint(shown, "desktop-entry", g_variant_new_string(options.desktopEntry.c_str()));
+    }
     GError* error = nullptr;
     if (!notify_notification_show(shown, &error)) {
         std::fprintf(stderr, "ossel-notifier: cannot show a notification: %s\n",
@@ -256,8 +265,8 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(
-            stderr,
-            "usage: ossel-notifier --schedule FILE --shown FILE --pid-file FILE --lock-file FILE [--sink FILE]\n");
+            stderr, "usage: ossel-notifier --schedule FILE --shown FILE --pid-file FILE --lock-file FILE [--sink FILE] "
+                    "[--desktop-entry ID]\n");
         return 2;
     }
     int ready[2];

@@ -49,6 +49,12 @@ std::filesystem::path DesktopNotificationService::DefaultNotifierPath()
     return OSSEL_DEFAULT_NOTIFIER;
 }
 
+void DesktopNotificationService::SetDesktopIdentity(std::string icon, std::string desktopEntry)
+{
+    m_Icon = std::move(icon);
+    m_DesktopEntry = std::move(desktopEntry);
+}
+
 void DesktopNotificationService::RegisterChannel(const NotificationChannel& channel)
 {
     for (NotificationChannel& c : m_Schedule.channels) {
@@ -75,6 +81,9 @@ Status DesktopNotificationService::Schedule(const Notification& notification)
         return Error{section.error()};
     }
     m_Schedule.notifications.push_back(ScheduledNotification{NewId(), notification});
+    if (!m_Icon.empty()) {
+        m_Schedule.notifications.back().notification.smallIcon = m_Icon;
+    }
     if (Status written = WriteSchedule(); !written) {
         m_Schedule.notifications.pop_back();
         Log::Error("notifications: cannot write the schedule: {}", written.error());
@@ -160,6 +169,9 @@ Status DesktopNotificationService::EnsureHelper()
                                      lockFile.value().string()};
     if (!m_Sink.empty()) {
         argv.insert(argv.end(), {"--sink", m_Sink.string()});
+    }
+    if (!m_DesktopEntry.empty()) {
+        argv.insert(argv.end(), {"--desktop-entry", m_DesktopEntry});
     }
     // The helper forks its long-lived part and exits at once; reap that first step here.
     const auto pid = SpawnProcess(argv);

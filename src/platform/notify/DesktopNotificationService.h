@@ -44,6 +44,13 @@ public:
     // The helper next to the running executable, else the one this build makes.
     static std::filesystem::path DefaultNotifierPath();
 
+    // How the desktop knows the game: `icon` replaces the game's own icon
+    // names in every notification scheduled from now on (a theme icon name, or
+    // an image's absolute path), and `desktopEntry` names the game's .desktop
+    // file (without ".desktop") so that the desktop files the notifications
+    // under it. Empty: left as they are.
+    void SetDesktopIdentity(std::string icon, std::string desktopEntry);
+
     void RegisterChannel(const NotificationChannel& channel) override;
     Status Schedule(const Notification& notification) override;
     void CancelAll() override;
@@ -59,6 +66,8 @@ private:
     const PrivateStorage* m_Storage;
     std::filesystem::path m_Notifier;
     std::filesystem::path m_Sink;
+    std::string m_Icon;
+    std::string m_DesktopEntry;
     NotificationSchedule m_Schedule;
 };
 

@@ -95,6 +95,7 @@ std::string EncodeSchedule(const NotificationSchedule& schedule)
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(n.fireTime.time_since_epoch()).count();
         notifications.push_back({{"id", s.id},
                                  {"channel", n.channelId},
+                                 {"title", n.title},
                                  {"text", n.text},
                                  {"icon", n.smallIcon},
                                  {"at_ms", ms},
@@ -120,6 +121,7 @@ Result<NotificationSchedule> DecodeSchedule(const std::string& text)
         for (const auto& n : doc.value("notifications", nlohmann::json::array())) {
             Notification notification;
             notification.channelId = n.at("channel").get<std::string>();
+            notification.title = n.value("title", "");
             notification.text = n.value("text", "");
             notification.smallIcon = n.value("icon", "");
             notification.fireTime = FireTime(n.at("at_ms"));

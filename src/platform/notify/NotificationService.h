@@ -30,6 +30,9 @@ struct Notification {
     std::string smallIcon;
     WallTime fireTime;
     Color accent;
+    // The first line, in bold on most desktops: who writes. Empty: the text
+    // alone is shown.
+    std::string title;
 };
 
 class INotificationService {

@@ -22,13 +22,21 @@ bool ReachesTheChat(const Larkspur::Storyboard::Line& line)
     const bool picture = line.Trigger && line.Trigger->As<Larkspur::Storyboard::CGTrigger>() != nullptr;
     return picture || !Corvel::Utility::AsciiText::IsBlank(line.Text);
 }
+// Who a message notification says it is from: the companion who writes it,
+// else the game (a line on the player's side, a rune line).
+std::string TitleOf(const Larkspur::Storyboard::Line& line)
+{
+    const bool companion = line.Type == Larkspur::MessageType::Received && !line.Rune &&
+                           !Corvel::Utility::AsciiText::IsBlank(line.Speaker);
+    return companion ? line.Speaker : ClosedAppNotifications::GameTitle;
+}
 } // namespace
 
 std::vector<Platform::NotificationChannel> ClosedAppNotifications::Channels()
 {
     using Platform::NotificationImportance;
     return {
-        {LowChannel, "Messages", NotificationImportance::Low, false, "Message notifications"},
+        {LowChannel, "Messages", NotificationImportance::Default, false, "Message notifications"},
         {HighChannel, "Responses", NotificationImportance::High, false, "Reponse notifications"},
     };
 }
@@ -91,8 +99,9 @@ std::string ClosedAppNotifications::PhotoText(SystemLanguage language)
 void ClosedAppNotifications::Schedule(Platform::INotificationService& service, const Larkspur::UnsentLines& lines,
                                       Larkspur::DateTime gameTime, Larkspur::DateTime wallNow, SystemLanguage language)
 {
-    auto make = [&](std::string text, Larkspur::DateTime fireTime) {
+    auto make = [&](std::string title, std::string text, Larkspur::DateTime fireTime) {
         Platform::Notification notification;
+        notification.title = std::move(title);
         notification.text = std::move(text);
         notification.smallIcon = "icon_1";
         notification.fireTime = FromLocalDateTime(fireTime);
@@ -122,13 +131,13 @@ void ClosedAppNotifications::Schedule(Platform::INotificationService& service, c
             ++n;
             if (n < 3) {
                 const bool blank = Corvel::Utility::AsciiText::IsBlank(line.Text);
-                send(make(blank ? PhotoText(language) : line.Text, fireTime), LowChannel);
+                send(make(TitleOf(line), blank ? PhotoText(language) : line.Text, fireTime), LowChannel);
             } else if (n % 15 == 0) {
-                send(make(CountText(language, n), fireTime), LowChannel);
+                send(make(GameTitle, CountText(language, n), fireTime), LowChannel);
             }
         }
         if (line.Trigger && line.Trigger->As<Larkspur::Storyboard::DecisionTrigger>() != nullptr) {
-            send(make(DecisionText(language), fireTime), HighChannel);
+            send(make(GameTitle, DecisionText(language), fireTime), HighChannel);
         }
     }
 }

@@ -2,9 +2,10 @@
 
 // ClosedAppNotifications: the local notifications scheduled when the game
 // loses focus. The story goes on while the application is closed; the first
-// two upcoming messages are announced with their own text, every 15th with a
+// two upcoming messages are announced with their own text under the name of
+// the companion who writes them, every 15th with a
 // running count of waiting messages, and every upcoming decision with a
-// high-importance alert. Only lines that reach the chat as messages are
+// high-importance alert (those two under the game's name). Only lines that reach the chat as messages are
 // announced and counted, and the walk ends at the 63rd of them.
 
 #include "platform/notify/NotificationService.h"
@@ -21,9 +22,12 @@ public:
     static constexpr const char* LowChannel = "ossel_low";
     static constexpr const char* HighChannel = "ossel_high";
     static constexpr int MaxEntries = 63;
+    // The title of the notifications that no companion writes.
+    static constexpr const char* GameTitle = "Ossel";
 
-    // The two channels: "ossel_low" ("Messages", low) and "ossel_high"
-    // ("Responses", high), both without vibration.
+    // The two channels: "ossel_low" ("Messages", default importance: shown
+    // as a pop-up, not only filed away; the id is older than that) and
+    // "ossel_high" ("Responses", high), both without vibration.
     static std::vector<Platform::NotificationChannel> Channels();
 
     // Hands the notifications for `lines` (the story's prediction at game

@@ -22,6 +22,7 @@ class ChapterMap {
 public:
     static constexpr int EXPECTED_NCOL = 7;
     static constexpr int COL_CHAPTER_ID = 0;
+    static constexpr int COL_LINE_SPEAKER = 1;
     static constexpr int COL_LINE_WAIT_BEFORE_SEND = 2;
     static constexpr int COL_LINE_WAIT_TYPING = 3;
     static constexpr int COL_LINE_TRIGGER = 4;

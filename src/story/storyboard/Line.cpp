@@ -22,6 +22,7 @@ Line Line::FromRow(const Corvel::Utility::CsvSlice& chapterRows, int row)
         CheckedContentTime(CsvSliceTypedGetExtensions::GetTimeSpanS(chapterRows, row, ChapterMap::COL_LINE_WAIT_TYPING),
                            "The typing time", chapterRows.Get(row, ChapterMap::COL_LINE_WAIT_TYPING));
     line.Text = chapterRows.Get(row, ChapterMap::COL_LINE_TEXT);
+    line.Speaker = chapterRows.Get(row, ChapterMap::COL_LINE_SPEAKER);
     line.Type = CsvSliceTypedGetExtensions::GetMessageType(chapterRows, row, ChapterMap::COL_LINE_SENDER);
     line.Rune = CsvSliceTypedGetExtensions::GetRune(chapterRows, row, ChapterMap::COL_LINE_SENDER);
     return line;

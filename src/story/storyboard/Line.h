@@ -15,6 +15,7 @@ struct Line {
     TimeSpan WaitBeforeSend;                  // from the previous line's send time
     TimeSpan WaitTyping;                      // typing time; the short wait in skip mode
     std::string Text;                         // as written; blank = no text message
+    std::string Speaker;                      // who writes it ("Sillo", "Brannoc"); blank on story-only lines
     Larkspur::Storyboard::TriggerPtr Trigger; // null when the cell is blank
     MessageType Type = MessageType::Received;
     bool Rune = false; // the sender cell is 3
