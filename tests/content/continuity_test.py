@@ -3,7 +3,8 @@
 
 Each case plays the shipped English story with the story tool's `simulate` from a
 chapter whose choice decides what a later line may say (the gate, the pie, the coin,
-the sister's name, Wren), along the first answers that reach the line's chapter, and
+the sister's name, Wren; the jacket
+left in the hedge, the lantern oil, the boot the river took), along the first answers that reach the line's chapter, and
 checks what the player is shown there: the text the branch earned, and never the text
 of the branch not taken. Neutral rewrites are played from both sides of their choice.
 
@@ -68,6 +69,23 @@ CASES = [
      ["Tell him you'll take it back. | "], ["Tell them"]),
     ("Osric's offer names no time of day", "2408", "2408", [1], 2,
      ["one of us could go home right now. he'd let us"], ["tonight"]),
+    ("running into the hedge cost a jacket: a coat instead of a sword", "115", "1102", [], 1,
+     ["and a coat for me", "We have three coins left."], ["brannoc wanted a sword"]),
+    ("staying still kept the jacket: no coat, no sword", "116", "1102", [], 1,
+     ["brannoc wanted a sword"], ["a coat for me"]),
+    ("after the coat three coins do not buy the ferry: the ford takes the boot", "115", "1421", [], 1,
+     ["we have three. my coat ate the fourth", "I have lost one boot."],
+     ["that's nearly all we have", "Pay the ferryman. | "]),
+    ("with four coins the ferry can be paid", "116", "1421", [], 1,
+     ["that's nearly all we have", "Pay the ferryman. | "], ["my coat ate the fourth"]),
+    ("the lantern lit in the wood has no oil left for the hollows", "1403", "1818", [1], 2,
+     ["we burnt half the oil in the bramble wood", "his sleeve's grey now"], ["it's full"]),
+    ("the lantern kept dark in the wood is full for the hollows", "1405", "1818", [1], 2,
+     ["it's full. we never lit it in the wood"], ["we burnt half the oil", "grey now"]),
+    ("the boot the river took slows the climb", "9905", "1901", [0], 2,
+     ["brannoc's climbing in one boot and one sock", "ok. we made it. slowly"], []),
+    ("the ferry paid, both boots climb", "1422", "1901", [0], 2,
+     ["1,000 steps"], ["one boot", "slowly"]),
 ]
 
 

@@ -120,8 +120,8 @@ def typing_time(text):
 
 def expand_trigger(token):
     shorthand = [
-        (r"\+(\d)", lambda m: "70" + m.group(1)),
-        (r"-(\d)", lambda m: "71" + m.group(1)),
+        (r"\+([0-9a-z])", lambda m: "70" + m.group(1)),
+        (r"-([0-9a-z])", lambda m: "71" + m.group(1)),
         (r"pic(\d+)", lambda m: "8" + m.group(1)),
         (r"bgm(\w{4})", lambda m: "4" + m.group(1)),
         (r"fx(\d{4})", lambda m: "3" + m.group(1)),
@@ -300,7 +300,7 @@ def parse_sources(source_dir):
                     chapter.end = ("goto", stripped.split()[1])
                     continue
                 if word == "if":
-                    match = re.fullmatch(r"if\s+(\d)\s*>\s*(\d)\s+(\d+)\s+(\d+)", stripped)
+                    match = re.fullmatch(r"if\s+([0-9a-z])\s*>\s*(\d)\s+(\d+)\s+(\d+)", stripped)
                     if not match:
                         raise SourceError("%s: use 'if F>V SAT UNSAT'" % where)
                     chapter.end = ("check", match.groups())

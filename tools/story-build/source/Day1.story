@@ -78,7 +78,6 @@ B 6 | Exactly like in the stories!
 B 8 | A chosen one, a destiny, perhaps a sword. I have read a great many of these.
 S 6 | he's read ALL of them. he has a shelf
 S 7 | a shelf of books about people who fall into other worlds. and now look
-#+5
 -> 113
 
 == 113 something in the grass
@@ -98,6 +97,7 @@ S 20 | ok we ran
 -> 9901
 
 == 9901 bad luck: the thorn hedge
+#+j
 B 12 | Report: we ran directly into a hedge.
 B 6 | The hedge has thorns. The thorns are the size of my thumb.
 S 8 | my jacket is staying in the hedge. the hedge has earned it
@@ -105,6 +105,7 @@ S 8 | the big thing walked past. it didn't even look at us. it looked like a she
 -> 118
 
 == 116 stay still
+#+5
 S 30 | we're lying flat in the grass
 S 20 | it's right next to us
 S 12 | it's. a sheep?

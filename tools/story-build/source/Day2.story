@@ -269,7 +269,19 @@ S 5 | she looked like she wanted to say something else. she didn't
 == 1102 the Watch again
 S 6 @signoff | we're off to buy things for the road. i'll tell you everything at the inn
 S 310m | back at the inn
+// the jacket left in the thorn hedge on the first night has to be paid for now
+if j>0 1107 1108
+
+== 1107 a coat instead of a sword
+S 6 | we bought boots. and a rope. and a coat for me, since my jacket lives in a hedge now
+B 7 | Coats are not cheap here. We have three coins left. There will be no sword.
+-> 1109
+
+== 1108 boots and a rope
 S 6 | we bought boots. and a rope. brannoc wanted a sword, we could not afford a sword
+-> 1109
+
+== 1109 the Watch on the stairs
 B 7 | There are boots on the stairs. Heavy boots. The Watch is here.
 ?
  a 1103 | Hide! | hide!
@@ -282,6 +294,7 @@ B 6 | My feet are sticking out. I have been found.
 -> 1106
 
 == 1104 facing them
+#+5
 B 7 | I opened the door before they knocked. I think it startled them.
 S 5 | brannoc opened the door like a hero. they jumped. it was great
 -> 1106

@@ -111,6 +111,7 @@ S 5 | something is clicking. like teeth
  b 1405 | Let your eyes adjust. | wait, ~ let your eyes get used to it
 
 == 1403 the lantern
+#+l
 B 6 | It is lit. The clicking stopped at once.
 S 6 | the brambles moved AWAY from the light. like, leaned away
 -> 1406
@@ -207,6 +208,14 @@ S 4 | i'm not ignoring mine. mine are screaming
 
 == 1421 the river Sway
 B 8 | There is a ferry. The ferryman is a bear. A whole bear, in a waistcoat.
+if j>0 1423 1424
+
+== 1423 three coins
+S 6 | he wants four coins. we have three. my coat ate the fourth
+B 8 | He will not take three. He says the river does not do discounts. We shall have to find a ford.
+-> 1425
+
+== 1424 four coins
 S 6 | he wants four coins. that's nearly all we have
 ? default=1422 wait=50 prompt=1
  a 1422 | Pay the ferryman. | pay him, ~ it's worth it
@@ -227,6 +236,7 @@ S 6 | there's a ford, a shallow bit. we're trying it
 S 20 | BRANNOC
 S 10 | the river took him
 S 20 | ok he's ok. the bear got him with a pole
+#+b
 B 9 | I have been fished out of a river by a bear. I have lost one boot. I have kept my dignity, in a sense.
 S 6 | he has not. we paid the bear anyway. his name's ondo
 -> 1426
@@ -324,7 +334,6 @@ S 8 | he never told you her name. he told me once. i can't find it either. it's 
  b 1443 | You'll remember. Hold on. | hold on, ~ you'll remember
 
 == 1446 the dogs on the way to school
-#+5
 B 10 | She is nine. She walks too fast. She tells me the name of every dog we pass on the way to school.
 B 8 | Every dog. Biscuit. Admiral. Pepper. Her name sits at the end of that list.
 B 10 | Edda. Her name is Edda. I am saying it out loud so it cannot take it again. Thank you.
@@ -332,7 +341,6 @@ S 10 | it's moving away. the crickets are back. oh thank god
 -> 1502
 
 == 1442 Edda
-#+5
 B 10 | Edda. Yes. Edda. Edda, Edda, Edda.
 B 8 | I am saying it out loud so it cannot take it again. Thank you.
 S 10 | it's moving away. the crickets are back. oh thank god

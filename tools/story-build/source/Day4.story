@@ -90,7 +90,18 @@ S 6m | they left. they just lost interest. like they forgot us
 
 == 1826 the lantern against the hollows
 B 8 | The lantern. They hate it. They will not come near.
-S 6 | it's flickering. it's so low on oil
+// the oil burnt in the Bramble Wood is missing now
+if l>0 1824 1825
+
+== 1824 the oil burnt in the wood
+S 6 | it's flickering. we burnt half the oil in the bramble wood
+S 6 | it's going out. ossel it's going OUT
+B 8 | It went out. We ran for the rocks after all. One of them brushed my sleeve as we climbed.
+S 6m | they left. his sleeve's grey now. so is his arm under it, a bit. he says it doesn't hurt
+-> 1827
+
+== 1825 the oil kept for tonight
+S 6 | it's full. we never lit it in the wood, so it's full
 S 6m | ok they're going. we're walking in a circle of light like idiots. it's working
 -> 1827
 

@@ -14,7 +14,7 @@ S 4 @signoff | climbing now. text you from the stairs
 S 20m | counting steps. 412. 413
 B 8 | Some steps are missing. We jump those. Sillo jumps them well. I jump them loudly.
 S 10m | 1,000 steps. i'm stopping counting. my legs are jelly. my legs are a jelly made of legs
--> 1906
+-> 1905
 
 == 2801 the outer ledge
 B 20m | The wind is very strong up here. I am holding on to the wall with both hands.
@@ -27,11 +27,22 @@ S 5 | that's wendle's ford. that's mossa and pim and everyone
 == 2802 not looking down
 B 8 | I am looking at the wall. The wall is very interesting. The wall and I are close friends now.
 S 5 | he's hugging the wall
--> 1906
+-> 1905
 
 == 2803 looking
 S 8 | i looked. it's so small. one dot of colour in all that grey
 B 8 | It is why we are climbing. Thank you for reminding us.
+-> 1905
+
+// the boot the river took on the third day
+== 1905 the climb so far
+if b>0 1903 1906
+
+== 1903 one boot
+S 6 | brannoc's climbing in one boot and one sock. the river still has the other one
+B 8 | The stone is cold and the sock is wet. I am slow. I told Sillo to go on without me. She did not.
+S 5 @signoff | we're going to take it slow. text you from the next landing
+S 40m | ok. we made it. slowly
 -> 1906
 
 == 1906 the murals

@@ -60,12 +60,12 @@ S 6 | it's osric. it's what's left of him
  b 2011 | Stand your ground. | stand your ground, ~ don't let him in
 
 == 2008 talking to Osric
-#+5
 B 8 | I spoke to him. I said we read his letter. I said he was forgiven, if that helped.
 S 6 | he stopped. he's listening. i think
 -> 2012
 
 == 2011 standing firm
+#+5
 B 8 | I stood in front of Sillo. I do not know what good it does. It is what my feet did.
 S 6 | he stopped at the edge of the circle. the circle's holding him
 -> 2012
@@ -79,12 +79,12 @@ S 6 | he's holding the flame hostage. inside his own nothing
  b 2015 | Tell him you'll take it back. | tell him we'll take it back, ~ if we have to
 
 == 2014 asking kindly
-#+5
 S 6 | brannoc asked. so politely. like asking for the salt
 B 8 | He laughed. It was the worst sound I have ever heard, and it was not even a sound.
 -> 2016
 
 == 2015 a threat
+#+5
 S 6 | i told him. he didn't like it
 B 6 | The circle shook. He is stronger than he looks, and he looks like nothing.
 -> 2016
@@ -526,13 +526,14 @@ X 1 #bgm3D12
 S 6 | the flame's in. it's in the lantern
 B 8 | It is catching. Slowly. Like a fire in damp wood.
 S 6 | it needs you. ossel. it needs the voice
-R 3 | Ves ilir. Ves tamar. Ves ossel. Ves onn.
+R 3 | Ves ilir. Ves tamar. Ves… Ves onn.
+S 5 | there's the hole. the missing word. say it
 ?
- a 3023 | We are the light. | we are the light
+ a 3023 | Ves ossel. | ves ossel
  b 3091 | We are home. | we are home
 
-== 3023 the light
-B 6 | We are the light.
+== 3023 the missing word
+B 6 | Ves ossel. The one who answers. That was the missing word all along.
 -> 3026
 
 == 3091 home
