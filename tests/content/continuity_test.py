@@ -10,7 +10,6 @@ of the branch not taken. Neutral rewrites are played from both sides of their ch
 
 Usage: continuity_test.py OSSEL_STORY"""
 
-import collections
 import json
 import os
 import subprocess
@@ -20,12 +19,8 @@ import unittest
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPTS = os.path.join(REPO, "content", "EnglishPlotScripts")
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(REPO, "tools", "reachability"))
-import reach  # noqa: E402  (found through the path set just above)
 
 TOOL = None
-FOLDER = reach.Folder(SCRIPTS)
 
 # (what, chapter played from, chapter where the window opens, answers given there and
 #  after, how many choices the window spans, texts shown in it, texts never shown in it)
@@ -90,28 +85,14 @@ CASES = [
 
 
 def route(start, target):
-    """The answers of the shortest way from one chapter to another (breadth first over
-    chapter, flags and intimacy, as the story engine moves)."""
-    first = (start, (), 0)
-    parent = {first: None}
-    queue = collections.deque([first])
-    while queue:
-        state = queue.popleft()
-        cid, flags, diff = state
-        if cid == target:
-            answers = []
-            while parent[state] is not None:
-                state, answer = parent[state]
-                if answer != "auto":
-                    answers.append(answer)
-            return list(reversed(answers))
-        flags2, diff2, _, _, moves = reach.step(FOLDER, cid, dict(flags), diff)
-        for answer, nxt in moves:
-            key = (nxt, tuple(sorted(flags2.items())), diff2)
-            if key not in parent:
-                parent[key] = (state, answer)
-                queue.append(key)
-    raise AssertionError("chapter %s cannot be reached from %s" % (target, start))
+    """The answers of a shortest way from one chapter to another, found by the story
+    tool's search over chapter, flags and intimacy, as the story engine moves."""
+    out = subprocess.run([TOOL, "reach", SCRIPTS, "--from", start, "--to", target],
+                         capture_output=True, text=True, check=False)
+    line = json.loads(out.stdout.splitlines()[-1])
+    if out.returncode != 0:
+        raise AssertionError("chapter %s cannot be reached from %s: %s" % (target, start, line))
+    return line["answers"]
 
 
 def shown(start, answers, window, choices):

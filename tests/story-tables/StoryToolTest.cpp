@@ -156,3 +156,30 @@ TEST(StoryTool, UsageAndMissingFolderExitWithTwo)
         EXPECT_EQ(RunTool(arguments).ExitCode, 2);
     }
 }
+
+TEST(StoryTool, ReachMatchesTheExpectedTranscripts)
+{
+    // reach: chapter 5, ending 3 and most pictures cannot be reached, and no achievement
+    // can be earned; every run plays as searched. reach-hurried: the default comes one
+    // second after the prompt, before the answer, so the run that answers left is caught.
+    for (const char* folder : {"reach", "reach-hurried"}) {
+        SCOPED_TRACE(folder);
+        const ToolRun run = RunTool({"reach", kFixtures + "/" + folder, "--verify"});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Lines, ReadJsonLines(kFixtures + "/" + folder + ".reach.jsonl"));
+    }
+}
+
+TEST(StoryTool, ReachRefusesAFolderThatDoesNotLoad)
+{
+    const ToolRun missing = RunTool({"reach", kFixtures + "/no-such-folder"});
+    EXPECT_EQ(missing.ExitCode, 2);
+    ASSERT_EQ(missing.Lines.size(), 1u);
+    EXPECT_TRUE(missing.Lines[0]["error"].is_string());
+    const ToolRun broken = RunTool({"reach", kFixtures + "/broken"});
+    EXPECT_EQ(broken.ExitCode, 2);
+    ASSERT_EQ(broken.Lines.size(), 2u);
+    EXPECT_EQ(
+        broken.Lines[0],
+        nlohmann::json({{"error", "Unable to parse CSV PlayerResponse/Response8.csv: malformed quote on line 1."}}));
+}

@@ -112,9 +112,9 @@ public:
     // The run owns the process-wide scheduler; nothing of it is left for whoever comes next.
     ~Simulation() { ChronoTaskExecutor::Instance().Clear(); }
 
-    int Run()
+    int Run(const Larkspur::Storyboard::PlotScriptTables* loaded)
     {
-        m_Tables = LoadTables(m_BaseDir / m_Scripts);
+        m_Tables = loaded != nullptr ? *loaded : LoadTables(m_BaseDir / m_Scripts);
         DateTime now = m_Start;
         try {
             ChronoTaskExecutor::Instance().Clear();
@@ -498,14 +498,24 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out)
     } catch (const json::exception& e) {
         return fail("Scenario " + path.string() + " is not valid JSON: " + e.what());
     }
+    return RunScenario(scenario, path.parent_path(), out);
+}
+
+int RunScenario(const json& scenario, const std::filesystem::path& baseDir, std::ostream& out,
+                const Larkspur::Storyboard::PlotScriptTables* tables)
+{
+    auto fail = [&out](const std::string& message) {
+        WriteJsonLine(out, json{{"error", message}});
+        return 2;
+    };
     std::unique_ptr<Simulation> simulation;
     try {
-        simulation = std::make_unique<Simulation>(scenario, path.parent_path(), out);
+        simulation = std::make_unique<Simulation>(scenario, baseDir, out);
     } catch (const LoadError& e) {
         return fail(e.what());
     }
     try {
-        return simulation->Run();
+        return simulation->Run(tables);
     } catch (const LoadError& e) {
         return fail(e.what());
     }

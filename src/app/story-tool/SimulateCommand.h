@@ -9,6 +9,11 @@
 // engine raised an error (its message is the last line printed).
 
 #include "StoryCommand.h"
+#include "story/storyboard/PlotScriptLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 
 #include <ostream>
 #include <string>
@@ -22,5 +27,10 @@ void RegisterSimulateCommand(CLI::App& app, ToolContext& context);
 // Runs the command with its arguments (the scenario path) and prints to `out`;
 // returns the exit status.
 int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out);
+
+// Plays a scenario already read (its "scripts" relative to `baseDir`), as the command does;
+// with `tables`, those stand for the folder "scripts" names (loaded once for many runs).
+int RunScenario(const nlohmann::json& scenario, const std::filesystem::path& baseDir, std::ostream& out,
+                const Larkspur::Storyboard::PlotScriptTables* tables = nullptr);
 
 } // namespace Ossel::StoryTool

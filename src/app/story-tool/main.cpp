@@ -3,6 +3,7 @@
 
 #include "CheckCommand.h"
 #include "CsvCommand.h"
+#include "ReachCommand.h"
 #include "SimulateCommand.h"
 #include "StoryCommand.h"
 #include "TriggerCommand.h"
@@ -18,10 +19,9 @@ using Ossel::StoryTool::CommandRegistrar;
 
 // One line per subcommand.
 constexpr CommandRegistrar kCommands[] = {
-    Ossel::StoryTool::RegisterCsvCommand,
-    Ossel::StoryTool::RegisterTriggerCommand,
-    Ossel::StoryTool::RegisterCheckCommand,
-    Ossel::StoryTool::RegisterSimulateCommand,
+    Ossel::StoryTool::RegisterCsvCommand,   Ossel::StoryTool::RegisterTriggerCommand,
+    Ossel::StoryTool::RegisterCheckCommand, Ossel::StoryTool::RegisterSimulateCommand,
+    Ossel::StoryTool::RegisterReachCommand,
 };
 
 constexpr int kUsageError = 2;

@@ -1,5 +1,7 @@
 #include "story/state/UserState.h"
 
+#include "story/state/StoryRules.h"
+
 #include "story/errors/StoryErrors.h"
 #include "story/storyboard/ChapterMap.h"
 #include "story/storyboard/DecisionMap.h"
@@ -22,7 +24,6 @@ using Storyboard::ControlTrigger;
 using Storyboard::CutsceneTrigger;
 using Storyboard::DecisionTrigger;
 using Storyboard::EndingTrigger;
-using Storyboard::FlagTrigger;
 using Storyboard::IntimacyCheckTrigger;
 using Storyboard::Line;
 using Storyboard::SpecialEventTrigger;
@@ -180,10 +181,7 @@ void UserState::_PushProgress(DateTime now, const std::string& chapterId, bool r
     e.ChapterId = chapterId;
     ChapterChanged.Raise(*this, e);
 
-    if (!reentering) {
-        const Character character = (*_Tables.IntimacyChanges)[chapterId];
-        if (character == Character::Brannoc || character == Character::Sillo) _IntimacyValues[character] += 1;
-    }
+    if (!reentering) StoryRules::ApplyIntimacyIncrement(*_Tables.IntimacyChanges, chapterId, _IntimacyValues);
     _Progression.push_back(std::make_shared<Progress>(Progress{now, chapterId, std::nullopt}));
 }
 
@@ -284,15 +282,7 @@ void UserState::_PushLines(DateTime now, const std::string& chapterId, bool wait
     _LinesInLastChap = std::move(lines);
 }
 
-void UserState::_UpdateState(const Line& line)
-{
-    if (!line.Trigger) return;
-    if (const auto* flag = line.Trigger->As<FlagTrigger>()) {
-        _States[flag->FlagId] += flag->State ? 1 : -1;
-    } else if (const auto* cg = line.Trigger->As<CGTrigger>()) {
-        _CGs.try_emplace(cg->CGId, true);
-    }
-}
+void UserState::_UpdateState(const Line& line) { StoryRules::ApplyLineEffect(line, _States, _CGs); }
 
 // --- Branch points and answers --------------------------------------------------------
 
@@ -428,19 +418,16 @@ bool UserState::TryVariableCheck(DateTime time, std::int32_t progressIndex)
     const auto lines = _Tables.Chapters->Flattened(_Progression[static_cast<std::size_t>(progressIndex)]->ChapterId);
     const Line& last = lines->back();
     if (!last.Trigger) return false;
-    std::string next;
+    // The saved maps have always held every counter and score a check read, at 0 if unset.
     if (const auto* stateCheck = last.Trigger->As<StateCheckTrigger>()) {
-        const Storyboard::Flag row = (*_Tables.Flags)[stateCheck->StateCheckId];
-        const std::int32_t counter = _States[stateCheck->FlagId];
-        next = counter > stateCheck->Value ? row.SatisfiedChapterID : row.UnsatisfiedChapterID;
-    } else if (const auto* intimacyCheck = last.Trigger->As<IntimacyCheckTrigger>()) {
-        const Storyboard::Intimacy row = (*_Tables.Intimacies)[intimacyCheck->IntimacyCheckID];
-        next = _IntimacyValues[Character::Brannoc] > _IntimacyValues[Character::Sillo] ? row.BrannocChapter
-                                                                                       : row.SilloChapter;
-    } else {
-        return false;
+        _States.try_emplace(stateCheck->FlagId, 0);
+    } else if (last.Trigger->As<IntimacyCheckTrigger>()) {
+        _IntimacyValues.try_emplace(Character::Brannoc, 0);
+        _IntimacyValues.try_emplace(Character::Sillo, 0);
     }
-    _PushProgress(time, next);
+    const std::optional<std::string> next = StoryRules::CheckTarget(_Tables, *last.Trigger, _States, _IntimacyValues);
+    if (!next) return false;
+    _PushProgress(time, *next);
     return true;
 }
 

@@ -1,0 +1,97 @@
+#include "story/reach/StorySearch.h"
+#include "common/TempDir.h"
+#include "story/storyboard/PlotScriptLoader.h"
+#include "story/storyboard/PlotScriptSource.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using Larkspur::Reach::FindWays;
+using Larkspur::Reach::ReachReport;
+using Larkspur::Reach::SearchOptions;
+using namespace Larkspur::Storyboard;
+
+namespace {
+
+const std::string kFixtures = std::string(OSSEL_FIXTURE_DIR) + "/story-tables";
+
+using Answers = std::vector<std::optional<std::int32_t>>;
+
+std::map<std::string, Answers> AnswersOf(const ReachReport& report,
+                                         const std::vector<std::pair<std::string, std::size_t>>& runs)
+{
+    std::map<std::string, Answers> answers;
+    for (const auto& [id, run] : runs) {
+        answers[id] = report.Runs.at(run).Answers;
+    }
+    return answers;
+}
+
+ReachReport Search(const std::string& folder, const SearchOptions& options)
+{
+    const auto loaded = PlotScriptLoader::Load(DirectoryPlotScriptSource(folder));
+    EXPECT_TRUE(loaded.Ok());
+    return FindWays(loaded.Tables, options);
+}
+
+} // namespace
+
+TEST(StorySearch, FindsTheAnswersToEveryChapterEndingAndPicture)
+{
+    // 1 asks left (0) or right (1). Left raises flag 5, and a check on it leads to 4, so 5
+    // is never entered; right links into 6, which only that link splices in.
+    SearchOptions options;
+    options.Pictures = {"3", "4"};
+    const ReachReport report = Search(kFixtures + "/reach", options);
+    EXPECT_EQ(report.Chapters, 6u);
+    EXPECT_EQ(report.States, 4u);
+    EXPECT_EQ(AnswersOf(report, report.ChapterRuns),
+              (std::map<std::string, Answers>{{"1", {0}}, {"2", {0}}, {"3", {1}}, {"4", {0}}}));
+    EXPECT_EQ(AnswersOf(report, report.EndingRuns), (std::map<std::string, Answers>{{"1", {0}}, {"2", {1}}}));
+    EXPECT_EQ(AnswersOf(report, report.PictureRuns), (std::map<std::string, Answers>{{"3", {1}}}));
+    const auto& right = report.Runs.at(report.EndingRuns.at(1).second);
+    EXPECT_EQ(right.Chapters, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(right.Pictures, (std::vector<std::string>{"3"}));
+    EXPECT_EQ(right.Ending, "2");
+    EXPECT_EQ(report.Problems,
+              (std::vector<std::string>{"Chapter #5 cannot be reached.", "Ending #3 cannot be reached.",
+                                        "Picture #4 cannot be reached."}));
+}
+
+TEST(StorySearch, ACounterThatGrowsWithoutEndStopsTheSearchAtItsLimit)
+{
+    TempDir dir;
+    // Every visit to 1 raises flag 5, which the check of 2 reads: a new state each time round.
+    dir.Write("a.csv", "1,,1,1,705,again?,0\n,,1,1,1001,,0\n2,,1,1,60500,,0\n3,,1,1,2001,end,0\n");
+    dir.Write("DecisionTree/TestTree.csv", "1,1,2,,5,Again,Stop,0");
+    dir.Write("PlayerResponse/Response1.csv", "0,0,a,0,0,s\n0,0,,0,0,\n0,0,,0,0,");
+    dir.Write("FlagTree/FlagTree.csv", "500,3,3");
+    dir.Write("IntimacyTree/IntimacyTree.csv", "1,3,3");
+    dir.Write("IntimacyTree/IntimacyTrigger.csv", "8,9");
+    dir.Write("Cutscene/Cutscene.csv", "1,,0,");
+    SearchOptions options;
+    options.MaxStates = 50;
+    const ReachReport report = Search(dir.Path().string(), options);
+    EXPECT_EQ(report.States, 50u);
+    ASSERT_FALSE(report.Problems.empty());
+    EXPECT_EQ(report.Problems.back(),
+              "The search stopped after 50 story states; what it did not visit is not in the report.");
+    EXPECT_EQ(AnswersOf(report, report.EndingRuns), (std::map<std::string, Answers>{{"1", {1}}}));
+}
+
+TEST(StorySearch, AChapterThatCannotBePlayedOrAMissingEntranceIsAProblemNotACrash)
+{
+    TempDir dir;
+    dir.Write("a.csv", "1,,1,1,1001,,0\n2,,1,1,,never ends,0\n");
+    dir.Write("DecisionTree/TestTree.csv", "1,,,2,5,,,0");
+    const auto loaded = PlotScriptLoader::Load(DirectoryPlotScriptSource(dir.Path().string()));
+    const ReachReport report = FindWays(loaded.Tables);
+    EXPECT_EQ(report.Problems,
+              (std::vector<std::string>{"Chapter #2 cannot be played: Chapter #2 is not short-circuiting."}));
+    SearchOptions elsewhere;
+    elsewhere.Entrance = "77";
+    EXPECT_EQ(FindWays(loaded.Tables, elsewhere).Problems,
+              (std::vector<std::string>{"Chapter #2 cannot be played: Chapter #2 is not short-circuiting.",
+                                        "The entrance chapter #77 does not exist."}));
+}
