@@ -1,7 +1,10 @@
 // One rendered frame of a full-canvas picture through the camera effects:
 // no effect (a plain copy), shaking, and the light shafts with their default
 // three blur rounds on half-size images. Reading the window's pixels back
-// waits for the GPU, so each iteration is the whole frame's work.
+// waits for the GPU, so each iteration is the whole frame's work. "Still" is
+// the plain frame left unchanged: the renderer finds nothing changed and only
+// lays out and collects (a still chat's frame); the others are drawn anew
+// every time.
 #include <benchmark/benchmark.h>
 
 #include "effects/MainCamera.h"
@@ -15,7 +18,7 @@
 
 namespace {
 
-enum Effect { Plain = 0, Shaking = 1, LightShafts = 2 };
+enum Effect { Plain = 0, Shaking = 1, LightShafts = 2, Still = 3 };
 
 void BM_CameraEffectFrame(benchmark::State& state)
 {
@@ -44,13 +47,14 @@ void BM_CameraEffectFrame(benchmark::State& state)
     int height = 0;
     for (auto _ : state) {
         world.BeginFrame(1.0 / 60.0, 1.0 / 60.0);
+        if (state.range(0) != Still) renderer.Invalidate();
         renderer.Render(world, window->Scaler(), window->DrawableWidth(), window->DrawableHeight(), false);
         benchmark::DoNotOptimize(renderer.ReadWindowPixels(width, height));
     }
     state.counters["draw_calls"] = renderer.LastDrawCalls();
     Ossel::UIMaster::Relaunch();
 }
-BENCHMARK(BM_CameraEffectFrame)->Arg(Plain)->Arg(Shaking)->Arg(LightShafts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CameraEffectFrame)->Arg(Plain)->Arg(Shaking)->Arg(LightShafts)->Arg(Still)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

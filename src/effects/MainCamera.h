@@ -41,6 +41,8 @@ public:
 
     void OnRenderImage(const Platform::RenderImage& source, Platform::RenderImage& destination,
                        Platform::ImageBlitter& blitter) override;
+    // Every running effect moves each frame; without one the camera only copies.
+    bool IsStill() const override { return !m_Material; }
 
     Platform::Camera* mainCamera();
     ScreenEffect PostEffect() const { return m_PostEffect; }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/frame/HeadlessDriver.h"
 #include "platform/render/Camera.h"
@@ -212,6 +213,19 @@ public:
     int calls = 0;
 };
 
+// Copies the image; still when told so.
+class CountingCopy : public Component, public ImagePostProcessor {
+public:
+    void OnRenderImage(const RenderImage& source, RenderImage& destination, ImageBlitter& blitter) override
+    {
+        ++calls;
+        blitter.Blit(source, &destination, nullptr);
+    }
+    bool IsStill() const override { return still; }
+    bool still = false;
+    int calls = 0;
+};
+
 TEST_F(OffscreenRenderTest, CameraPostProcessingRewritesTheImage)
 {
     ShaderSource invert;
@@ -251,6 +265,76 @@ void main() {
     renderer.Render(world, window->Scaler(), window->DrawableWidth(), window->DrawableHeight(), false);
     pixels = renderer.ReadWindowPixels(width, height);
     EXPECT_TRUE(Near(At({621, 1344}), 128, 128, 128, 3));
+}
+
+// A frame that looks as the last drawn one did is not drawn again, and every
+// kind of change brings the drawing back (the kept image still shows the frame).
+TEST_F(OffscreenRenderTest, OnlyAChangedFrameIsDrawnAgain)
+{
+    World world;
+    GameObject& canvas = Canvas::CreateRoot(world, "Canvas");
+    GameObject& box = world.CreateObject("Box", &canvas);
+    box.Transform().SetSizeDelta({600, 600});
+    auto& image = box.AddComponent<Image>();
+    image.SetColor({1, 0, 0, 1});
+    auto material = std::make_shared<Material>(ShaderLibrary::kDefault);
+    image.SetMaterial(material);
+    GameObject& cameraObject = world.CreateObject("MainCamera");
+    cameraObject.AddComponent<Camera>().SetClearColor({0, 0, 1, 1});
+
+    FrameRenderer renderer;
+    auto render = [&] {
+        return renderer.Render(world, window->Scaler(), window->DrawableWidth(), window->DrawableHeight(), false);
+    };
+    ASSERT_TRUE(render());
+    EXPECT_FALSE(render()) << "nothing changed";
+    pixels = renderer.ReadWindowPixels(width, height);
+    EXPECT_TRUE(Near(At({621, 1344}), 255, 0, 0)) << "the kept image still shows the box";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    auto texture = Checker();
+    const std::vector<Change> changes = {
+        {"colour",
+         [&] {
+             image.SetColor({0, 1, 0, 1});
+         }},
+        {"size",
+         [&] {
+             box.Transform().SetSizeDelta({500, 500});
+         }},
+        {"material value", [&] { material->SetFloat("_Probe", 2.0f); }},
+        {"material texture", [&] { material->SetTexture("_Probe", texture); }},
+        {"texture pixels", [&] { texture->MarkDirty(); }},
+        {"clear colour",
+         [&] {
+             cameraObject.GetComponent<Camera>()->SetClearColor({0, 0, 0, 1});
+         }},
+        {"lost window contents", [&] { renderer.Invalidate(); }},
+        {"hidden object", [&] { box.SetActive(false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        EXPECT_TRUE(render());
+        EXPECT_FALSE(render());
+    }
+    material->SetFloat("_Probe", 2.0f);
+    EXPECT_FALSE(render()) << "setting a material value to the one it has changes nothing";
+
+    pixels = renderer.ReadWindowPixels(width, height);
+    EXPECT_TRUE(Near(At({621, 1344}), 0, 0, 0)) << "the last drawn frame: box hidden, black clear";
+
+    // A camera step that does not say it is still is drawn every frame.
+    auto& effect = cameraObject.AddComponent<CountingCopy>();
+    EXPECT_TRUE(render());
+    EXPECT_TRUE(render());
+    EXPECT_EQ(effect.calls, 2);
+    effect.still = true;
+    EXPECT_TRUE(render()) << "a step that turned still";
+    EXPECT_FALSE(render());
 }
 
 TEST_F(OffscreenRenderTest, TexturesFromAnEarlierContextAreUploadedAgain)

@@ -66,7 +66,7 @@ GameShell::~GameShell()
 
 void GameShell::RunInteractive()
 {
-    Platform::RunWindowLoop(*window_, *driver_, *events_);
+    Platform::RunWindowLoop(*window_, *driver_, *events_, *renderer_);
     if (windowPrefs_) {
         Platform::SavedWindowGeometry::Save(*windowPrefs_, window_->Geometry());
     }

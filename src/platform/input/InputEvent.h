@@ -24,6 +24,8 @@ struct InputEvent {
         FocusGained,
         Quit,
         Resized,
+        // The window's contents were lost (uncovered, restored) and must be drawn again.
+        Exposed,
     };
     Kind kind = Kind::PointerMove;
     // Canvas position of pointer and wheel events.

@@ -18,6 +18,7 @@ struct UiVertex {
     float x, y;
     float u, v;
     std::uint32_t rgba;
+    bool operator==(const UiVertex&) const = default;
 };
 
 // The overlap of two rectangles (zero size when they do not meet).
@@ -32,6 +33,7 @@ struct DrawBatch {
     Rect clip;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    bool operator==(const DrawBatch&) const = default;
 };
 
 // The geometry of one frame, collected by the widgets and replayed by the GL
@@ -59,6 +61,12 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     const std::vector<DrawBatch>& Batches() const { return batches_; }
     std::size_t QuadCount() const { return vertices_.size() / 4; }
+
+    // Same geometry, textures, materials and clips (not their contents).
+    bool SameGeometry(const DrawList& other) const
+    {
+        return vertices_ == other.vertices_ && indices_ == other.indices_ && batches_ == other.batches_;
+    }
 
 private:
     std::vector<UiVertex> vertices_;

@@ -22,6 +22,10 @@ class ImagePostProcessor {
 public:
     virtual ~ImagePostProcessor() = default;
     virtual void OnRenderImage(const RenderImage& source, RenderImage& destination, ImageBlitter& blitter) = 0;
+    // True while the output depends only on the source image, so an unchanged
+    // frame need not be drawn again. A step with time or chance in it (a shake,
+    // a flicker) answers false; so does any step that does not say.
+    virtual bool IsStill() const { return false; }
 };
 
 } // namespace Platform

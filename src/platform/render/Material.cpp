@@ -1,5 +1,6 @@
 #include "platform/render/Material.h"
 
+#include <atomic>
 #include <unordered_map>
 #include <vector>
 
@@ -50,7 +51,19 @@ Material::Material(std::string shaderName) : shaderName_(std::move(shaderName))
 
 std::shared_ptr<Material> Material::CopyOf(const Material& other) { return std::make_shared<Material>(other); }
 
-void Material::SetFloat(int id, float value) { floats_[id] = value; }
+std::uint64_t Material::Revision::Next()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Material::SetFloat(int id, float value)
+{
+    auto [it, added] = floats_.try_emplace(id, value);
+    if (!added && it->second == value) return;
+    it->second = value;
+    version_.value = Revision::Next();
+}
 
 float Material::GetFloat(int id) const
 {
@@ -58,7 +71,13 @@ float Material::GetFloat(int id) const
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-void Material::SetVector(int id, const Vec4& value) { vectors_[id] = value; }
+void Material::SetVector(int id, const Vec4& value)
+{
+    auto [it, added] = vectors_.try_emplace(id, value);
+    if (!added && it->second == value) return;
+    it->second = value;
+    version_.value = Revision::Next();
+}
 
 Vec4 Material::GetVector(int id) const
 {
@@ -72,7 +91,13 @@ Color Material::GetColor(int id) const
     return {v[0], v[1], v[2], v[3]};
 }
 
-void Material::SetTexture(int id, std::shared_ptr<Texture> texture) { textures_[id] = std::move(texture); }
+void Material::SetTexture(int id, std::shared_ptr<Texture> texture)
+{
+    auto& slot = textures_[id];
+    if (slot == texture) return;
+    slot = std::move(texture);
+    version_.value = Revision::Next();
+}
 
 std::shared_ptr<Texture> Material::GetTexture(int id) const
 {

@@ -72,16 +72,33 @@ public:
 
     bool HasProperty(int id) const;
 
+    // Changes whenever a property changes value; unique across all materials
+    // (a copy gets its own), so a renderer can tell an unchanged material by it.
+    std::uint64_t Version() const { return version_.value; }
+
     // Read by the renderer when it binds the material.
     const std::map<int, float>& Floats() const { return floats_; }
     const std::map<int, Vec4>& Vectors() const { return vectors_; }
     const std::map<int, std::shared_ptr<Texture>>& Textures() const { return textures_; }
 
 private:
+    struct Revision {
+        Revision() : value(Next()) {}
+        Revision(const Revision&) : value(Next()) {}
+        Revision& operator=(const Revision&)
+        {
+            value = Next();
+            return *this;
+        }
+        static std::uint64_t Next();
+        std::uint64_t value;
+    };
+
     std::string shaderName_;
     std::map<int, float> floats_;
     std::map<int, Vec4> vectors_;
     std::map<int, std::shared_ptr<Texture>> textures_;
+    Revision version_;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 // The library is C written for brevity; its warnings are not ours.
@@ -29,6 +30,13 @@ Texture::Texture(int width, int height, Format format, bool cpuPixels)
 Texture::~Texture()
 {
     if (g_releaseHook && (gpu_.texture || gpu_.framebuffer)) g_releaseHook(gpu_);
+}
+
+std::uint64_t Texture::NextVersion()
+{
+    // Bundles make textures on their loading threads.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Texture::SetReleaseHook(ReleaseHook hook) { g_releaseHook = hook; }
@@ -71,7 +79,7 @@ void Texture::Resize(int width, int height)
     pixels_ = std::move(grown);
     width_ = width;
     height_ = height;
-    ++version_;
+    version_ = NextVersion();
 }
 
 } // namespace Platform

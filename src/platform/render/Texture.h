@@ -40,7 +40,10 @@ public:
     // MarkDirty() so the GPU copy follows.
     std::vector<std::uint8_t>& Pixels() { return pixels_; }
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-    void MarkDirty() { ++version_; }
+    void MarkDirty() { version_ = NextVersion(); }
+    // Changes with every edit of the pixels, size or filter. Versions are unique
+    // across all textures, so a texture made where a freed one lived never looks
+    // like that one unchanged.
     std::uint64_t Version() const { return version_; }
 
     // Grows the texture to a new size keeping the old pixels in the top-left corner.
@@ -50,7 +53,7 @@ public:
     void SetFilterMode(Filter f)
     {
         filter_ = f;
-        ++version_;
+        version_ = NextVersion();
     }
 
     // True for render images: their pixels live on the GPU only.
@@ -74,12 +77,14 @@ public:
     static void SetReleaseHook(ReleaseHook hook);
 
 private:
+    static std::uint64_t NextVersion();
+
     int width_;
     int height_;
     Format format_;
     Filter filter_ = Filter::Linear;
     std::vector<std::uint8_t> pixels_;
-    std::uint64_t version_ = 1;
+    std::uint64_t version_ = NextVersion();
     mutable GpuState gpu_;
 };
 

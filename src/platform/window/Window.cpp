@@ -151,6 +151,12 @@ void Window::Raise()
 
 void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
 
+void Window::WaitForEvent(int milliseconds)
+{
+    if (headless_ || milliseconds <= 0) return;
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void Window::PollEvents(std::vector<InputEvent>& out)
 {
     SDL_Event e;
@@ -185,6 +191,9 @@ void Window::PollEvents(std::vector<InputEvent>& out)
                 RememberWindowedGeometry();
                 RefreshDrawableSize();
                 ev.kind = InputEvent::Kind::Resized;
+                out.push_back(ev);
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                ev.kind = InputEvent::Kind::Exposed;
                 out.push_back(ev);
             }
             break;

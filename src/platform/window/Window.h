@@ -52,6 +52,9 @@ public:
     void PollEvents(std::vector<InputEvent>& out);
     // Shows the frame drawn into the default framebuffer.
     void Present();
+    // Sleeps until an event is queued or the time has passed (the event stays
+    // queued for PollEvents). Returns at once offscreen.
+    void WaitForEvent(int milliseconds);
     void ToggleFullscreen();
     // Brings the window to the front (restored if minimised), as far as the
     // window manager lets it.

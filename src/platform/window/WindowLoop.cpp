@@ -6,11 +6,20 @@
 
 #include "platform/frame/FrameDriver.h"
 #include "platform/input/EventSystem.h"
+#include "platform/render/FrameRenderer.h"
 #include "platform/window/Window.h"
 
 namespace Platform {
 
-void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events)
+namespace {
+
+// How long a still screen sleeps at most between frames: timed story events
+// (a message due, a typing pause ending) still come within a tenth of a second.
+constexpr double kStillFrameSeconds = 0.1;
+
+} // namespace
+
+void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events, FrameRenderer& renderer)
 {
     std::vector<InputEvent> pending;
     while (!driver.QuitRequested()) {
@@ -29,6 +38,8 @@ void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events)
                 driver.SetFocused(true);
                 break;
             case InputEvent::Kind::Resized:
+            case InputEvent::Kind::Exposed:
+                renderer.Invalidate();
                 break;
             default:
                 events.Process(e);
@@ -38,12 +49,18 @@ void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events)
         if (driver.QuitRequested()) break;
         driver.RunFrame();
         events.EndFrame();
-        window.Present();
+        const bool drawn = renderer.LastFrameDrawn();
+        if (drawn) window.Present();
         const int fps = driver.TargetFrameRate() > 0 ? driver.TargetFrameRate() : 60;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
-        const double budget = 1.0 / fps;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        const double budget = drawn ? 1.0 / fps : kStillFrameSeconds;
+        if (spent >= budget) continue;
+        const auto rest = static_cast<int>((budget - spent) * 1000.0);
+        if (drawn)
+            SDL_Delay(static_cast<Uint32>(rest));
+        else
+            window.WaitForEvent(rest);
     }
     driver.Shutdown();
 }
