@@ -37,6 +37,32 @@ TEST(BundleTest, EncodeDecodeRoundTrip)
     EXPECT_EQ(decoded.value().First()->bytes, PngLike('a'));
 }
 
+// The stored checksum is the standard CRC-32 of everything before it, for
+// bodies of every length around the eight-byte steps of the fast path.
+TEST(BundleTest, ChecksumIsTheStandardCrc32)
+{
+    auto reference = [](std::string_view bytes) {
+        std::uint32_t crc = 0xFFFFFFFFU;
+        for (const char ch : bytes) {
+            crc ^= static_cast<std::uint8_t>(ch);
+            for (int k = 0; k < 8; ++k) crc = (crc & 1U) != 0 ? 0xEDB88320U ^ (crc >> 1U) : crc >> 1U;
+        }
+        return crc ^ 0xFFFFFFFFU;
+    };
+    ASSERT_EQ(reference("123456789"), 0xCBF43926U);
+    for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 1000u}) {
+        std::string payload;
+        for (std::size_t i = 0; i < length; ++i) payload.push_back(static_cast<char>((i * 37 + 11) & 0xFF));
+        const auto encoded = EncodeBundle({{"data", AssetKind::Bytes, payload}});
+        ASSERT_TRUE(encoded.ok()) << encoded.error();
+        const std::string& file = encoded.value();
+        std::uint32_t stored = 0;
+        for (int i = 0; i < 4; ++i)
+            stored |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(file[file.size() - 4 + i])) << (8 * i);
+        EXPECT_EQ(stored, reference(std::string_view(file).substr(0, file.size() - 4))) << "length " << length;
+    }
+}
+
 TEST(BundleTest, RefusedAndRepeatedAssetNames)
 {
     for (const char* name : {"../x.png", "/abs.png", "a//b", "", "a/./b"}) {

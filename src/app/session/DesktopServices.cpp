@@ -85,13 +85,14 @@ private:
     {
         return !path.empty() && path.front() == '/' ? path.substr(1) : path;
     }
-    static std::shared_ptr<AssetBundle> Convert(const Platform::AssetBundle& bundle)
+    // Moves the bytes: a font bundle's megabytes are not copied on the way.
+    static std::shared_ptr<AssetBundle> Convert(Platform::AssetBundle& bundle)
     {
         auto converted = std::make_shared<AssetBundle>();
         converted->Name = bundle.Name();
-        for (const auto& asset : bundle.Assets()) {
-            converted->AssetNames.push_back(asset.name);
-            converted->Assets.push_back(std::make_shared<const std::string>(asset.bytes));
+        for (auto& asset : bundle.TakeAssets()) {
+            converted->AssetNames.push_back(std::move(asset.name));
+            converted->Assets.push_back(std::make_shared<const std::string>(std::move(asset.bytes)));
         }
         return converted;
     }

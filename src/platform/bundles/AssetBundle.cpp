@@ -14,22 +14,42 @@ namespace {
 constexpr std::string_view kMagic = "OSLB";
 constexpr std::uint32_t kVersion = 1;
 
+// CRC-32 (IEEE, reflected) eight bytes at a time ("slicing by eight"): a
+// font bundle of several megabytes is checked at close to memory speed
+// instead of one table lookup per byte.
 std::uint32_t Crc32(std::string_view bytes)
 {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
+    using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
+    static const Tables tables = [] {
+        Tables t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int k = 0; k < 8; ++k) {
                 c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1U) : c >> 1U;
             }
-            t[i] = c;
+            t[0][i] = c;
+        }
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            for (std::size_t k = 1; k < 8; ++k) {
+                t[k][i] = (t[k - 1][i] >> 8U) ^ t[0][t[k - 1][i] & 0xFFU];
+            }
         }
         return t;
     }();
     std::uint32_t crc = 0xFFFFFFFFU;
-    for (const char ch : bytes) {
-        crc = table[(crc ^ static_cast<std::uint8_t>(ch)) & 0xFFU] ^ (crc >> 8U);
+    const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    std::size_t n = bytes.size();
+    while (n >= 8) {
+        const std::uint32_t lo =
+            crc ^ (static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8U |
+                   static_cast<std::uint32_t>(p[2]) << 16U | static_cast<std::uint32_t>(p[3]) << 24U);
+        crc = tables[7][lo & 0xFFU] ^ tables[6][(lo >> 8U) & 0xFFU] ^ tables[5][(lo >> 16U) & 0xFFU] ^
+              tables[4][lo >> 24U] ^ tables[3][p[4]] ^ tables[2][p[5]] ^ tables[1][p[6]] ^ tables[0][p[7]];
+        p += 8;
+        n -= 8;
+    }
+    for (; n > 0; --n, ++p) {
+        crc = tables[0][(crc ^ *p) & 0xFFU] ^ (crc >> 8U);
     }
     return crc ^ 0xFFFFFFFFU;
 }

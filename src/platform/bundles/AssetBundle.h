@@ -53,6 +53,8 @@ public:
     const BundleAsset* Find(std::string_view name) const;
     // The first asset, or null for an empty bundle.
     const BundleAsset* First() const { return m_Assets.empty() ? nullptr : &m_Assets.front(); }
+    // Hands the assets over without copying their bytes; the bundle is left empty.
+    std::vector<BundleAsset> TakeAssets() { return std::move(m_Assets); }
 
 private:
     std::string m_Name;
