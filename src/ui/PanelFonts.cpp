@@ -19,9 +19,10 @@ struct MadeFont {
     std::shared_ptr<Platform::Font> Font;
 };
 
-std::map<FontType, MadeFont>& Made()
+// By bundle: the two Chinese print types share one face.
+std::map<std::string, MadeFont>& Made()
 {
-    static std::map<FontType, MadeFont> made;
+    static std::map<std::string, MadeFont> made;
     return made;
 }
 
@@ -38,21 +39,10 @@ FontType TypeOf(FontRole role, SystemLanguage language)
     return LanguageMaster::PrintFont(language);
 }
 
-FontAsset ManagerFont(FontRole role, SystemLanguage language)
+FontAsset ManagerFont(FontType type)
 {
     auto* languages = LanguageMaster::Existing();
-    if (languages == nullptr || LanguageMaster::Normalize(languages->Language) != LanguageMaster::Normalize(language)) {
-        return nullptr;
-    }
-    switch (role) {
-    case FontRole::Print:
-        return languages->Print();
-    case FontRole::Handwriting:
-        return languages->HandWriting();
-    case FontRole::Rune:
-        return languages->Rune();
-    }
-    return nullptr;
+    return languages != nullptr ? languages->Font(type) : nullptr;
 }
 
 FontAsset BundleFont(FontType type)
@@ -68,13 +58,14 @@ FontAsset BundleFont(FontType type)
     }
     return bundle->Assets.front();
 }
-} // namespace
 
-std::shared_ptr<Platform::Font> PanelFont(FontRole role, SystemLanguage language)
+// The face of one type, made once per font file and shared; the language
+// manager's bytes once they arrived, the bundle read directly before that.
+std::shared_ptr<Platform::Font> FaceOf(FontType type)
 {
-    const FontType type = TypeOf(role, language);
-    auto& made = Made()[type];
-    FontAsset bytes = ManagerFont(role, language);
+    const std::string name = LanguageMaster::FontBundle(type);
+    auto& made = Made()[name];
+    FontAsset bytes = ManagerFont(type);
     if (bytes != nullptr && bytes == made.Bytes) {
         return made.Font;
     }
@@ -85,21 +76,37 @@ std::shared_ptr<Platform::Font> PanelFont(FontRole role, SystemLanguage language
         bytes = BundleFont(type);
     }
     if (bytes == nullptr) {
-        static std::set<FontType> reported;
-        if (reported.insert(type).second) {
-            Platform::Log::Warning("fonts: no font {} yet; texts keep their own font",
-                                   LanguageMaster::FontBundle(type));
+        static std::set<std::string> reported;
+        if (reported.insert(name).second) {
+            Platform::Log::Warning("fonts: no font {} yet; texts keep their own font", name);
         }
         return nullptr;
     }
     std::string error;
-    auto font = Platform::Font::FromBytes(std::vector<std::uint8_t>(bytes->begin(), bytes->end()),
-                                          LanguageMaster::FontBundle(type), &error);
+    auto font = Platform::Font::FromBytes(bytes, name, &error);
     if (font == nullptr) {
-        Platform::Log::Error("fonts: font {} does not load: {}", LanguageMaster::FontBundle(type), error);
+        Platform::Log::Error("fonts: font {} does not load: {}", name, error);
         return nullptr;
     }
     made = {bytes, font};
+    return font;
+}
+} // namespace
+
+std::shared_ptr<Platform::Font> PanelFont(FontRole role, SystemLanguage language)
+{
+    const auto chain = LanguageMaster::FontChain(TypeOf(role, language), language);
+    auto font = FaceOf(chain.front());
+    if (font == nullptr) {
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<Platform::Font>> fallbacks;
+    for (auto type = chain.begin() + 1; type != chain.end(); ++type) {
+        if (auto fallback = FaceOf(*type); fallback != nullptr && fallback != font) {
+            fallbacks.push_back(std::move(fallback));
+        }
+    }
+    font->SetFallbacks(std::move(fallbacks));
     return font;
 }
 

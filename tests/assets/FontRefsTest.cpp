@@ -19,14 +19,15 @@ struct FontCase {
     std::vector<char32_t> MustDraw;
 };
 
-// Six of the seven font bundles the language manager loads name a font of a Debian
-// package, with characters of the scripts each has to draw (the Chinese languages print
-// with the English print font). The seventh, the rune face, is made from one (below).
+// Seven of the eight font bundles the language manager loads name a font of a Debian
+// package, with characters of the scripts each has to draw (the Latin print face draws
+// Western text only; the CJK faces behind it draw the rest). The eighth, the rune face,
+// is made from one (below).
 const std::vector<FontCase>& FontCases()
 {
     static const std::vector<FontCase> cases = {
-        {"nunito_sans/nunitosans-regular",
-         {U'A', U'z', U'\u00E9', U'\u00DF', U'\u4E2D', U'\u6C49', U'\u6F22', U'\u570B'}},
+        {"nunito_sans/nunitosans-regular", {U'A', U'z', U'\u00E9', U'\u00DF', U'\u2019', U'\u2026', U'\u00AB'}},
+        {"wenquanyi/wqy-microhei", {U'A', U'\u4E2D', U'\u6C49', U'\u6F22', U'\u570B', U'\u3042', U'\u30A2'}},
         {"gochi_hand/gochihand-regular", {U'A', U'z', U'\u00E9', U'\u00E7', U'\u00DF', U'\u00FC'}},
         {"zhi_mang_xing/zhimangxing-regular", {U'\u6C49', U'\u8BED', U'\u4F60', U'\u597D'}},
         {"i_pencrane_b", {U'\u6F22', U'\u8A9E', U'\u4F60', U'\u597D'}},

@@ -55,7 +55,10 @@ TEST(LanguageMasterTest, StoredPreferenceIsMappedAndUnlistedValuesAreEnglish)
                                                      {6, SystemLanguage::Japanese}}) {
         EXPECT_EQ(LanguageMaster::FromPreference(value), expected) << value;
     }
-    EXPECT_EQ(LanguageMaster::PrintFont(SystemLanguage::ChineseSimplified), FontType::EnglishPrint);
+    EXPECT_EQ(LanguageMaster::PrintFont(SystemLanguage::ChineseSimplified), FontType::ChineseSimplifiedPrint);
+    EXPECT_EQ(LanguageMaster::FontBundle(FontType::ChineseTraditionalPrint),
+              LanguageMaster::FontBundle(FontType::ChineseSimplifiedPrint));
+    EXPECT_EQ(LanguageMaster::PrintFont(SystemLanguage::French), FontType::EnglishPrint);
     EXPECT_EQ(LanguageMaster::HandwritingFont(SystemLanguage::ChineseSimplified),
               FontType::ChineseSimplifiedHandwriting);
     EXPECT_EQ(LanguageMaster::PrintFont(SystemLanguage::Japanese), FontType::JapanesePrint);
@@ -69,7 +72,8 @@ TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounc
     OsselTest::FakePlatform platform;
     platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
     platform.Prefs.SetInt("Language", 3);
-    platform.Bundles.Add("SA/Android/font/nunito_sans/nunitosans-regular.data", "nunito", "print-font");
+    platform.Bundles.Add("SA/Android/font/nunito_sans/nunitosans-regular.data", "nunito", "latin-print");
+    platform.Bundles.Add("SA/Android/font/wenquanyi/wqy-microhei.data", "wqy", "zh-print");
     platform.Bundles.Add("SA/Android/font/zhi_mang_xing/zhimangxing-regular.data", "zmx", "zh-hand");
     platform.Install();
     TimeMaster::Instance()->Init();
@@ -78,13 +82,20 @@ TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounc
     LogCapture log;
     language->Init();
     EXPECT_EQ(language->Language, SystemLanguage::ChineseSimplified);
-    EXPECT_EQ(platform.Bundles.Requests.size(), 7u);
-    EXPECT_EQ(platform.Bundles.Requests.front().first, "SA/Android/font/nunito_sans/nunitosans-regular.data");
+    // Only the language's own faces: handwriting, print, the Latin face behind it, runes.
+    std::vector<std::string> requested;
+    for (const auto& request : platform.Bundles.Requests) requested.push_back(request.first);
+    EXPECT_EQ(requested, (std::vector<std::string>{"SA/Android/font/zhi_mang_xing/zhimangxing-regular.data",
+                                                   "SA/Android/font/wenquanyi/wqy-microhei.data",
+                                                   "SA/Android/font/nunito_sans/nunitosans-regular.data",
+                                                   "SA/Android/font/larkspur2-regular.data"}));
     EXPECT_EQ(language->Print(), nullptr);
     platform.Bundles.Complete();
     RoutineRunner::UpdateAll(0.02f);
     ASSERT_NE(language->Print(), nullptr);
-    EXPECT_EQ(*language->Print(), "print-font");
+    EXPECT_EQ(*language->Print(), "zh-print");
+    EXPECT_EQ(language->Font(FontType::ChineseTraditionalPrint), language->Print()) << "one face for both scripts";
+    EXPECT_EQ(*language->Font(FontType::EnglishPrint), "latin-print");
     EXPECT_EQ(*language->HandWriting(), "zh-hand");
     EXPECT_EQ(language->Rune(), nullptr);
     EXPECT_TRUE(log.ContainsFragment("Fail to load AssetBundle!"));
@@ -95,6 +106,9 @@ TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounc
     EXPECT_EQ(platform.Prefs.GetInt("Language", 0), 5);
     EXPECT_EQ(language->FolderPath(), "GermanPlotScripts");
     EXPECT_EQ(bus.Seen, std::vector<EventID>{EventID::OnSwitchLanguage});
+    // The switch asks for the new language's faces it has not asked for yet.
+    ASSERT_EQ(platform.Bundles.Requests.size(), 5u);
+    EXPECT_EQ(platform.Bundles.Requests.back().first, "SA/Android/font/gochi_hand/gochihand-regular.data");
     GameMaster::RelaunchManagers();
 }
 

@@ -40,15 +40,22 @@ struct Font::Handles {
 std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, std::string name, std::string* error,
                                       int faceIndex, std::shared_ptr<GlyphAtlas> atlas)
 {
+    return FromBytes(std::make_shared<const std::string>(bytes.begin(), bytes.end()), std::move(name), error, faceIndex,
+                     std::move(atlas));
+}
+
+std::shared_ptr<Font> Font::FromBytes(std::shared_ptr<const std::string> bytes, std::string name, std::string* error,
+                                      int faceIndex, std::shared_ptr<GlyphAtlas> atlas)
+{
     std::shared_ptr<Font> font(new Font());
     font->bytes_ = std::move(bytes);
     font->name_ = std::move(name);
     font->atlas_ = std::move(atlas);
     font->handles_ = std::make_unique<Handles>();
     FT_Library library = Library();
-    if (!library || font->bytes_.empty() ||
-        FT_New_Memory_Face(library, font->bytes_.data(), static_cast<FT_Long>(font->bytes_.size()), faceIndex,
-                           &font->handles_->face) != 0) {
+    if (!library || !font->bytes_ || font->bytes_->empty() ||
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font->bytes_->data()),
+                           static_cast<FT_Long>(font->bytes_->size()), faceIndex, &font->handles_->face) != 0) {
         if (error) *error = "text: cannot read font \"" + font->name_ + "\"";
         font->handles_->face = nullptr;
         return nullptr;
@@ -70,7 +77,8 @@ std::shared_ptr<Font> Font::FromFile(const std::string& path, std::string* error
         if (error) *error = "text: cannot open font file " + path;
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bytes =
+        std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return FromBytes(std::move(bytes), path, error);
 }
 
@@ -95,6 +103,13 @@ std::uint64_t Font::Key(std::uint32_t glyph, float size, FontStyle style)
 {
     return (static_cast<std::uint64_t>(glyph) << 24) | (static_cast<std::uint64_t>(PixelSize(size)) << 2) |
            static_cast<std::uint64_t>(style);
+}
+
+void Font::SetFallbacks(std::vector<std::shared_ptr<Font>> fallbacks)
+{
+    if (fallbacks == fallbacks_) return;
+    fallbacks_ = std::move(fallbacks);
+    characters_.clear();
 }
 
 bool Font::HasCharacter(char32_t c) const { return FT_Get_Char_Index(handles_->face, static_cast<FT_ULong>(c)) != 0; }

@@ -46,6 +46,11 @@ public:
     // FreeType cannot read them. `faceIndex` picks a face of a collection.
     static std::shared_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, std::string name, std::string* error,
                                            int faceIndex = 0, std::shared_ptr<GlyphAtlas> atlas = GlyphAtlas::Shared());
+    // The same on bytes shared with their owner (a loaded bundle): the font keeps
+    // them alive and reads them in place, never copying them.
+    static std::shared_ptr<Font> FromBytes(std::shared_ptr<const std::string> bytes, std::string name,
+                                           std::string* error, int faceIndex = 0,
+                                           std::shared_ptr<GlyphAtlas> atlas = GlyphAtlas::Shared());
     // Reads a font file from disk (tests, the gallery); null with `error` on failure.
     static std::shared_ptr<Font> FromFile(const std::string& path, std::string* error);
     ~Font();
@@ -56,7 +61,8 @@ public:
     const std::string& Name() const { return name_; }
 
     // Fonts asked, in order, for characters this one has no glyph for.
-    void SetFallbacks(std::vector<std::shared_ptr<Font>> fallbacks) { fallbacks_ = std::move(fallbacks); }
+    // A changed chain forgets the characters prepared through the old one.
+    void SetFallbacks(std::vector<std::shared_ptr<Font>> fallbacks);
     const std::vector<std::shared_ptr<Font>>& Fallbacks() const { return fallbacks_; }
 
     // True when the face has a glyph for the character.
@@ -91,7 +97,7 @@ private:
 
     struct Handles;
     std::unique_ptr<Handles> handles_;
-    std::vector<std::uint8_t> bytes_;
+    std::shared_ptr<const std::string> bytes_;
     std::string name_;
     std::shared_ptr<GlyphAtlas> atlas_;
     std::vector<std::shared_ptr<Font>> fallbacks_;

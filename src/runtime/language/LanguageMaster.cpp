@@ -82,7 +82,16 @@ std::string LanguageMaster::FolderFor(SystemLanguage language)
 
 FontType LanguageMaster::PrintFont(SystemLanguage language)
 {
-    return Normalize(language) == SystemLanguage::Japanese ? FontType::JapanesePrint : FontType::EnglishPrint;
+    switch (Normalize(language)) {
+    case SystemLanguage::Japanese:
+        return FontType::JapanesePrint;
+    case SystemLanguage::ChineseSimplified:
+        return FontType::ChineseSimplifiedPrint;
+    case SystemLanguage::ChineseTraditional:
+        return FontType::ChineseTraditionalPrint;
+    default:
+        return FontType::EnglishPrint;
+    }
 }
 
 FontType LanguageMaster::HandwritingFont(SystemLanguage language)
@@ -97,6 +106,25 @@ FontType LanguageMaster::HandwritingFont(SystemLanguage language)
     default:
         return FontType::EnglishHandwriting;
     }
+}
+
+std::vector<FontType> LanguageMaster::FontChain(FontType type, SystemLanguage language)
+{
+    // A Latin face draws Western text with Western punctuation; a CJK face has
+    // full-width forms of it. Latin languages set their text in the Latin face
+    // and borrow from the CJK face only what it lacks (a language's own name
+    // in the language list), CJK languages the other way round.
+    const FontType print = PrintFont(language);
+    const FontType other = print == FontType::EnglishPrint ? FontType::ChineseSimplifiedPrint : FontType::EnglishPrint;
+    if (type == print) return {print, other};
+    return {type, print, other};
+}
+
+std::vector<FontType> LanguageMaster::FontsOf(SystemLanguage language)
+{
+    std::vector<FontType> fonts = FontChain(HandwritingFont(language), language);
+    fonts.push_back(FontType::Rune);
+    return fonts;
 }
 
 std::string LanguageMaster::FontBundle(FontType type)
@@ -118,7 +146,7 @@ std::string LanguageMaster::FontBundle(FontType type)
         return "shirokuma-regular";
     case FontType::ChineseSimplifiedPrint:
     case FontType::ChineseTraditionalPrint:
-        break;
+        return "wenquanyi/wqy-microhei";
     }
     return "";
 }
@@ -127,6 +155,7 @@ void LanguageMaster::Init()
 {
     SingletonBase::Init();
     m_Fonts.clear();
+    m_Requested.clear();
     auto& services = PlatformServices::Get();
     auto* clock = TimeMaster::Existing();
     if (clock != nullptr && clock->IsFirstTime) {
@@ -137,19 +166,19 @@ void LanguageMaster::Init()
         Language = FromPreference(services.Preferences->GetInt(kLanguageKey, 1));
     }
 
-    static constexpr FontType kOrder[] = {
-        FontType::EnglishPrint,
-        FontType::Rune,
-        FontType::EnglishHandwriting,
-        FontType::ChineseSimplifiedHandwriting,
-        FontType::ChineseTraditionalHandwriting,
-        FontType::JapanesePrint,
-        FontType::JapaneseHandwriting,
-    };
+    RequestFonts();
+}
+
+void LanguageMaster::RequestFonts()
+{
+    // Only the faces the language's texts are set in; another language's
+    // faces come when the player switches to it.
     auto* bundles = ABMaster::Instance();
-    for (FontType type : kOrder) {
-        bundles->LoadAsset(FontBundle(type), ResourcesEnum::Font,
-                           [this, type](std::shared_ptr<AssetBundle> bundle) { LoadFontFromBundle(type, *bundle); });
+    for (FontType type : FontsOf(Language)) {
+        const std::string bundle = FontBundle(type);
+        if (Find(type) != nullptr || !m_Requested.insert(bundle).second) continue;
+        bundles->LoadAsset(bundle, ResourcesEnum::Font,
+                           [this, type](std::shared_ptr<AssetBundle> loaded) { LoadFontFromBundle(type, *loaded); });
     }
 }
 
@@ -159,7 +188,10 @@ void LanguageMaster::LoadFontFromBundle(FontType type, const AssetBundle& bundle
         Platform::Log::Error("Fail to load Font");
         return;
     }
-    m_Fonts[type] = bundle.Assets.front();
+    // The two Chinese scripts print with one face: it arrives for both.
+    const std::string name = FontBundle(type);
+    for (FontType same : {type, FontType::ChineseSimplifiedPrint, FontType::ChineseTraditionalPrint})
+        if (FontBundle(same) == name) m_Fonts[same] = bundle.Assets.front();
 }
 
 const std::string& LanguageMaster::FolderPath()
@@ -174,6 +206,8 @@ FontAsset LanguageMaster::Find(FontType type) const
     return it == m_Fonts.end() ? nullptr : it->second;
 }
 
+FontAsset LanguageMaster::Font(FontType type) const { return Find(type); }
+
 FontAsset LanguageMaster::Print() const { return Find(PrintFont(Language)); }
 
 FontAsset LanguageMaster::HandWriting() const { return Find(HandwritingFont(Language)); }
@@ -187,6 +221,7 @@ void LanguageMaster::SwitchLanguage(SystemLanguage language)
     auto& prefs = *PlatformServices::Get().Preferences;
     prefs.SetInt(kLanguageKey, PreferenceValue(Language));
     prefs.Save();
+    RequestFonts();
     SwitchLanguageEvent(language).Send();
 }
 

@@ -17,7 +17,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Ossel {
 
@@ -26,7 +28,7 @@ using FontAsset = std::shared_ptr<const std::string>;
 
 class LanguageMaster : public SingletonBase<LanguageMaster> {
 public:
-    // Chooses the language and requests the seven font bundles.
+    // Chooses the language and requests the font bundles of its faces.
     void Init() override;
 
     // The current language; writing it stores and announces nothing.
@@ -38,9 +40,12 @@ public:
     FontAsset Print() const;
     FontAsset HandWriting() const;
     FontAsset Rune() const;
+    // The font of a type (of any language); null until its bundle arrived.
+    FontAsset Font(FontType type) const;
 
     // Sets the language (an unlisted one becomes English), stores
-    // "Language", saves the preferences and sends OnSwitchLanguage.
+    // "Language", saves the preferences, requests the new language's font
+    // bundles and sends OnSwitchLanguage.
     void SwitchLanguage(SystemLanguage language);
     // The story could not follow the switch being announced: goes back to
     // the language before it, preference included, and announces that one,
@@ -58,13 +63,20 @@ public:
     static std::string FolderFor(SystemLanguage language);
     static FontType PrintFont(SystemLanguage language);
     static FontType HandwritingFont(SystemLanguage language);
-    // The bundle of a font type; empty for the two that are not loaded.
+    // The faces a text of the type is set in, in order: the first draws what
+    // it can, each next one what those before it lack.
+    static std::vector<FontType> FontChain(FontType type, SystemLanguage language);
+    // Every face the language's texts use (handwriting, print and the rune face).
+    static std::vector<FontType> FontsOf(SystemLanguage language);
+    // The bundle of a font type (the two Chinese print types share one).
     static std::string FontBundle(FontType type);
 
 private:
     FontAsset Find(FontType type) const;
+    void RequestFonts();
 
     std::map<FontType, FontAsset> m_Fonts;
+    std::set<std::string> m_Requested;
     std::string m_FolderPath;
     SystemLanguage m_SwitchedFrom = SystemLanguage::Unset;
 };
