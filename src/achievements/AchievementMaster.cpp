@@ -6,11 +6,11 @@
 #include "platform/services/GameServices.h"
 #include "runtime/core/IPanelHost.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/state/StateMaster.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "achievements/LocalAchievmentPanel.h"
 #include "achievements/PushAchievementUI.h"
 #include "runtime/core/ManagerHooks.h"
-#include "ui/UINameConfig.h"
+#include "runtime/core/UINameConfig.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "effects/PostEffectShaders.h"
 #include "effects/VolumetricLightEffect.h"
 #include "platform/log/Log.h"
-#include "ui/UINameConfig.h"
+#include "runtime/core/UINameConfig.h"
 
 namespace Ossel {
 

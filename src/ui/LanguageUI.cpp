@@ -5,12 +5,12 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/SmoothDamp.h"
 #include "platform/widgets/Text.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <utility>
 

@@ -3,12 +3,12 @@
 #include "platform/widgets/AlphaGroup.h"
 #include "runtime/core/PathConfig.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
-#include "ui/UINameConfig.h"
 #include "ui/VolumetricLight.h"
 
 #include <algorithm>

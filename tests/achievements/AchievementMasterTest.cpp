@@ -4,9 +4,9 @@
 #include "common/TempDir.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/storage/PrivateStorage.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "platform/animation/Animation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/language/LanguageMaster.h"
 #include "ui/PanelFonts.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "effects/PostEffectShaders.h"
 #include "effects/VolumetricLightEffect.h"
 #include "platform/render/Camera.h"
-#include "ui/UINameConfig.h"
+#include "runtime/core/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/widgets/AlphaGroup.h"
 #include "platform/widgets/Image.h"
-#include "ui/UINameConfig.h"
+#include "runtime/core/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

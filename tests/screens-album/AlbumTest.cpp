@@ -3,11 +3,11 @@
 #include "platform/widgets/AlphaGroup.h"
 #include "platform/widgets/Button.h"
 #include "runtime/bundles/CGMaster.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "screens/menus/AlbumUI.h"
 #include "screens/menus/CGUI.h"
 #include "screens/menus/EnlargeCGUI.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

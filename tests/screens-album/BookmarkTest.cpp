@@ -1,12 +1,12 @@
 #include "screens-album/AlbumHarness.h"
 
 #include "platform/widgets/Button.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/menus/BookmarkUI.h"
 #include "screens/menus/ChapterUI.h"
 #include "screens/menus/ContentScroll.h"
 #include "screens/menus/FlowChartUI.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

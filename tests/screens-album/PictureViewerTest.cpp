@@ -1,8 +1,8 @@
 #include "screens-album/AlbumHarness.h"
 
 #include "platform/scene/RectTransform.h"
+#include "runtime/core/UINameConfig.h"
 #include "screens/menus/EnlargeCGUI.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

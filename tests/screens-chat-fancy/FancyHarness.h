@@ -11,6 +11,7 @@
 #include "platform/scroll/RecyclingScroller.h"
 #include "platform/templates/FolderAssets.h"
 #include "platform/templates/TemplateLibrary.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/chat/ReplyPanels.h"
@@ -18,7 +19,6 @@
 #include "screens/chat/fantasy/FancyChatPanels.h"
 #include "screens/chat/fantasy/FancyScrollerUI.h"
 #include "ui/PanelHarness.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include "platform/templates/FolderAssets.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/widgets/Button.h"
+#include "runtime/core/UINameConfig.h"
 #include "screens/chat/NotificationUI.h"
 #include "screens/chat/classic/HeaderUI.h"
 #include "screens/chat/classic/MessageListPanels.h"
 #include "screens/chat/classic/ScrollerUI.h"
 #include "ui/PanelHarness.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

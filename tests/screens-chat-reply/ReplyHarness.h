@@ -11,6 +11,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/chat/ReplyPanels.h"
@@ -18,7 +19,6 @@
 #include "screens/chat/classic/ChoiceUI.h"
 #include "screens/chat/classic/InputUI.h"
 #include "ui/PanelHarness.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/widgets/Button.h"
 #include "runtime/core/ManagerHooks.h"
+#include "runtime/core/UINameConfig.h"
 #include "screens/menus/CutscenePanels.h"
 #include "screens/menus/CutsceneUI.h"
 #include "story/storyboard/PlotScriptSource.h"
 #include "ui/PanelHarness.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "platform/widgets/Button.h"
 #include "runtime/core/IPanelHost.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/language/LanguageMaster.h"
 #include "screens/menus/ChatScenes.h"
 #include "screens/menus/EndingUI.h"
 #include "screens/menus/GameOverPanel.h"
 #include "screens/menus/MainUI.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

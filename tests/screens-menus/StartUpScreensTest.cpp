@@ -1,6 +1,7 @@
 #include "MenuHarness.h"
 
 #include "platform/widgets/Button.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/game/GameMaster.h"
 #include "runtime/language/LanguageMaster.h"
 #include "screens/menus/ChatScenes.h"
@@ -8,7 +9,6 @@
 #include "screens/menus/MainUI.h"
 #include "screens/menus/NotificationConfirmPanel.h"
 #include "screens/menus/SplashScreenUI.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

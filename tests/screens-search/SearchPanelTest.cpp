@@ -9,6 +9,7 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Text.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
@@ -19,7 +20,6 @@
 #include "screens/chat/classic/SearchPanels.h"
 #include "screens/chat/classic/SearchUI.h"
 #include "ui/PanelHarness.h"
-#include "ui/UINameConfig.h"
 
 #include "screens/chat/classic/ScrollerUI.h"
 

@@ -10,12 +10,12 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/menus/SettingsPanels.h"
 #include "screens/menus/SettingsServices.h"
 #include "ui/PanelHarness.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 #include "platform/frame/FrameDriver.h"
 #include "platform/notify/RecordingNotificationService.h"
 #include "runtime/bundles/CGMaster.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

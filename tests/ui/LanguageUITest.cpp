@@ -2,11 +2,11 @@
 
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/language/LanguageMaster.h"
 #include "ui/LanguageUI.h"
 #include "ui/PanelFonts.h"
-#include "ui/UINameConfig.h"
 
 #include <gtest/gtest.h>
 

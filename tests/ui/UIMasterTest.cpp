@@ -1,10 +1,10 @@
 #include "ui/PanelHarness.h"
 
 #include "platform/widgets/AlphaGroup.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 #include "ui/VolumetricLight.h"
 
 #include <gtest/gtest.h>

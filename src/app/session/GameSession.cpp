@@ -5,10 +5,10 @@
 #include "platform/log/Log.h"
 #include "platform/widgets/Canvas.h"
 #include "runtime/core/IPanelHost.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/save/SaveNotice.h"
 #include "runtime/sound/SoundSetup.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

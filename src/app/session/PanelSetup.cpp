@@ -1,10 +1,10 @@
 #include "app/session/PanelSetup.h"
 
 #include "runtime/core/ManagerHooks.h"
+#include "runtime/core/UINameConfig.h"
 #include "ui/LanguageUI.h"
 #include "ui/SaveErrorPanel.h"
 #include "ui/StorageNoticePanel.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

@@ -6,6 +6,7 @@
 #include "runtime/core/ManagerHooks.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/core/SceneTracker.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/notify/ClosedAppNotifications.h"
@@ -44,11 +45,11 @@ void GameMaster::Create()
     AndroidCleanNotification();
     TimeMaster::Instance()->Init();
     if (TimeMaster::Instance()->IsFirstTime) {
-        ShowPanel("NotificationConfirmation");
+        ShowPanel(UINameConfig::NotificationConfirmation);
     } else {
         m_Routines.Start(StartManagersNextFrame());
-        ShowPanel("SplashScreenPanel");
-        ShowPanel("CorvelSplash");
+        ShowPanel(UINameConfig::SplashScreenPanel);
+        ShowPanel(UINameConfig::CorvelSplash);
     }
     // Over the first screens: the player learns before playing that nothing
     // will be kept.

@@ -3,6 +3,7 @@
 #include "runtime/core/IPanelHost.h"
 #include "runtime/core/PathConfig.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/save/SaveNotice.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/LocalTime.h"
@@ -19,8 +20,8 @@ namespace Ossel {
 SaveLoadGame* SaveLoadGame::instance = nullptr;
 
 namespace {
-constexpr const char* kSaveErrorPanel = "SaveError";
-constexpr const char* kStorageNoticePanel = "StorageNotice";
+constexpr const char* kSaveErrorPanel = UINameConfig::SaveError;
+constexpr const char* kStorageNoticePanel = UINameConfig::StorageNotice;
 
 const Platform::IPrivateStorage& Storage() { return *PlatformServices::Get().Storage; }
 

@@ -6,6 +6,7 @@
 #include "runtime/core/PathConfig.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/core/SceneTracker.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
@@ -341,7 +342,7 @@ void StateMaster::OnDecision(const Larkspur::DecisionEventArgs& args)
         if (auto* achievements = ManagerHooks::Get().Achievements) {
             achievements->ReportAC1();
         }
-        ShowPanel("FancyChoicePanel");
+        ShowPanel(UINameConfig::FancyChoicePanel);
         CreateChoiceEvent(&args).Send();
     }
 }
@@ -350,7 +351,7 @@ Routine StateMaster::PresentDecision(Larkspur::DecisionEventArgs args)
 {
     co_await WaitSeconds{1.0f};
     if (SceneTracker::ActiveScene() == SceneTracker::ScrollScene) {
-        ShowBottomEvent(true, "ChoicePanel", false).Send();
+        ShowBottomEvent(true, UINameConfig::ChoicePanel, false).Send();
     }
     CreateChoiceEvent(&args).Send();
 }
@@ -365,14 +366,14 @@ void StateMaster::OnEndingReached(const Larkspur::EndingReachedEventArgs& args)
 {
     const std::string& ending = args.EndingId;
     if (ending != "3") {
-        ShowPanel("EndingPanel", ending);
+        ShowPanel(UINameConfig::EndingPanel, ending);
         EndingAnimationEvent().Send();
     } else {
         Platform::Log::Info("Ending reached {}", ending);
         if (auto* panels = IPanelHost::Current()) {
             panels->SetScreenEffectIntensity(0);
         }
-        if (auto* cutscene = FindScreen<ICutsceneScreen>("CutscenePanel")) {
+        if (auto* cutscene = FindScreen<ICutsceneScreen>(UINameConfig::CutscenePanel)) {
             cutscene->CancelRunes();
         }
         StartCredits();
@@ -404,8 +405,8 @@ Routine StateMaster::CreditsRoutine()
     Prefs().SetInt("bonusMenus", 1);
     Prefs().Save();
     co_await WaitSeconds{4.0f};
-    ShowPanel("TransitionPanel");
-    if (auto* credits = FindScreen<ICreditsScreen>("TransitionPanel")) {
+    ShowPanel(UINameConfig::TransitionPanel);
+    if (auto* credits = FindScreen<ICreditsScreen>(UINameConfig::TransitionPanel)) {
         credits->PlaybackCredits();
     }
     Prefs().SetInt("atEnding", 1);
@@ -418,7 +419,7 @@ void StateMaster::OnCutscene(const Larkspur::CutsceneEventArgs& args)
     if (args.CutsceneId != "1") {
         return;
     }
-    if (auto* cutscene = FindScreen<ICutsceneScreen>("CutscenePanel")) {
+    if (auto* cutscene = FindScreen<ICutsceneScreen>(UINameConfig::CutscenePanel)) {
         cutscene->StartCutscene(args);
     }
 }
@@ -539,7 +540,7 @@ void StateMaster::RestartGame()
     ReconstructStateEvent().Send();
     SetState(std::make_unique<UserState>(m_Tables, kEntranceChapter, GameTime(), skip == 0));
     JumpProgressEvent().Send();
-    if (auto* settings = FindScreen<ISkipSettingView>("SettingsPanel")) {
+    if (auto* settings = FindScreen<ISkipSettingView>(UINameConfig::SettingsPanel)) {
         settings->RefreshSkip();
     }
     SaveLoadGame::SaveState();
@@ -547,7 +548,7 @@ void StateMaster::RestartGame()
     if (auto* sound = ManagerHooks::Get().Sound) {
         sound->StopMusic(true, false);
     }
-    ShowPanel("MainPanel");
+    ShowPanel(UINameConfig::MainPanel);
 }
 
 void StateMaster::DeleteSaveData()

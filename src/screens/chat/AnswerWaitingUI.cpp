@@ -4,6 +4,7 @@
 #include "platform/routine/Waits.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/state/StateMaster.h"
@@ -17,7 +18,6 @@
 #include "ui/PerLanguage.h"
 #include "ui/StayInFront.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <algorithm>
 #include <array>

@@ -5,12 +5,12 @@
 #include "platform/log/Log.h"
 #include "runtime/bundles/ABMaster.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/chat/BundleSprite.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/SmoothSlide.h"
 #include "ui/DisplayLanguage.h"
-#include "ui/UINameConfig.h"
 
 #include <algorithm>
 #include <utility>

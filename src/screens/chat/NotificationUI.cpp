@@ -4,12 +4,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "runtime/core/PathConfig.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/chat/cells/PushMessageUI.h"
 #include "story/state/ProgressEventArgs.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
 #include "screens/chat/PictureViewer.h"
 
 #include "platform/scene/GameObject.h"
+#include "runtime/core/UINameConfig.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <any>
 

@@ -1,11 +1,11 @@
 #include "screens/chat/ReplyPanels.h"
 
+#include "runtime/core/UINameConfig.h"
 #include "screens/chat/AnswerWaitingUI.h"
 #include "screens/chat/classic/ChoiceUI.h"
 #include "screens/chat/classic/InputUI.h"
 #include "screens/chat/fantasy/FancyChoiceUI.h"
 #include "screens/chat/fantasy/FancyInputUI.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

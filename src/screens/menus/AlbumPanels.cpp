@@ -1,9 +1,9 @@
 #include "screens/menus/AlbumPanels.h"
 
+#include "runtime/core/UINameConfig.h"
 #include "screens/menus/AlbumUI.h"
 #include "screens/menus/BookmarkUI.h"
 #include "screens/menus/EnlargeCGUI.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

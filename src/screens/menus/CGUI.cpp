@@ -2,10 +2,10 @@
 
 #include "platform/widgets/RawImage.h"
 #include "runtime/bundles/CGMaster.h"
+#include "runtime/core/UINameConfig.h"
 #include "screens/menus/EnlargeCGUI.h"
 #include "screens/menus/PictureTexture.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

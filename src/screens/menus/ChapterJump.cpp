@@ -4,13 +4,13 @@
 #include "runtime/core/IPanelHost.h"
 #include "runtime/core/ManagerHooks.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/game/GameMaster.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <exception>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "platform/log/Log.h"
 #include "runtime/core/ManagerHooks.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

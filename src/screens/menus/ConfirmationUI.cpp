@@ -3,6 +3,7 @@
 #include "platform/routine/Waits.h"
 #include "platform/widgets/Button.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/menus/HelpUI.h"
@@ -11,7 +12,6 @@
 #include "ui/PanelFonts.h"
 #include "ui/PerLanguage.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

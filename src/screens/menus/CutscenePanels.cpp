@@ -1,8 +1,8 @@
 #include "screens/menus/CutscenePanels.h"
 
+#include "runtime/core/UINameConfig.h"
 #include "screens/menus/BlackScreenUI.h"
 #include "screens/menus/CutsceneUI.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

@@ -5,6 +5,7 @@
 #include "platform/scene/World.h"
 #include "runtime/core/ManagerHooks.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/save/SaveLoadGame.h"
@@ -14,7 +15,6 @@
 #include "screens/menus/FloatingRuneUI.h"
 #include "ui/PanelChild.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 #include "ui/VolumetricLight.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "platform/widgets/RawImage.h"
 #include "platform/widgets/Text.h"
 #include "runtime/bundles/CGMaster.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/sound/SoundMaster.h"
 #include "screens/menus/PictureTexture.h"
 #include "ui/DisplayConfig.h"
@@ -12,7 +13,6 @@
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <algorithm>
 #include <cmath>

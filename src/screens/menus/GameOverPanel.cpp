@@ -1,11 +1,11 @@
 #include "screens/menus/GameOverPanel.h"
 
 #include "platform/widgets/Button.h"
+#include "runtime/core/UINameConfig.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

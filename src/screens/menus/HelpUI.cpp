@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/LayoutRebuilder.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/game/GameMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/menus/DragScroll.h"
@@ -12,7 +13,6 @@
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <cmath>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "screens/menus/MenuPanels.h"
 
+#include "runtime/core/UINameConfig.h"
 #include "screens/menus/ChatScenes.h"
 #include "screens/menus/CorvelSplash.h"
 #include "screens/menus/EndingUI.h"
@@ -8,7 +9,6 @@
 #include "screens/menus/NotificationConfirmPanel.h"
 #include "screens/menus/SplashScreenUI.h"
 #include "screens/menus/TransitionPanel.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

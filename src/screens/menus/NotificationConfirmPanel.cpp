@@ -1,6 +1,7 @@
 #include "screens/menus/NotificationConfirmPanel.h"
 
 #include "platform/widgets/Button.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/game/GameMaster.h"
 #include "screens/menus/CorvelSplash.h"
 #include "screens/menus/SplashScreenUI.h"
@@ -8,7 +9,6 @@
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

@@ -1,9 +1,9 @@
 #include "screens/menus/SettingsPanels.h"
 
+#include "runtime/core/UINameConfig.h"
 #include "screens/menus/ConfirmationUI.h"
 #include "screens/menus/HelpUI.h"
 #include "screens/menus/SettingsUI.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

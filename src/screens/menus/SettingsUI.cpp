@@ -9,6 +9,7 @@
 #include "platform/widgets/Text.h"
 #include "runtime/core/ManagerHooks.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/save/SaveLoadGame.h"
@@ -21,7 +22,6 @@
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/PerLanguage.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

@@ -1,11 +1,11 @@
 #include "screens/menus/SplashScreenUI.h"
 
+#include "runtime/core/UINameConfig.h"
 #include "screens/menus/MainUI.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include "platform/log/Log.h"
 

@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "platform/widgets/Image.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
@@ -13,7 +14,6 @@
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

@@ -3,11 +3,11 @@
 #include "platform/render/ShaderLibrary.h"
 #include "platform/routine/Waits.h"
 #include "platform/scene/World.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/sound/SoundMaster.h"
 #include "screens/chat/ChatFonts.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <algorithm>
 

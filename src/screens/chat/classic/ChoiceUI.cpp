@@ -5,6 +5,7 @@
 #include "platform/scene/World.h"
 #include "platform/widgets/Button.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/game/GameMaster.h"
 #include "runtime/state/StateMaster.h"
@@ -14,7 +15,6 @@
 #include "screens/chat/OptionLayout.h"
 #include "screens/chat/SmoothSlide.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

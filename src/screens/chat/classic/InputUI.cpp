@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/routine/Waits.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/sound/SoundMaster.h"
@@ -13,7 +14,6 @@
 #include "screens/chat/ReplyScript.h"
 #include "story/state/ProgressEventArgs.h"
 #include "ui/DisplayLanguage.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

@@ -1,9 +1,9 @@
 #include "screens/chat/classic/MessageListPanels.h"
 
+#include "runtime/core/UINameConfig.h"
 #include "screens/chat/NotificationUI.h"
 #include "screens/chat/classic/HeaderUI.h"
 #include "screens/chat/classic/ScrollerUI.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

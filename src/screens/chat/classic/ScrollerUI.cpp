@@ -7,6 +7,7 @@
 #include "platform/widgets/Text.h"
 #include "runtime/core/PathConfig.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/sound/SoundMaster.h"
@@ -19,7 +20,6 @@
 #include "ui/DisplayConfig.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 #include "screens/chat/classic/SearchPanels.h"
 
+#include "runtime/core/UINameConfig.h"
 #include "screens/chat/classic/SearchUI.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

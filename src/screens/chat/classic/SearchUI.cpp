@@ -7,6 +7,7 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Text.h"
 #include "runtime/core/PathConfig.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/state/StateMaster.h"
@@ -17,7 +18,6 @@
 #include "screens/chat/classic/ScrollerUI.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <array>
 #include <string_view>

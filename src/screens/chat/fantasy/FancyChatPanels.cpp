@@ -1,8 +1,8 @@
 #include "screens/chat/fantasy/FancyChatPanels.h"
 
+#include "runtime/core/UINameConfig.h"
 #include "screens/chat/fantasy/FancyHeader.h"
 #include "screens/chat/fantasy/FancyScrollerUI.h"
-#include "ui/UINameConfig.h"
 
 namespace Ossel {
 

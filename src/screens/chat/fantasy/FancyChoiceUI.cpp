@@ -1,12 +1,12 @@
 #include "screens/chat/fantasy/FancyChoiceUI.h"
 
 #include "platform/routine/Waits.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/time/TimeMaster.h"
 #include "screens/chat/OptionLayout.h"
 #include "story/state/UserState.h"
-#include "ui/UINameConfig.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "platform/log/Log.h"
 #include "platform/render/Texture.h"
 #include "runtime/bundles/CGMaster.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/EventHandler.h"
-#include "ui/UINameConfig.h"
 
 #include <cstdint>
 #include <span>

@@ -7,6 +7,7 @@
 #include "runtime/bundles/ABMaster.h"
 #include "runtime/core/PathConfig.h"
 #include "runtime/core/PlatformServices.h"
+#include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/save/SaveLoadGame.h"
@@ -23,7 +24,6 @@
 #include "ui/DisplayConfig.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/UIMaster.h"
-#include "ui/UINameConfig.h"
 
 #include <cmath>
 

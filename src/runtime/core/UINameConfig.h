@@ -2,8 +2,9 @@
 
 // UINameConfig: the fixed names of panels and element templates. A panel is
 // kept by the panel manager under its name, and its template is the file of
-// that name under "UI/". Every string equals its constant's name except the
-// two achievement panels.
+// that name under "UI/" (PathConfig::UIPath). They live in the runtime layer,
+// beside PathConfig, since the managers open panels by these names too.
+// Every string equals its constant's name except the two achievement panels.
 
 namespace Ossel::UINameConfig {
 
