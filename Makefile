@@ -12,8 +12,10 @@ DAYS ?= 4
 # make test runs each fuzz target this long on its corpus, so the fuzz build cannot rot.
 FUZZ_SMOKE_SECONDS ?= 5
 KILLS ?= 1000
+# make install: where the game goes (DESTDIR, when set, is put in front of it).
+PREFIX ?= /usr/local
 
-.PHONY: deps play test bench soak test-asan fuzz fuzz-build fuzz-smoke build release clean kill-test
+.PHONY: deps play test bench soak test-asan fuzz fuzz-build fuzz-smoke build release clean kill-test install deb deb-test
 
 deps:
 	@scripts/install-deps.sh
@@ -37,6 +39,20 @@ kill-test: build
 
 play: release
 	@scripts/play.sh $(RELEASE_DIR)
+
+# The release build under PREFIX: the game, its content under share/ossel, the
+# menu entry, the icons and the AppStream metadata.
+install: release
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+# A Debian package of the release build (installed under /usr), in build/deb/.
+deb: release
+	@scripts/make-deb.sh $(RELEASE_DIR) build/deb
+
+# Builds the Debian package, unpacks it into a temporary root and plays the
+# unpacked game headless (tests/install/install_test.sh).
+deb-test: release
+	tests/install/install_test.sh $(RELEASE_DIR) deb
 
 bench: release
 	@scripts/run-benchmarks.sh $(RELEASE_DIR)

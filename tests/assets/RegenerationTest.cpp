@@ -21,11 +21,9 @@ std::string ReadBytes(const fs::path& path)
 }
 
 // The generated folders under content/, relative to it, and the extension of their files.
-const std::pair<const char*, const char*> kGenerated[] = {{"bundles/audio", ".ogg"},
-                                                          {"bundles/cg", ".png"},
-                                                          {"bundles/sprite", ".png"},
-                                                          {"bundles/font", ".otf"},
-                                                          {"Effects", ".wav"}};
+const std::pair<const char*, const char*> kGenerated[] = {{"bundles/audio", ".ogg"},  {"bundles/cg", ".png"},
+                                                          {"bundles/sprite", ".png"}, {"bundles/font", ".otf"},
+                                                          {"icons", ".png"},          {"Effects", ".wav"}};
 
 std::set<std::string> FilesIn(const fs::path& root, const char* dir, const char* extension)
 {

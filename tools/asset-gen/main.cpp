@@ -1,14 +1,15 @@
 // ossel-asset-gen: regenerates the game's music, sound effects, story pictures,
-// sprites and rune face into the content folder. Every asset comes from fixed seeds
+// sprites, icons and rune face into the content folder. Every asset comes from fixed seeds
 // (the rune face from the installed Debian font it is made of), so a run on an
 // unchanged generator rewrites the committed files byte for byte.
 //
-//   ossel-asset-gen CONTENT_DIR [music|effects|pictures|sprites|fonts]...
+//   ossel-asset-gen CONTENT_DIR [music|effects|pictures|sprites|icons|fonts]...
 
 #include "audio/AudioFile.h"
 #include "audio/SoundEffects.h"
 #include "audio/Tracks.h"
 #include "font/RuneFont.h"
+#include "image/Icons.h"
 #include "image/Pictures.h"
 #include "image/PngFile.h"
 #include "image/Sprites.h"
@@ -79,6 +80,19 @@ void MakeSprites(const fs::path& content)
     }
 }
 
+// The icon of the desktop's menus and notifications, at every size of the
+// hicolor theme; `make install` puts them there.
+void MakeIcons(const fs::path& content)
+{
+    fs::path dir = content / "icons";
+    fs::create_directories(dir);
+    for (const AssetGen::Icon& icon : AssetGen::PaintIcons()) {
+        fs::path path = dir / ("ossel-" + std::to_string(icon.Size) + ".png");
+        AssetGen::WritePng(path.string(), icon.Image, true);
+        Report(path);
+    }
+}
+
 // From the fonts-junicode package (scripts/deps.txt); its licence allows derived fonts
 // under the same licence (content/fonts/LICENSES.md).
 constexpr const char* kRuneSource = "/usr/share/fonts/opentype/junicode/JunicodeTwoBeta-Regular.otf";
@@ -108,7 +122,7 @@ void MakeFonts(const fs::path& content)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s CONTENT_DIR [music|effects|pictures|sprites|fonts]...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CONTENT_DIR [music|effects|pictures|sprites|icons|fonts]...\n", argv[0]);
         return 2;
     }
     fs::path content = argv[1];
@@ -116,11 +130,9 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         wanted.insert(argv[i]);
     }
-    const std::pair<const char*, void (*)(const fs::path&)> steps[] = {{"music", MakeMusic},
-                                                                       {"effects", MakeEffects},
-                                                                       {"pictures", MakePictures},
-                                                                       {"sprites", MakeSprites},
-                                                                       {"fonts", MakeFonts}};
+    const std::pair<const char*, void (*)(const fs::path&)> steps[] = {
+        {"music", MakeMusic},     {"effects", MakeEffects}, {"pictures", MakePictures},
+        {"sprites", MakeSprites}, {"icons", MakeIcons},     {"fonts", MakeFonts}};
     for (const std::string& name : wanted) {
         bool known = false;
         for (const auto& step : steps) {

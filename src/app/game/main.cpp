@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <iomanip>
 #include <iostream>
@@ -25,6 +26,8 @@
 #include "platform/log/Log.h"
 #include "platform/notify/DesktopNotificationService.h"
 #include "platform/notify/RecordingNotificationService.h"
+#include "platform/package/InstalledLayout.h"
+#include "platform/package/PackageReader.h"
 #include "platform/storage/PrivateStorage.h"
 #include "platform/window/ErrorBox.h"
 #include "runtime/state/StateMaster.h"
@@ -59,7 +62,7 @@ int main(int argc, char** argv)
     bool debug = false;
     app.add_flag("--debug", debug, "show the debug controls (chapter jump, fast-forward) and the debug log lines");
     app.add_option("--script", script, "automation script to play (JSON)");
-    std::string content = OSSEL_CONTENT_DIR;
+    std::string content = Platform::PackageReader::DefaultRoot().string();
     app.add_option("--content", content, "the package folder (plot scripts, tables, templates)")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
@@ -129,6 +132,7 @@ int main(int argc, char** argv)
     game.Content = shell->ContentRoot();
     game.Panels = Ossel::RegisterScreenPanels;
     game.StreamingAssets = Platform::DefaultStreamingAssetsRoot();
+    Platform::Log::Info("package: content {}, bundles {}", game.Content.string(), game.StreamingAssets.string());
     game.Quit = [] {
         if (const auto& quit = Ossel::SettingsServices::Get().Quit) {
             quit();
@@ -161,6 +165,11 @@ int main(int argc, char** argv)
     Platform::PrivateStorage notificationStorage(game.Storage);
     Platform::DesktopNotificationService notifications(notificationStorage,
                                                        Platform::DesktopNotificationService::DefaultNotifierPath());
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    notifications.SetDesktopIdentity(Platform::NotificationIcon(Platform::InstalledLayout::OfThisProcess(),
+                                                                dataDirs != nullptr ? dataDirs : "", game.Content,
+                                                                OSSEL_APP_ID),
+                                     OSSEL_APP_ID);
     Ossel::GameSession session(shell->GetWorld(), wallClock, notifications, game);
     try {
         shell->RunInteractive();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/SafePath.h"
+#include "platform/package/InstalledLayout.h"
 
 #ifndef OSSEL_DEFAULT_STREAMING_DIR
 #define OSSEL_DEFAULT_STREAMING_DIR "StreamingAssets"
@@ -14,6 +15,9 @@ std::filesystem::path DefaultStreamingAssetsRoot()
 {
     if (const char* env = std::getenv("OSSEL_STREAMING_DIR"); env != nullptr && *env != '\0') {
         return env;
+    }
+    if (const auto installed = InstalledLayout::OfThisProcess()) {
+        return installed->StreamingAssetsDir();
     }
     return OSSEL_DEFAULT_STREAMING_DIR;
 }

@@ -2,8 +2,9 @@
 
 // Where the built asset bundles are: the streaming-assets folder holds
 // "Android/<kind>/<bundle name>.data" and the manifest bundle
-// "Android/Android". The default is the build tree's StreamingAssets folder;
-// the environment variable OSSEL_STREAMING_DIR overrides it, and a caller may
+// "Android/Android". The default is the installed game's folder (see
+// InstalledLayout), else the build tree's StreamingAssets folder; the
+// environment variable OSSEL_STREAMING_DIR overrides it, and a caller may
 // pass any folder to the loader directly.
 
 #include <filesystem>
@@ -14,7 +15,7 @@
 
 namespace Platform {
 
-// OSSEL_STREAMING_DIR, else the folder this build packs into.
+// OSSEL_STREAMING_DIR, else the installed game's folder, else the folder this build packs into.
 std::filesystem::path DefaultStreamingAssetsRoot();
 
 // The streaming-relative path of a bundle: "Android/<kindFolder>/<name>.data".

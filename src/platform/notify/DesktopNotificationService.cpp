@@ -11,6 +11,7 @@
 
 #include "platform/device/ProcessLauncher.h"
 #include "platform/log/Log.h"
+#include "platform/package/InstalledLayout.h"
 #include "platform/storage/FileLock.h"
 #include "platform/storage/PrivateStorage.h"
 
@@ -44,6 +45,9 @@ std::filesystem::path DesktopNotificationService::DefaultNotifierPath()
         const auto beside = self.parent_path() / "ossel-notifier";
         if (std::filesystem::is_regular_file(beside, ec)) {
             return beside;
+        }
+        if (const auto installed = InstalledLayout::Around(self)) {
+            return installed->NotifierPath();
         }
     }
     return OSSEL_DEFAULT_NOTIFIER;

@@ -41,7 +41,8 @@ public:
     DesktopNotificationService(const PrivateStorage& storage, std::filesystem::path notifier,
                                std::filesystem::path sinkFile = {});
 
-    // The helper next to the running executable, else the one this build makes.
+    // The helper next to the running executable, else the installed one (see
+    // InstalledLayout), else the one this build makes.
     static std::filesystem::path DefaultNotifierPath();
 
     // How the desktop knows the game: `icon` replaces the game's own icon

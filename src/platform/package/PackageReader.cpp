@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/SafePath.h"
+#include "platform/package/InstalledLayout.h"
 #include "platform/storage/PrivateStorage.h"
 
 #ifndef OSSEL_DEFAULT_CONTENT_DIR
@@ -19,6 +20,9 @@ std::filesystem::path PackageReader::DefaultRoot()
 {
     if (const char* env = std::getenv("OSSEL_CONTENT_DIR"); env != nullptr && *env != '\0') {
         return env;
+    }
+    if (const auto installed = InstalledLayout::OfThisProcess()) {
+        return installed->ContentDir();
     }
     return OSSEL_DEFAULT_CONTENT_DIR;
 }

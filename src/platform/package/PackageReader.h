@@ -22,7 +22,8 @@ class PackageReader {
 public:
     explicit PackageReader(std::filesystem::path root);
 
-    // The default root: OSSEL_CONTENT_DIR, else the content folder this build installs.
+    // The default root: OSSEL_CONTENT_DIR, else the installed game's content
+    // folder (see InstalledLayout), else the source tree's content folder.
     static std::filesystem::path DefaultRoot();
 
     // The package's asset path on the file system.

@@ -162,8 +162,10 @@ void Glyph(Canvas& c, Random& rng, double x, double y, double size, double angle
     }
 }
 
-// One of the four nested rings of the fantasy background's magic circle; all four
-// share a size and centre so they nest when laid over each other and turn apart.
+} // namespace
+
+// All four rings share a size and centre so they nest when laid over each
+// other and turn apart.
 Canvas MagicCircleRing(int ring)
 {
     const int s = 1024;
@@ -241,6 +243,8 @@ Canvas MagicCircleRing(int ring)
     }
     return c;
 }
+
+namespace {
 
 // The fantasy chat's background: deep violet night with drifting mist and a vignette,
 // a little larger than the portrait screen so it can drift with the phone's tilt.

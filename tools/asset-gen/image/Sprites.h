@@ -20,4 +20,8 @@ struct Sprite {
 // the fantasy background (its image and the four rings of its magic circle).
 std::vector<Sprite> PaintSprites();
 
+// One ring of the fantasy background's magic circle (0 the core ... 3 the
+// outer ring), 1024 pixels square, all four sharing a centre.
+Canvas MagicCircleRing(int ring);
+
 } // namespace AssetGen
