@@ -183,3 +183,37 @@ TEST(StoryTool, ReachRefusesAFolderThatDoesNotLoad)
         broken.Lines[0],
         nlohmann::json({{"error", "Unable to parse CSV PlayerResponse/Response8.csv: malformed quote on line 1."}}));
 }
+
+TEST(StoryTool, DiffMatchesTheExpectedTranscripts)
+{
+    // diff-translated differs from diff-master in texts only; diff-drifted moves a wait,
+    // fills or empties texts, changes a trigger, drops reply rows and the cutscene table;
+    // diff-update, a new release of diff-release, removes chapter 3 and gives chapter 2's
+    // decision a second branch, which strands the saves in both.
+    const struct {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+        const char* Transcript;
+    } cases[] = {
+        {{"diff-master", "diff-translated"}, 0, nullptr},
+        {{"diff-master", "diff-drifted"}, 1, "diff-drifted.diff.jsonl"},
+        {{"diff-release", "diff-update", "--update"}, 1, "diff-update.diff.jsonl"},
+        {{"diff-release", "diff-release", "--update"}, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"diff", kFixtures + "/" + c.Arguments[0], kFixtures + "/" + c.Arguments[1]};
+        arguments.insert(arguments.end(), c.Arguments.begin() + 2, c.Arguments.end());
+        SCOPED_TRACE(c.Arguments[1]);
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.ExitCode, c.ExitCode);
+        if (c.Transcript) {
+            EXPECT_EQ(run.Lines, ReadJsonLines(kFixtures + "/" + c.Transcript));
+        } else {
+            EXPECT_EQ(run.Lines, std::vector<nlohmann::json>{nlohmann::json({{"differences", 0}, {"stranded", 0}})});
+        }
+    }
+    const ToolRun missing = RunTool({"diff", kFixtures + "/diff-master", kFixtures + "/no-such-folder"});
+    EXPECT_EQ(missing.ExitCode, 2);
+    ASSERT_EQ(missing.Lines.size(), 1u);
+    EXPECT_TRUE(missing.Lines[0]["error"].is_string());
+}

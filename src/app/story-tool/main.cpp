@@ -3,6 +3,7 @@
 
 #include "CheckCommand.h"
 #include "CsvCommand.h"
+#include "DiffCommand.h"
 #include "ReachCommand.h"
 #include "SimulateCommand.h"
 #include "StoryCommand.h"
@@ -21,7 +22,7 @@ using Ossel::StoryTool::CommandRegistrar;
 constexpr CommandRegistrar kCommands[] = {
     Ossel::StoryTool::RegisterCsvCommand,   Ossel::StoryTool::RegisterTriggerCommand,
     Ossel::StoryTool::RegisterCheckCommand, Ossel::StoryTool::RegisterSimulateCommand,
-    Ossel::StoryTool::RegisterReachCommand,
+    Ossel::StoryTool::RegisterReachCommand, Ossel::StoryTool::RegisterDiffCommand,
 };
 
 constexpr int kUsageError = 2;

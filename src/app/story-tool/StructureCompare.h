@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Ossel::Tools {
+namespace Ossel::StoryTool {
 
 // Compares the structure of one language's plot-script folder with the master folder.
 //
@@ -33,4 +33,4 @@ public:
     static std::string Format(const Difference& difference);
 };
 
-} // namespace Ossel::Tools
+} // namespace Ossel::StoryTool

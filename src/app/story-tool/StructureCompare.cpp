@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-namespace Ossel::Tools {
+namespace Ossel::StoryTool {
 namespace {
 
 namespace fs = std::filesystem;
@@ -90,7 +90,12 @@ private:
     bool Read(const fs::path& root, const std::string& file, int columns, CsvPtr& table)
     {
         std::string error;
-        if (Csv::TryReadFromFile(root / file, columns, table, &error)) return true;
+        const std::string path = (root / file).string();
+        if (Csv::TryReadFromFile(path, columns, table, &error)) return true;
+        // The line names the file already, relative to the folder: the reader's message
+        // names it by its whole path, which would make the line depend on where the folder is.
+        for (auto at = error.find(path); at != std::string::npos; at = error.find(path, at + file.size()))
+            error.replace(at, path.size(), file);
         Add(file, 0, 0, (root == m_Master ? "master: " : "") + (error.empty() ? std::string("malformed CSV") : error));
         return false;
     }
@@ -126,4 +131,4 @@ std::string StructureCompare::Format(const Difference& difference)
            difference.Message;
 }
 
-} // namespace Ossel::Tools
+} // namespace Ossel::StoryTool
