@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,19 +28,18 @@ std::string Quote(const std::string& argument)
     return quoted + "'";
 }
 
-// Runs ossel-story with the arguments and parses every stdout line as JSON.
-ToolRun RunTool(const std::vector<std::string>& arguments)
+// Runs ossel-story with the arguments; its stdout and exit status.
+std::pair<std::string, int> RunRaw(const std::vector<std::string>& arguments)
 {
     std::string command = Quote(OSSEL_STORY_TOOL);
     for (const auto& argument : arguments) {
         command += " " + Quote(argument);
     }
     command += " 2>/dev/null";
-    ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         ADD_FAILURE() << "cannot run " << command;
-        return run;
+        return {"", -1};
     }
     std::string output;
     std::array<char, 4096> buffer{};
@@ -46,7 +47,15 @@ ToolRun RunTool(const std::vector<std::string>& arguments)
         output.append(buffer.data(), n);
     }
     const int status = pclose(pipe);
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// Runs ossel-story with the arguments and parses every stdout line as JSON.
+ToolRun RunTool(const std::vector<std::string>& arguments)
+{
+    const auto [output, exitCode] = RunRaw(arguments);
+    ToolRun run;
+    run.ExitCode = exitCode;
     std::size_t start = 0;
     while (start < output.size()) {
         const std::size_t end = output.find('\n', start);
@@ -55,6 +64,14 @@ ToolRun RunTool(const std::vector<std::string>& arguments)
         start = end == std::string::npos ? output.size() : end + 1;
     }
     return run;
+}
+
+// The stdout of a run that must succeed.
+std::string ToolOutput(const std::vector<std::string>& arguments)
+{
+    const auto [output, exitCode] = RunRaw(arguments);
+    EXPECT_EQ(exitCode, 0);
+    return output;
 }
 
 std::vector<nlohmann::json> ReadJsonLines(const std::string& path)
@@ -216,4 +233,29 @@ TEST(StoryTool, DiffMatchesTheExpectedTranscripts)
     EXPECT_EQ(missing.ExitCode, 2);
     ASSERT_EQ(missing.Lines.size(), 1u);
     EXPECT_TRUE(missing.Lines[0]["error"].is_string());
+}
+
+TEST(StoryTool, GraphDrawsTheMapAsDotOrSvg)
+{
+    const std::string folder = kFixtures + "/graph";
+    std::ifstream expected(kFixtures + "/graph.dot");
+    const std::string dot((std::istreambuf_iterator<char>(expected)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ToolOutput({"graph", folder}), dot);
+
+    // Graphviz lays out every chapter, the missing target too, and names each by its id.
+    const std::string svg = ToolOutput({"graph", folder, "--svg"});
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    for (const char* id : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "99"}) {
+        EXPECT_NE(svg.find("<title>" + std::string(id) + "</title>"), std::string::npos) << id;
+    }
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"graph", kFixtures + "/no-such-folder"}, "Plot-script folder not found: " + kFixtures + "/no-such-folder"},
+        {{"graph", folder, "--from", "42", "--svg"}, "Chapter #42 is not in the folder."},
+    };
+    for (const auto& [arguments, error] : refused) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Lines, std::vector<nlohmann::json>{nlohmann::json({{"error", error}})});
+    }
 }

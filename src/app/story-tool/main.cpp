@@ -4,6 +4,7 @@
 #include "CheckCommand.h"
 #include "CsvCommand.h"
 #include "DiffCommand.h"
+#include "GraphCommand.h"
 #include "ReachCommand.h"
 #include "SimulateCommand.h"
 #include "StoryCommand.h"
@@ -23,6 +24,7 @@ constexpr CommandRegistrar kCommands[] = {
     Ossel::StoryTool::RegisterCsvCommand,   Ossel::StoryTool::RegisterTriggerCommand,
     Ossel::StoryTool::RegisterCheckCommand, Ossel::StoryTool::RegisterSimulateCommand,
     Ossel::StoryTool::RegisterReachCommand, Ossel::StoryTool::RegisterDiffCommand,
+    Ossel::StoryTool::RegisterGraphCommand,
 };
 
 constexpr int kUsageError = 2;
