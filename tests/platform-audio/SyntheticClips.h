@@ -78,8 +78,10 @@ inline std::vector<float> ClipLeft(const Platform::AudioClip& clip, std::int64_t
 inline std::vector<std::byte> Encode(const std::vector<float>& samples, int channels, int rate, int format)
 {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("ossel_audio_" + std::to_string(::getpid()) + "_" + test->name() + ".snd");
+    std::string name = test->name();
+    std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests
+    const auto path =
+        std::filesystem::temp_directory_path() / ("ossel_audio_" + std::to_string(::getpid()) + "_" + name + ".snd");
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;

@@ -24,4 +24,11 @@ struct DecodeResult {
 // Never throws: a damaged or empty file gives an error naming `name`.
 DecodeResult DecodeAudioClip(std::span<const std::byte> data, const std::string& name, int targetRate);
 
+// A streamed clip of the same file: it keeps `bytes` and decodes as it plays
+// (AudioStream), with the frames DecodeAudioClip would give. The whole file
+// is decoded once here, to count its frames and to refuse a damaged file now
+// rather than in the middle of playing it; the samples are not kept. Never
+// throws; errors as DecodeAudioClip.
+DecodeResult StreamAudioClip(std::shared_ptr<const std::string> bytes, const std::string& name, int targetRate);
+
 } // namespace Platform

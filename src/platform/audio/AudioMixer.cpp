@@ -27,6 +27,11 @@ int AudioMixer::AddSource()
 void AudioMixer::SetClip(int source, std::shared_ptr<const AudioClip> clip)
 {
     Source& s = m_Sources.at(source);
+    if (clip && clip->Streamed() != nullptr) {
+        if (!s.Stream || s.Stream->Clip() != clip) s.Stream = std::make_unique<AudioStream>(clip);
+    } else {
+        s.Stream.reset();
+    }
     s.Clip = std::move(clip);
     s.Playing = false;
     s.Position = 0;
@@ -83,7 +88,7 @@ float AudioMixer::Volume(int source) const { return m_Sources.at(source).Volume;
 
 bool AudioMixer::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float scale)
 {
-    if (!clip || clip->Samples() == 0 || !m_Sources.at(source).Used) return false;
+    if (!clip || clip->Samples() == 0 || clip->Streamed() != nullptr || !m_Sources.at(source).Used) return false;
     for (OneShot& v : m_OneShots) {
         if (!v.Active) {
             v.Active = true;
@@ -118,6 +123,20 @@ void AudioMixer::MixInto(float* out, const float* src, std::size_t frames, float
     }
 }
 
+void AudioMixer::MixSource(Source& s, float* out, std::size_t count, std::size_t frames, std::size_t offset)
+{
+    if (!s.Stream) {
+        MixInto(out + offset * 2, s.Clip->Data() + s.Position * 2, count, s.Gain, s.Volume, frames, offset);
+        return;
+    }
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t n = std::min(count - done, AudioStream::kMaxRead);
+        s.Stream->Read(s.Position + static_cast<std::int64_t>(done), n, m_StreamBlock.data());
+        MixInto(out + (offset + done) * 2, m_StreamBlock.data(), n, s.Gain, s.Volume, frames, offset + done);
+        done += n;
+    }
+}
+
 void AudioMixer::Render(float* out, std::size_t frames)
 {
     std::fill(out, out + frames * 2, 0.0f);
@@ -143,8 +162,7 @@ void AudioMixer::Render(float* out, std::size_t frames)
             s.Gain = s.Volume;
             s.Started = true;
         }
-        MixInto(out + (a - t0) * 2, s.Clip->Data() + s.Position * 2, static_cast<std::size_t>(count), s.Gain, s.Volume,
-                frames, static_cast<std::size_t>(a - t0));
+        MixSource(s, out, static_cast<std::size_t>(count), frames, static_cast<std::size_t>(a - t0));
         s.Gain = s.Volume;
         s.Position += count;
         if (s.Position >= length || a + count >= s.EndAt) s.Playing = false;

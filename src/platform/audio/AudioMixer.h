@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioStream.h"
 
 namespace Platform {
 
@@ -17,7 +18,9 @@ namespace Platform {
 //
 // The mixer does no locking and never allocates or frees while rendering:
 // clips are only attached and released by the calls below, which the owner
-// (AudioEngine) serialises with Render. Render is also usable directly for
+// (AudioEngine) serialises with Render. A source given a streamed clip gets
+// its own AudioStream here and decodes while rendering, into buffers made
+// with the stream. Render is also usable directly for
 // offline rendering in tests and tools.
 class AudioMixer {
 public:
@@ -35,7 +38,9 @@ public:
     // Reserves a source slot; -1 when all are taken.
     int AddSource();
 
-    // Puts a clip on the source (stopping it) or removes it with null.
+    // Puts a clip on the source (stopping it) or removes it with null. A
+    // streamed clip is opened for decoding here unless the source already
+    // streams it.
     void SetClip(int source, std::shared_ptr<const AudioClip> clip);
     const std::shared_ptr<const AudioClip>& Clip(int source) const;
     // Play position within the clip, in frames; clamped to the clip.
@@ -57,7 +62,8 @@ public:
     void SetVolume(int source, float volume);
     float Volume(int source) const;
     // Plays the whole clip once through the source's volume times `scale`,
-    // overlapping whatever else plays. False when every voice is busy.
+    // overlapping whatever else plays. False when every voice is busy or the
+    // clip is streamed (one-shots play decoded clips).
     bool PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float scale);
     // One-shot voices still sounding (for tests and diagnostics).
     int ActiveOneShots() const;
@@ -72,6 +78,7 @@ private:
         bool Playing = false;
         bool Started = false; // has produced sound since the last PlayAt
         std::shared_ptr<const AudioClip> Clip;
+        std::unique_ptr<AudioStream> Stream; // for a streamed clip
         std::int64_t Position = 0;
         std::int64_t StartAt = 0;
         std::int64_t EndAt = kNever;
@@ -89,8 +96,12 @@ private:
     static void MixInto(float* out, const float* src, std::size_t frames, float g0, float g1, std::size_t rampLength,
                         std::size_t rampOffset);
 
+    // Mixes `count` frames of a source from its position into `out`.
+    void MixSource(Source& s, float* out, std::size_t count, std::size_t frames, std::size_t offset);
+
     int m_SampleRate;
     std::int64_t m_Clock = 0;
+    std::array<float, AudioStream::kMaxRead * AudioClip::kChannels> m_StreamBlock{};
     std::array<Source, kMaxSources> m_Sources{};
     std::array<OneShot, kMaxOneShots> m_OneShots{};
 };

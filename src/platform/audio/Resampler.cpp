@@ -74,6 +74,35 @@ std::size_t Resampler::OutputFrames(std::size_t frames) const
     return static_cast<std::size_t>((n * up + down - 1) / down);
 }
 
+std::pair<long long, long long> Resampler::InputSpan(long long outFirst, std::size_t count) const
+{
+    const long long last = outFirst + static_cast<long long>(count) - 1;
+    return {outFirst * m_Down / m_Up - m_HalfTaps + 1, last * m_Down / m_Up + m_HalfTaps + 1};
+}
+
+std::size_t Resampler::MaxInputSpan(std::size_t count) const
+{
+    const auto steps = static_cast<long long>(count) - 1;
+    return static_cast<std::size_t>((steps * m_Down + m_Up - 1) / m_Up + 2LL * m_HalfTaps + 1);
+}
+
+void Resampler::ProcessSpan(const float* window, long long windowFirst, long long outFirst, std::size_t count,
+                            float* out) const
+{
+    const std::size_t channels = static_cast<std::size_t>(m_Channels);
+    const long long width = 2LL * m_HalfTaps;
+    for (std::size_t j = 0; j < count; ++j) {
+        const long long pos = (outFirst + static_cast<long long>(j)) * m_Down;
+        const float* taps = &m_Table[static_cast<std::size_t>(pos % m_Up * width)];
+        const float* src = window + static_cast<std::size_t>(pos / m_Up - m_HalfTaps + 1 - windowFirst) * channels;
+        for (std::size_t c = 0; c < channels; ++c) {
+            float sum = 0.0f;
+            for (long long i = 0; i < width; ++i) sum += taps[i] * src[static_cast<std::size_t>(i) * channels + c];
+            out[j * channels + c] = sum;
+        }
+    }
+}
+
 std::vector<float> Resampler::Process(const float* input, std::size_t frames) const
 {
     const std::size_t channels = static_cast<std::size_t>(m_Channels);

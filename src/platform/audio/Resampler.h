@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -23,6 +24,22 @@ public:
 
     // Output frame count for `frames` input frames.
     std::size_t OutputFrames(std::size_t frames) const;
+
+    // Whether the rates are equal (Process then copies).
+    bool Identity() const { return m_Up == m_Down; }
+    // The input frames [first, last) that output frames [outFirst, outFirst +
+    // count) are computed from; frames before 0 or past the input's end
+    // count as silence. count must be at least 1.
+    std::pair<long long, long long> InputSpan(long long outFirst, std::size_t count) const;
+    // The most input frames InputSpan spans for `count` output frames.
+    std::size_t MaxInputSpan(std::size_t count) const;
+    // Output frames [outFirst, outFirst + count) from `window`, interleaved
+    // input frames starting at input frame `windowFirst` that cover
+    // InputSpan(outFirst, count) (silence where the input has none). Gives
+    // exactly the frames Process gives for the whole input, so a stream
+    // resampled piece by piece matches the clip resampled at once.
+    void ProcessSpan(const float* window, long long windowFirst, long long outFirst, std::size_t count,
+                     float* out) const;
 
 private:
     int m_Channels;

@@ -1,9 +1,7 @@
 #include "runtime/sound/RuntimeSoundHost.h"
 
 #include <chrono>
-#include <cstddef>
 #include <future>
-#include <span>
 #include <utility>
 
 #include "platform/audio/AudioDecoder.h"
@@ -19,11 +17,12 @@ namespace Ossel {
 
 namespace {
 
+// A track stays compressed and is decoded as it plays: whole and as floats, a
+// minute of music would take 23 MB.
 Platform::DecodeResult Decode(const std::shared_ptr<const std::string>& bytes, const std::string& bundleName,
                               int sampleRate)
 {
-    const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size());
-    return Platform::DecodeAudioClip(data, bundleName, sampleRate);
+    return Platform::StreamAudioClip(bytes, bundleName, sampleRate);
 }
 
 Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, RuntimeSoundHost::TrackDecoding decoding,
