@@ -5,7 +5,7 @@
 // settings leaves a notice in the chat, one the player saw leaves none.
 // Screenshots land in the build folder (test-storage/pending-*).
 
-#include "common/GamePlay.h"
+#include "screens-chat-reply/ChoiceStory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,24 +22,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* Notice = "You did not answer in time: the story went on without your reply.";
-
-// The script of this folder ready to play on the shipped content with the
-// one-choice story in place of the English one.
-PreparedScript OnTheChoiceStory(const char* script, const char* folder)
-{
-    const fs::path dir = fs::path(OSSEL_BINARY_DIR) / "test-storage" / folder;
-    auto prepared = PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests/screens-chat-reply" / script, dir);
-    const fs::path content = dir / "content";
-    fs::create_directories(content);
-    for (const auto& entry : fs::directory_iterator(fs::path(OSSEL_SOURCE_DIR) / "content")) {
-        const auto name = entry.path().filename();
-        fs::create_directory_symlink(name == "EnglishPlotScripts" ? fs::path(OSSEL_REPLY_PACKAGE) / name : entry.path(),
-                                     content / name);
-    }
-    prepared.Script["content"] = content.string();
-    std::ofstream(prepared.Path) << prepared.Script.dump(2);
-    return prepared;
-}
 
 std::vector<json> Play(const PreparedScript& prepared)
 {

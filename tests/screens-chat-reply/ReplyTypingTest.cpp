@@ -46,26 +46,37 @@ struct TypingCase {
     std::string Answer;
 };
 
-TEST_F(ReplyTypingTest, PickedReplyIsTypedInPiecesThenSentAndTheStoryAnswers)
+TEST_F(ReplyTypingTest, PickedReplyIsTypedACharacterAtATimeThenSentAndTheStoryAnswers)
 {
+    // A character every 80 ms after the second before typing, each piece
+    // followed by its pause; the send 0.2 s after the last, the answer
+    // 0.3 s after the send.
     const std::vector<TypingCase> cases = {
         {"two pieces",
          SystemLanguage::English,
          0,
-         {{0.9, ""}, {1.2, "G"}, {1.6, "Go"}},
-         2.0,
+         {{0.9, ""}, {1.04, "G"}, {1.2, "Go "}, {1.6, "Go "}, {1.78, "Go l"}, {2.1, "Go left"}},
+         2.35,
          "Go left",
-         2.0,
+         2.56,
          "2",
          "You went left"},
-        {"one piece", SystemLanguage::English, 1, {{0.9, ""}, {1.1, "G"}}, 1.5, "Go right", 1.5, "3", "You went right"},
+        {"one piece",
+         SystemLanguage::English,
+         1,
+         {{0.9, ""}, {1.28, "Go r"}, {1.7, "Go right"}},
+         1.9,
+         "Go right",
+         2.14,
+         "3",
+         "You went right"},
         {"option label",
          SystemLanguage::German,
          0,
-         {{0.9, ""}, {1.2, "L"}, {1.6, "Le"}},
-         2.0,
+         {{0.9, ""}, {1.12, "Le"}, {1.6, "Left"}},
+         2.1,
          "Left",
-         2.0,
+         2.32,
          "2",
          "You went left"},
     };
@@ -153,7 +164,7 @@ TEST_F(ReplyTypingTest, FocusLossMidReplySendsItAtOnceAndOnlyOnce)
     h.ReachDecision();
     h.TapOption(0);
     h.RunSeconds(1.2);
-    ASSERT_EQ(h.Typed(), "G");
+    ASSERT_EQ(h.Typed(), "Go ");
 
     h.World.NotifyFocus(false);
     auto sent = SentMessages(h.Driver());

@@ -35,6 +35,8 @@ public:
 
     float Spacing() const { return spacing_; }
     void SetSpacing(float spacing) { spacing_ = spacing; }
+    float PaddingTop() const { return paddingTop_; }
+    float PaddingBottom() const { return paddingBottom_; }
     void SetPadding(float top, float bottom)
     {
         paddingTop_ = top;

@@ -19,24 +19,53 @@ std::string ReplyText(const Larkspur::Storyboard::Branch& branch, SystemLanguage
     }
 }
 
-std::vector<double> TypingDelays(const Larkspur::Storyboard::Response& response)
+namespace {
+// The reply cut into pieces of text, each with the pause after it.
+std::vector<Larkspur::Storyboard::Input> Pieces(const Larkspur::Storyboard::Response& response,
+                                                const std::string& shown)
 {
-    std::vector<double> delays;
-    delays.reserve(response.Inputs.size());
-    for (const auto& input : response.Inputs) {
-        delays.push_back(input.WaitAfterTyping.TotalSeconds());
+    if (shown == response.Text()) {
+        return response.Inputs;
     }
-    return delays;
+    Larkspur::TimeSpan pauses = Larkspur::TimeSpan::Zero();
+    for (const auto& input : response.Inputs) {
+        pauses += input.WaitAfterTyping;
+    }
+    return {{shown, pauses}};
 }
 
-Larkspur::TimeSpan ReplyDuration(const Larkspur::Storyboard::Response& response)
+// Start of typing to the send, in the story clock's units.
+Larkspur::TimeSpan UntilSent(const Larkspur::Storyboard::Response& response, const std::string& shown)
 {
-    const auto& delays = response.Delays;
-    Larkspur::TimeSpan total = delays.WaitBeforeInput + delays.WaitAfterInput + delays.WaitBeforeResponse;
-    for (const auto& input : response.Inputs) {
-        total += input.WaitAfterTyping;
+    Larkspur::TimeSpan total = response.Delays.WaitBeforeInput + response.Delays.WaitAfterInput;
+    for (const auto& piece : Pieces(response, shown)) {
+        total += piece.WaitAfterTyping;
+    }
+    for (std::size_t i = 0; i < CharacterCount(shown); ++i) {
+        total += TypingPerCharacter;
     }
     return total;
+}
+} // namespace
+
+ReplyTiming TypingTimes(const Larkspur::Storyboard::Response& response, const std::string& shown)
+{
+    ReplyTiming timing;
+    Larkspur::TimeSpan at = response.Delays.WaitBeforeInput;
+    for (const auto& piece : Pieces(response, shown)) {
+        for (std::size_t i = 0; i < CharacterCount(piece.Segment); ++i) {
+            timing.CharacterSeconds.push_back(at.TotalSeconds());
+            at += TypingPerCharacter;
+        }
+        at += piece.WaitAfterTyping;
+    }
+    timing.SendSeconds = UntilSent(response, shown).TotalSeconds();
+    return timing;
+}
+
+Larkspur::TimeSpan ReplyDuration(const Larkspur::Storyboard::Response& response, const std::string& shown)
+{
+    return UntilSent(response, shown) + response.Delays.WaitBeforeResponse;
 }
 
 bool IsIgnoreReply(const Larkspur::Storyboard::Response& response)

@@ -18,12 +18,26 @@ namespace Ossel {
 // English typing pieces.
 std::string ReplyText(const Larkspur::Storyboard::Branch& branch, SystemLanguage language);
 
-// Seconds after each typing step, one per piece of the reply.
-std::vector<double> TypingDelays(const Larkspur::Storyboard::Response& response);
+// How long typing one character takes: a quick thumb, slow enough to read
+// the reply as it grows.
+inline constexpr Larkspur::TimeSpan TypingPerCharacter = Larkspur::TimeSpan::FromMilliseconds(80);
+
+// When the reply `shown` (its ReplyText) is typed from the start of typing:
+// the moment each of its characters appears, one entry per character, and
+// the moment it is sent. The characters come at the typing pace after the
+// wait before input, each piece of the reply is followed by its pause, and
+// the send follows the wait after input. Text that is not the pieces' own
+// (an option label) is typed as one piece with all the pauses after it.
+struct ReplyTiming {
+    std::vector<double> CharacterSeconds;
+    double SendSeconds = 0.0;
+};
+ReplyTiming TypingTimes(const Larkspur::Storyboard::Response& response, const std::string& shown);
 
 // From the start of typing to the moment the companions' answer counts:
-// every wait around and between the pieces.
-Larkspur::TimeSpan ReplyDuration(const Larkspur::Storyboard::Response& response);
+// the typing, every wait around and between the pieces, and the wait
+// before the answer.
+Larkspur::TimeSpan ReplyDuration(const Larkspur::Storyboard::Response& response, const std::string& shown);
 
 // The reply that is not typed nor sent: the player stays silent.
 bool IsIgnoreReply(const Larkspur::Storyboard::Response& response);

@@ -50,7 +50,6 @@ void InputUI::OnInit()
 {
     m_IsTyping = false;
     m_Message.clear();
-    m_Delays.clear();
     LocaliseRestart();
 }
 
@@ -123,7 +122,6 @@ void InputUI::StartReply(const SelectChoiceEvent& choice)
     }
     const auto& branch = branches[static_cast<std::size_t>(*choice.OptionID)];
     m_Message = ReplyText(branch, DisplayLanguage());
-    m_Delays = TypingDelays(branch.Response);
     if (m_IsTyping) {
         return;
     }
@@ -131,7 +129,7 @@ void InputUI::StartReply(const SelectChoiceEvent& choice)
     // The font bundles may have arrived after the bar was built.
     GivePrintFontWhereMissing(Object());
     if (auto* driver = StateMaster::Existing(); driver != nullptr && driver->State() != nullptr) {
-        driver->State()->TryRespond(GameNow() + ReplyDuration(branch.Response), choice.Args->ProgressIndex,
+        driver->State()->TryRespond(GameNow() + ReplyDuration(branch.Response, m_Message), choice.Args->ProgressIndex,
                                     *choice.OptionID);
     }
     StartRoutine(TypeReply(branch.Response));
@@ -141,14 +139,13 @@ Platform::Routine InputUI::TypeReply(Larkspur::Storyboard::Response response)
 {
     const auto typing = Effect("Effects/Keyboard2");
     sendingSound = Effect("Effects/MessageSent");
-    auto stepClock = GameNow();
-    long typed = 0;
-    double wait = response.Delays.WaitBeforeInput.TotalSeconds();
-    const double waitAfterInput = response.Delays.WaitAfterInput.TotalSeconds();
+    // On the story clock: the companions' answer was timed on it.
+    const auto start = GameNow();
+    const ReplyTiming timing = TypingTimes(response, m_Message);
+    std::size_t typed = 0;
     if (m_InputBox != nullptr) {
         m_InputBox->ActivateInputField();
     }
-    bool typingPhase = true;
     const bool silent = IsIgnoreReply(response);
     while (m_IsTyping && !quitting) {
         if (silent) {
@@ -159,29 +156,24 @@ Platform::Routine InputUI::TypeReply(Larkspur::Storyboard::Response response)
             m_IsTyping = false;
             break;
         }
-        const double since = (GameNow() - stepClock).TotalSeconds();
-        if (typingPhase && static_cast<std::size_t>(typed) < CharacterCount(m_Message)) {
-            if (since > wait) {
-                const std::string shown = LeadingCharacters(m_Message, static_cast<std::size_t>(typed) + 1);
-                if (m_InputBox != nullptr) {
-                    m_InputBox->SetText(shown);
-                }
-                SetButtonSprite(m_InputButton, InputActiveSprite);
-                if (shown != " ") {
-                    PlayEffect(typing);
-                }
-                stepClock = GameNow();
-                if (typed >= static_cast<long>(m_Delays.size()) - 1) {
-                    typingPhase = false;
-                } else {
-                    wait = m_Delays[static_cast<std::size_t>(typed)];
-                    ++typed;
-                }
-            }
+        const double since = (GameNow() - start).TotalSeconds();
+        std::size_t due = typed;
+        while (due < timing.CharacterSeconds.size() && timing.CharacterSeconds[due] <= since) {
+            ++due;
+        }
+        if (due > typed) {
+            const std::string shown = LeadingCharacters(m_Message, due);
             if (m_InputBox != nullptr) {
+                m_InputBox->SetText(shown);
                 m_InputBox->MoveTextEnd();
             }
-        } else if (since > waitAfterInput) {
+            SetButtonSprite(m_InputButton, InputActiveSprite);
+            if (shown.back() != ' ') {
+                PlayEffect(typing);
+            }
+            typed = due;
+        }
+        if (since >= timing.SendSeconds) {
             SendMessage();
         }
         co_await Platform::NextFrame{};

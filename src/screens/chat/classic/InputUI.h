@@ -4,8 +4,9 @@
 // with a send button and the settings, album, bookmark and restart buttons.
 // The player never types here. When a reply is picked in the choice panel,
 // the bar tells the story when the companions' answer is due, types the
-// reply into the box piece by piece with keyboard sounds on the story
-// clock, then sends it into the chat and saves. The silent "Ignore" reply
+// reply into the box a character at a time at a readable pace, pausing
+// after each piece of it, with keyboard sounds on the story clock, then
+// sends it into the chat and saves. The silent "Ignore" reply
 // types and sends nothing. Losing focus mid-reply sends it at once.
 //
 // Bus: OnSelectChoice (start a reply; without a pick, close the choice
@@ -57,7 +58,6 @@ private:
     Platform::GameObject* m_AlbumButton = nullptr;
     bool m_IsTyping = false;
     std::string m_Message;
-    std::vector<double> m_Delays;
     std::shared_ptr<const Platform::AudioClip> sendingSound;
     bool quitting = false;
 };

@@ -13,6 +13,7 @@
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/chat/ChatFonts.h"
+#include "screens/chat/TypingBubble.h"
 #include "screens/chat/cells/ChatLineCount.h"
 #include "screens/chat/cells/ChatNoticeUI.h"
 #include "screens/chat/cells/MessageUI.h"
@@ -90,6 +91,7 @@ void ScrollerUI::OnAwake()
     m_Bottom.Init(*this, ExpandRect);
 
     m_Scrollder = Object().GetComponentInChildren<Platform::RecyclingScroller>(true);
+    Object().AddComponent<TypingBubble>().Attach(m_Scrollder);
     m_UnreadMessageButton = Object().Find("UnreadMessage");
     if (m_UnreadMessageButton != nullptr) {
         m_UnreadMessageCountText = m_UnreadMessageButton->GetComponentInChildren<Platform::Text>(true);

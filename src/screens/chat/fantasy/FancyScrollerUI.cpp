@@ -17,6 +17,7 @@
 #include "screens/chat/BundleSprite.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/ReplyScript.h"
+#include "screens/chat/TypingBubble.h"
 #include "screens/chat/cells/ChatLineCount.h"
 #include "screens/chat/cells/ChatNoticeUI.h"
 #include "screens/chat/cells/FancyMessageUI.h"
@@ -81,6 +82,7 @@ void FancyScrollerUI::OnAwake()
 {
     m_Bottom.Init(*this, ExpandRect);
     m_Scrollder = Object().GetComponentInChildren<Platform::RecyclingScroller>(true);
+    Object().AddComponent<TypingBubble>().Attach(m_Scrollder);
     if (m_Scrollder == nullptr) {
         Platform::Log::Error("chat: {} has no scroll list; messages are not shown", Object().Name());
     } else {
