@@ -39,6 +39,28 @@ const json& Step(const std::vector<json>& lines, int step)
     return *line;
 }
 
+// The texts of the list's cells (the recycled views, whichever are in
+// use) and one more path, for a dump.
+json VisibleCellsAnd(const char* path)
+{
+    json paths = json::array({path});
+    for (int i = 0; i < 24; ++i) {
+        paths.push_back("ScrollerPanel/List/Viewport/Content/*#" + std::to_string(i) + "/Bubble/Text");
+    }
+    return paths;
+}
+
+bool InView(const json& dump, const std::string& text)
+{
+    for (const auto& [path, object] : dump["objects"].items()) {
+        if (path.find("/Bubble/Text") != std::string::npos && object.is_object() && object["active"] == true &&
+            object["text"] == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)
 {
     const fs::path dir = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-list-play";
@@ -66,7 +88,7 @@ TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)
         {{"dump", {"ScrollerPanel/UnreadMessage/Text"}}},
         {{"tap", "ScrollerPanel/UnreadMessage"}},
         {{"frames", 30}},
-        {{"dump", {"ScrollerPanel/UnreadMessage"}}},
+        {{"dump", VisibleCellsAnd("ScrollerPanel/UnreadMessage")}},
         {{"scroll", "ScrollerPanel/List"}, {"by", 3000}},
         {{"frames", 60}},
         shot("3-picture.png"),
@@ -107,8 +129,17 @@ TEST(ChatListPlay, MessagesBannerPictureAndUnreadButtonInTheRealGame)
     EXPECT_EQ(waiting["objects"]["ScrollerPanel/UnreadMessage/Text"]["text"], std::to_string(unread));
     EXPECT_EQ(waiting["objects"]["ScrollerPanel/UnreadMessage/Text"]["active"], true);
     EXPECT_EQ(tapped["unread"], 0);
-    EXPECT_EQ(tapped["messages"].size(), before["messages"].size() + static_cast<std::size_t>(unread));
+    // The waiting messages came in (a line due in the frames after the tap
+    // comes in too: the list is at its end then).
+    EXPECT_GE(tapped["messages"].size(), before["messages"].size() + static_cast<std::size_t>(unread));
     EXPECT_EQ(tapped["objects"]["ScrollerPanel/UnreadMessage"]["active"], false);
+    // The tap brought the list all the way to the new messages: the first
+    // and the newest of them are in view.
+    const auto& messages = tapped["messages"];
+    EXPECT_TRUE(InView(tapped, messages[before["messages"].size()]["text"])) << messages.dump();
+    EXPECT_TRUE(InView(tapped, messages[before["messages"].size() + static_cast<std::size_t>(unread) - 1]["text"]))
+        << messages.dump();
+    EXPECT_TRUE(InView(tapped, messages.back()["text"])) << messages.dump();
 
     bool picture = false;
     for (const auto& message : Step(lines, 23)["messages"]) {

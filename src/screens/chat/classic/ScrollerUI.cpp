@@ -293,13 +293,14 @@ void ScrollerUI::OnUnreadButton()
     if (driver == nullptr || m_Scrollder == nullptr) {
         return;
     }
-    const int lastShown = static_cast<int>(driver->Messages.size()) - 1;
+    const int firstNew = static_cast<int>(driver->Messages.size());
     driver->AddUnreadMessage();
     ReloadUIEvent(false).Send();
-    // After the reload, which would stop a running glide: the last message
-    // that was already shown keeps its cell, as no unread line is left.
-    if (lastShown >= 0) {
-        m_Scrollder->JumpToDataIndex(lastShown, 1.0f, 1.0f, true, Platform::TweenType::Linear, 0.25f);
+    // After the reload, which would stop a running glide: the first of the
+    // new messages comes to the top of the list, so all of them that fit
+    // are in view (the glide stops at the list's end when they are few).
+    if (firstNew < static_cast<int>(driver->Messages.size())) {
+        m_Scrollder->JumpToDataIndex(firstNew, 0.0f, 0.0f, true, Platform::TweenType::Linear, 0.25f);
     }
 }
 
