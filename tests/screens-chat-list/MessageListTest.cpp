@@ -148,8 +148,10 @@ TEST_F(MessageListTest, ScrolledBackArrivalsWaitOnTheUnreadButtonUntilItIsTapped
     EXPECT_EQ(h.Driver().Messages.back().Text, "waiting 3");
     EXPECT_TRUE(h.List().IsTweening());
     h.RunSeconds(0.3);
-    // The glide ends at the last message that was shown before the tap.
-    EXPECT_EQ(h.List().EndDataIndex(), 29);
+    // The glide brings the new messages into view, the first of them and
+    // the newest.
+    EXPECT_LE(h.List().StartDataIndex(), 30);
+    EXPECT_EQ(h.List().EndDataIndex(), 32);
     EXPECT_FALSE(h.Scroller->UnreadButton()->ActiveSelf());
     EXPECT_EQ(count->GetText(), "");
 }

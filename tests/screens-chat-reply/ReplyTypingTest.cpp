@@ -162,6 +162,7 @@ TEST_F(ReplyTypingTest, FocusLossMidReplySendsItAtOnceAndOnlyOnce)
 {
     OsselTest::BusRecorder bus;
     h.ReachDecision();
+    const auto tapped = TimeMaster::Instance()->GameTime();
     h.TapOption(0);
     h.RunSeconds(1.2);
     ASSERT_EQ(h.Typed(), "Go ");
@@ -170,6 +171,8 @@ TEST_F(ReplyTypingTest, FocusLossMidReplySendsItAtOnceAndOnlyOnce)
     auto sent = SentMessages(h.Driver());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->Text, "Go left");
+    // Stamped when its typing would have ended, as the story records it.
+    EXPECT_GT((sent[0]->Time - tapped).TotalSeconds(), 2.0);
     EXPECT_EQ(h.Typed(), "");
     EXPECT_TRUE(h.Platform.Storage.Exists("/data.bin"));
 
@@ -177,6 +180,28 @@ TEST_F(ReplyTypingTest, FocusLossMidReplySendsItAtOnceAndOnlyOnce)
     h.RunSeconds(3.0);
     EXPECT_EQ(SentMessages(h.Driver()).size(), 1u);
     EXPECT_TRUE(bus.Closed(UINameConfig::ChoicePanel));
+}
+
+TEST_F(ReplyTypingTest, ALanguageSwitchMidReplyDropsItAndTheAnswerShowsOnce)
+{
+    h.ReachDecision();
+    h.TapOption(0);
+    h.RunSeconds(1.2);
+    ASSERT_EQ(h.Typed(), "Go ");
+
+    LanguageMaster::Instance()->SwitchLanguage(SystemLanguage::English);
+    h.RunSeconds(3.0);
+    EXPECT_EQ(h.Typed(), "");
+    EXPECT_FALSE(h.Input->IsTyping());
+    std::size_t replies = 0;
+    // The rebuilt story's own record of it, shown or waiting to be.
+    for (const auto& message : h.Driver().Messages) {
+        replies += message.Text == "Go left" ? 1 : 0;
+    }
+    for (const auto& message : h.Driver().UnreadMessages()) {
+        replies += message.Text == "Go left" ? 1 : 0;
+    }
+    EXPECT_EQ(replies, 1u);
 }
 
 TEST_F(ReplyTypingTest, SettingsButtonClosesTheLastOpenedSettingsPanelFirst)

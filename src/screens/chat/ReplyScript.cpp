@@ -59,7 +59,7 @@ ReplyTiming TypingTimes(const Larkspur::Storyboard::Response& response, const st
         }
         at += piece.WaitAfterTyping;
     }
-    timing.SendSeconds = UntilSent(response, shown).TotalSeconds();
+    timing.Send = UntilSent(response, shown);
     return timing;
 }
 

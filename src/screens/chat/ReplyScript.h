@@ -30,7 +30,7 @@ inline constexpr Larkspur::TimeSpan TypingPerCharacter = Larkspur::TimeSpan::Fro
 // (an option label) is typed as one piece with all the pauses after it.
 struct ReplyTiming {
     std::vector<double> CharacterSeconds;
-    double SendSeconds = 0.0;
+    Larkspur::TimeSpan Send = Larkspur::TimeSpan::Zero();
 };
 ReplyTiming TypingTimes(const Larkspur::Storyboard::Response& response, const std::string& shown);
 

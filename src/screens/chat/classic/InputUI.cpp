@@ -76,7 +76,7 @@ void InputUI::OnAwake()
 void InputUI::OnEnable()
 {
     EventHandler::Register(this, {EventID::OnSelectChoice, EventID::OnShowBottom, EventID::OnReachEnding,
-                                  EventID::OnReconstructState, EventID::OnSwitchLanguage});
+                                  EventID::OnReconstructState, EventID::OnSwitchLanguage, EventID::OnJumpProgress});
 }
 
 void InputUI::OnDisable() { EventHandler::Remove(this); }
@@ -98,10 +98,15 @@ void InputUI::HandleEvent(const EventData& resp)
         OnReachEnding();
         break;
     case EventID::OnReconstructState:
+        DropReply();
         HideRestart();
         break;
     case EventID::OnSwitchLanguage:
+        DropReply();
         LocaliseRestart();
+        break;
+    case EventID::OnJumpProgress:
+        DropReply();
         break;
     default:
         break;
@@ -142,6 +147,7 @@ Platform::Routine InputUI::TypeReply(Larkspur::Storyboard::Response response)
     // On the story clock: the companions' answer was timed on it.
     const auto start = GameNow();
     const ReplyTiming timing = TypingTimes(response, m_Message);
+    m_SendAt = start + timing.Send;
     std::size_t typed = 0;
     if (m_InputBox != nullptr) {
         m_InputBox->ActivateInputField();
@@ -173,7 +179,7 @@ Platform::Routine InputUI::TypeReply(Larkspur::Storyboard::Response response)
             }
             typed = due;
         }
-        if (since >= timing.SendSeconds) {
+        if (GameNow() >= m_SendAt) {
             SendMessage();
         }
         co_await Platform::NextFrame{};
@@ -194,7 +200,7 @@ void InputUI::SendMessage()
         driver->AddUnreadMessage();
         Larkspur::Message sent;
         sent.Type = Larkspur::MessageType::Sent;
-        sent.Time = GameNow();
+        sent.Time = m_SendAt;
         sent.Text = m_Message;
         driver->Messages.push_back(std::move(sent));
     }
@@ -209,6 +215,20 @@ void InputUI::SendMessage()
     }
     if (auto* prefs = PlatformServices::Get().Preferences; prefs != nullptr && driver != nullptr) {
         prefs->SetInt("ReadMessageCount", static_cast<int>(driver->Messages.size()));
+    }
+}
+
+void InputUI::DropReply()
+{
+    if (!m_IsTyping) {
+        return;
+    }
+    // The new story already holds the answer (or, after a restart or a jump,
+    // never had it): sending the typed one would show it twice.
+    m_IsTyping = false;
+    SetButtonSprite(m_InputButton, InputInactiveSprite);
+    if (m_InputBox != nullptr) {
+        m_InputBox->SetText("");
     }
 }
 

@@ -12,12 +12,15 @@
 // Bus: OnSelectChoice (start a reply; without a pick, close the choice
 // panel), OnShowBottom (slide), OnReachEnding (bookmark and restart
 // buttons), OnReconstructState (hide restart), OnSwitchLanguage (restart
-// text), registered while enabled.
+// text), registered while enabled. These two and OnJumpProgress drop a
+// reply being typed: the story that replaces the old one has its own record
+// of the answer.
 
 #include "platform/audio/AudioClip.h"
 #include "platform/widgets/InputField.h"
 #include "screens/chat/ChatInputBar.h"
 #include "story/storyboard/Response.h"
+#include "story/time/DateTime.h"
 
 #include <string>
 #include <vector>
@@ -49,8 +52,13 @@ protected:
 private:
     void StartReply(const SelectChoiceEvent& choice);
     Platform::Routine TypeReply(Larkspur::Storyboard::Response response);
-    // Empties the box and appends the reply to the chat as sent, then saves.
+    // Empties the box and appends the reply to the chat as sent at the
+    // moment its typing would end (the story's record of it, even when it is
+    // sent early because the game loses focus), then saves.
     void SendMessage();
+    // Ends the reply being typed without sending it, when the story is
+    // replaced under it (a language switch, a restart, a jump).
+    void DropReply();
     void SelectSettingsButton();
 
     Platform::InputField* m_InputBox = nullptr;
@@ -58,6 +66,7 @@ private:
     Platform::GameObject* m_AlbumButton = nullptr;
     bool m_IsTyping = false;
     std::string m_Message;
+    Larkspur::DateTime m_SendAt;
     std::shared_ptr<const Platform::AudioClip> sendingSound;
     bool quitting = false;
 };
