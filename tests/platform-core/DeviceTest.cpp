@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "common/TempDir.h"
 #include "platform/device/DeviceInfo.h"
@@ -10,7 +13,7 @@
 
 using namespace Platform;
 
-TEST(DeviceTest, OnlyWebAndStoreAddressesAreOpenable)
+TEST(DeviceTest, OnlyPlainWebAddressesAreOpenable)
 {
     struct Case {
         std::string url;
@@ -19,27 +22,69 @@ TEST(DeviceTest, OnlyWebAndStoreAddressesAreOpenable)
     const Case cases[] = {
         {"https://example.org/ossel", true},
         {"http://example.org", true},
-        {"market://details?id=com.example.ossel", true},
+        {"https://www.example-games.org:8443/a/b?x=1&y=two+three#top", true},
+        {"https://example.org/caf%C3%A9;v=1,2", true},
+        {"HTTPS://example.org", false},
+        {"market://details?id=com.example.ossel", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"https://", false},
+        {"https:///etc/passwd", false},
+        {"https://user@example.org", false},
+        {"https://-example.org", false},
+        {"https://example..org", false},
+        {"https://example.org:", false},
+        {"https://example.org:80a", false},
+        {"https://[::1]/", false},
         {"https://example.org/a b", false},
         {"https://example.org/\n--new-window", false},
+        {std::string("https://example.org/a\0b", 23), false},
+        {"https://example.org/$(touch x)", false},
+        {"https://example.org/'quoted'", false},
+        {"https://example.org/`id`", false},
+        {"https://example.org/%zz", false},
+        {"https://example.org/%4", false},
+        {"https://example.org/caf\xC3\xA9", false},
         {"-https://example.org", false},
+        {"--help", false},
         {"", false},
-        {"https://" + std::string(3000, 'a'), false},
+        {"https://example.org/" + std::string(3000, 'a'), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url.substr(0, 40));
         EXPECT_EQ(IsOpenableUrl(c.url), c.openable);
     }
-    EXPECT_EQ(DesktopFormOfUrl("market://details?id=com.example.ossel"),
-              "https://play.google.com/store/apps/details?id=com.example.ossel");
-    EXPECT_EQ(DesktopFormOfUrl("https://example.org"), "https://example.org");
     RecordingUrlOpener opener;
     EXPECT_FALSE(opener.Open("file:///x").ok());
     EXPECT_TRUE(opener.Open("https://example.org").ok());
     EXPECT_EQ(opener.Opened().size(), 1U);
+}
+
+// The desktop opener starts the real program: a stand-in for xdg-open that
+// writes down the arguments it was given.
+TEST(DeviceTest, TheDesktopOpenerHandsTheAddressOverAsOneArgumentWithNoShell)
+{
+    TempDir dir;
+    const auto program = dir.Write("xdg-open", "#!/bin/sh\n"
+                                               "printf '%s\\n' \"$#\" \"$@\" > \"$0.args.tmp\"\n"
+                                               "mv \"$0.args.tmp\" \"$0.args\"\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    DesktopUrlOpener opener(program.string());
+
+    // Characters a shell would act on reach the program as plain text.
+    const std::string url = "https://example.org/a?x=1&y=2;touch%20pwned#;ls";
+    ASSERT_TRUE(opener.Open(url).ok());
+    const auto args = dir.Path() / "xdg-open.args";
+    for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(dir.Read("xdg-open.args"), "1\n" + url + "\n");
+
+    // Refused addresses and a missing program are errors the caller sees.
+    EXPECT_FALSE(opener.Open("file:///etc/passwd").ok());
+    EXPECT_FALSE(opener.Open("--help").ok());
+    DesktopUrlOpener missing((dir.Path() / "no-such-opener").string());
+    EXPECT_FALSE(missing.Open("https://example.org").ok());
 }
 
 TEST(DeviceTest, SystemLanguageFromLocaleAndName)

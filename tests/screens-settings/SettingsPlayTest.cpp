@@ -1,6 +1,7 @@
 // The game itself, played from a script into the chat and through the
-// settings sheet and the help: music off, the help guide scrolled to its
-// rescue buttons, a restart declined and then confirmed. Screenshots land in
+// settings sheet and the help: music off, no links to pages this build does
+// not have, the help guide scrolled to its rescue buttons, a restart declined
+// and then confirmed. Screenshots land in
 // the build folder (test-storage/settings-play) for review.
 
 #include "common/GamePlay.h"
@@ -32,6 +33,13 @@ TEST(SettingsPlay, MusicOffThenARestartAskedForDeclinedAndConfirmed)
     const auto& musicOff = play.Lines[9];
     EXPECT_EQ(musicOff["prefs"]["music"], 0);
     EXPECT_EQ(musicOff["objects"]["SettingsPanel/MusicButton/Text"]["text"], "Music (OFF)");
+    // This build links to no store or maker's page: the sheet and the guide show none.
+    for (const auto& [line, path] :
+         {std::pair{&musicOff, "SettingsPanel/RateButton"}, std::pair{&musicOff, "SettingsPanel/Social"},
+          std::pair{&play.Lines[18], "HelpPanel/Scroll View/Viewport/Content/RateGameButton"}}) {
+        const auto& object = (*line)["objects"][path];
+        EXPECT_TRUE(object.is_null() || object["active"] == false) << path << ": " << object.dump();
+    }
 
     const auto& asked = play.Lines[18];
     EXPECT_TRUE(Holds(asked["panels_open"], "ConfirmationPanel"));

@@ -1,9 +1,17 @@
 #include "SettingsHarness.h"
 
+#include "common/LogCapture.h"
+
 #include "runtime/core/PlatformServices.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/sound/SoundMaster.h"
+#include "screens/menus/HelpTexts.h"
 #include "screens/menus/SettingsUI.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Ossel {
 namespace {
@@ -14,6 +22,10 @@ SettingsUI* Sheet(SettingsHarness& h)
 {
     return dynamic_cast<SettingsUI*>(h.Panels().GetUI(UINameConfig::SettingsPanel));
 }
+
+// A build that has every page the sheet links to.
+const ExternalPages kPages{"https://example.org/ossel/rate", "https://example.org/maker",
+                           "https://example.org/maker/twitter", "https://example.org/maker/facebook"};
 
 Platform::Vector2 PositionOf(SettingsHarness& h)
 {
@@ -52,6 +64,7 @@ TEST(SettingsSheet, SkipButtonAppearsWithTheBonusMenusAndTheLogoMakesRoomForIt)
 {
     for (const int bonus : {0, 1}) {
         SettingsHarness h;
+        SettingsServices::SetPages(kPages);
         h.Platform.Prefs.SetInt("bonusMenus", bonus);
         h.OpenChat();
         auto* skip = h.Child(UINameConfig::SettingsPanel, "WaitTimeButton");
@@ -70,6 +83,7 @@ TEST(SettingsSheet, SkipButtonAppearsWithTheBonusMenusAndTheLogoMakesRoomForIt)
 TEST(SettingsSheet, ReachingAnEndingShowsTheSkipButtonOnceTheBonusMenusAreEarned)
 {
     SettingsHarness h;
+    SettingsServices::SetPages(kPages);
     h.OpenChat();
     auto* skip = h.Child(UINameConfig::SettingsPanel, "WaitTimeButton");
     ASSERT_NE(skip, nullptr);
@@ -235,9 +249,10 @@ TEST(SettingsSheet, SlidesUpOnItsBottomEventAndDownAgainSavingThePreferences)
     EXPECT_TRUE(h.Open(UINameConfig::SettingsPanel));
 }
 
-TEST(SettingsSheet, ButtonsOpenTheirPanelsAndTheStorePage)
+TEST(SettingsSheet, ButtonsOpenTheirPanelsAndTheGamesPages)
 {
     SettingsHarness h;
+    SettingsServices::SetPages(kPages);
     h.OpenChat();
     h.Tap(UINameConfig::SettingsPanel, "SearchButton");
     EXPECT_TRUE(h.Open(UINameConfig::SearchPanel));
@@ -247,9 +262,70 @@ TEST(SettingsSheet, ButtonsOpenTheirPanelsAndTheStorePage)
     EXPECT_TRUE(h.Open(UINameConfig::HelpPanel));
     h.Tap(UINameConfig::SettingsPanel, "RateButton");
     h.Tap(UINameConfig::SettingsPanel, "Social/Tamber/Twitter");
-    ASSERT_EQ(h.Urls.Opened().size(), 2u);
-    EXPECT_EQ(h.Urls.Opened()[0], SettingsUI::StorePage);
-    EXPECT_EQ(h.Urls.Opened()[0].rfind("market://details?id=", 0), 0u);
+    h.Tap(UINameConfig::SettingsPanel, "Social/Tamber");
+    EXPECT_EQ(h.Urls.Opened(), (std::vector<std::string>{kPages.Store, kPages.Twitter, kPages.Maker}));
+}
+
+TEST(SettingsSheet, WithoutPagesTheRateButtonAndTheMakersLinksGoAndTheButtonsCloseUp)
+{
+    using Slot = std::pair<float, float>;
+    auto slotOf = [](SettingsHarness& h, const char* name) {
+        const auto p = h.Child(UINameConfig::SettingsPanel, name)->Transform().LocalPosition();
+        return Slot{p.x, p.y};
+    };
+    // Every button shown: each in its own slot of the template.
+    std::map<std::string, Slot> slots;
+    {
+        SettingsHarness full;
+        SettingsServices::SetPages(kPages);
+        full.Platform.Prefs.SetInt("bonusMenus", 1);
+        full.OpenChat();
+        for (const char* name : {"LanguageButton", "RateButton", "AchievementsButton", "AchievementsResetButton"}) {
+            slots[name] = slotOf(full, name);
+        }
+    }
+    SettingsHarness h;
+    h.Platform.Prefs.SetInt("bonusMenus", 1);
+    h.OpenChat();
+    EXPECT_FALSE(h.Child(UINameConfig::SettingsPanel, "RateButton")->ActiveSelf());
+    EXPECT_FALSE(h.Child(UINameConfig::SettingsPanel, "Social")->ActiveSelf());
+    EXPECT_TRUE(h.Child(UINameConfig::SettingsPanel, "WaitTimeButton")->ActiveSelf());
+    // Each button after the rate button moves up one slot of the grid, and the
+    // logo, with the last slot free, keeps the middle of its row.
+    EXPECT_EQ(slotOf(h, "LanguageButton"), slots["LanguageButton"]);
+    EXPECT_EQ(slotOf(h, "AchievementsButton"), slots["RateButton"]);
+    EXPECT_EQ(slotOf(h, "AchievementsResetButton"), slots["AchievementsButton"]);
+    EXPECT_EQ(slotOf(h, "WaitTimeButton"), slots["AchievementsResetButton"]);
+    EXPECT_EQ(h.Child(UINameConfig::SettingsPanel, "Social/Tamber")->Transform().LocalPosition().x, 0.0f);
+
+    // The help leaves out its entries on the rate button and the maker's links.
+    h.Tap(UINameConfig::SettingsPanel, "HelpButton");
+    ASSERT_TRUE(h.Open(UINameConfig::HelpPanel));
+    for (const char* entry : {HelpRatePath, HelpLinksHeadingPath, HelpLinksTextPath}) {
+        auto* object = h.Child(UINameConfig::HelpPanel, entry);
+        ASSERT_NE(object, nullptr) << entry;
+        EXPECT_FALSE(object->ActiveSelf()) << entry;
+    }
+    EXPECT_TRUE(h.Urls.Opened().empty());
+}
+
+TEST(SettingsSheet, AnAddressTheOpenerWouldRefuseHidesItsLinkAndIsLogged)
+{
+    SettingsHarness h;
+    LogCapture log;
+    SettingsServices::SetPages(
+        {"market://details?id=com.example.ossel", "https://example.org/maker", "javascript:alert(1)", ""});
+    EXPECT_EQ(SettingsServices::Get().Pages.Store, "");
+    EXPECT_EQ(SettingsServices::Get().Pages.Twitter, "");
+    EXPECT_TRUE(log.ContainsFragment("market://details?id=com.example.ossel"));
+    EXPECT_TRUE(log.ContainsFragment("javascript:alert(1)"));
+    h.OpenChat();
+    EXPECT_FALSE(h.Child(UINameConfig::SettingsPanel, "RateButton")->ActiveSelf());
+    EXPECT_TRUE(h.Child(UINameConfig::SettingsPanel, "Social/Tamber")->ActiveInHierarchy());
+    EXPECT_FALSE(h.Child(UINameConfig::SettingsPanel, "Social/Tamber/Twitter")->ActiveSelf());
+    EXPECT_FALSE(h.Child(UINameConfig::SettingsPanel, "Social/Tamber/Facebook")->ActiveSelf());
+    h.Tap(UINameConfig::SettingsPanel, "Social/Tamber");
+    EXPECT_EQ(h.Urls.Opened(), std::vector<std::string>{"https://example.org/maker"});
 }
 
 TEST(SettingsSheet, QuitSavesTheStoryAndQuitsTwoFramesLaterOnce)

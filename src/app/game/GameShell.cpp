@@ -53,6 +53,7 @@ std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string
     auto& menus = SettingsServices::Get();
     menus.Urls = options.headless ? static_cast<Platform::IUrlOpener*>(&self->recordedUrls_) : &self->browser_;
     menus.Quit = [self] { self->driver_->RequestQuit(); };
+    SettingsServices::SetPages({OSSEL_STORE_PAGE, OSSEL_MAKER_PAGE, OSSEL_TWITTER_PAGE, OSSEL_FACEBOOK_PAGE});
     return shell;
 }
 

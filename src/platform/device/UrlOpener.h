@@ -1,10 +1,15 @@
 #pragma once
 
-// Opening an address in the system (the store page, the maker's pages).
-// Only http://, https:// and market:// addresses are accepted; anything
-// else (file://, javascript:, text with control characters) is refused and
-// logged. On the desktop, market://details?id=X becomes the store's web page
-// and the address is handed to xdg-open as one argument (no shell).
+// Opening a web address in the system's browser (the store page, the maker's
+// pages). Only plain web addresses are opened: "http://" or "https://" (lower
+// case), a host name of letters, digits, dots and dashes with an optional
+// port, and a path, query and fragment of the characters RFC 3986 allows
+// unescaped, less those a shell or a launcher's command line would read
+// ("'", "$", "(", ")", "*", "[", "]") and with every "%" starting an escape.
+// Anything else (file:, javascript:, market:, user names before an "@", white
+// space, control or non-ASCII bytes) is refused and logged. The address goes to
+// the opener program as its one argument through posix_spawn: no shell reads
+// it, and as it starts with "http" no program can take it for an option.
 
 #include <string>
 #include <string_view>
@@ -17,18 +22,22 @@ namespace Platform {
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
-    // Opens `url` (see the rules above).
+    // Opens `url` (see the rules above); an error when it is refused or the
+    // opener cannot be started.
     virtual Status Open(std::string_view url) = 0;
 };
 
 // True for the addresses the game may open.
 bool IsOpenableUrl(std::string_view url);
-// The web form of a market: address; other addresses unchanged.
-std::string DesktopFormOfUrl(std::string_view url);
 
 class DesktopUrlOpener final : public IUrlOpener {
 public:
+    // `program` is the desktop's opener, looked up in PATH without a "/".
+    explicit DesktopUrlOpener(std::string program = "xdg-open") : m_Program(std::move(program)) {}
     Status Open(std::string_view url) override;
+
+private:
+    std::string m_Program;
 };
 
 // Records the addresses it is asked to open (accepted ones only).

@@ -34,6 +34,11 @@ const HelpButtonLabels& HelpButtonLabelsFor(SystemLanguage language);
 inline constexpr const char* HelpContent = "Scroll View/Viewport/Content/";
 inline constexpr const char* HelpTitlePath = "Title";
 inline constexpr const char* HelpRestartPath = "Scroll View/Viewport/Content/RestartButtonGroup/RestartButton";
+// The guide's entry on the rate button, and the heading and text of its entry
+// on the maker's links.
+inline constexpr const char* HelpRatePath = "Scroll View/Viewport/Content/RateGameButton";
+inline constexpr const char* HelpLinksHeadingPath = "Scroll View/Viewport/Content/Heading Object (2)";
+inline constexpr const char* HelpLinksTextPath = "Scroll View/Viewport/Content/Text (5)";
 inline constexpr const char* HelpDeletePath = "Scroll View/Viewport/Content/DeleteUserDataGroup/DeleteUserDataButton";
 inline constexpr const char* HelpForceNextPath = "Scroll View/Viewport/Content/FFButtonGroup/FForwardButton";
 

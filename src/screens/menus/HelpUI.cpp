@@ -9,6 +9,7 @@
 #include "screens/menus/DragScroll.h"
 #include "screens/menus/HelpTexts.h"
 #include "screens/menus/PlayEffect.h"
+#include "screens/menus/SettingsServices.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
@@ -70,6 +71,17 @@ void HelpUI::OnAwake()
     }
     if (auto* scroll = Object().Find("Scroll View")) {
         scroll->AddComponent<DragScroll>();
+    }
+    // The guide explains the rate button and the maker's links only where the
+    // settings sheet has them.
+    const ExternalPages& pages = SettingsServices::Get().Pages;
+    const std::pair<const char*, bool> entries[] = {{HelpRatePath, !pages.Store.empty()},
+                                                    {HelpLinksHeadingPath, pages.AnyOfTheMaker()},
+                                                    {HelpLinksTextPath, pages.AnyOfTheMaker()}};
+    for (const auto& [path, shown] : entries) {
+        if (auto* entry = FindChild(Object(), path); entry != nullptr && !shown) {
+            entry->SetActive(false);
+        }
     }
     if (auto* driver = StateMaster::Existing()) {
         driver->fastForwardTimer = 0.0f;

@@ -10,6 +10,18 @@ SettingsServices& SettingsServices::Get()
     return services;
 }
 
+void SettingsServices::SetPages(ExternalPages pages)
+{
+    for (std::string* page : {&pages.Store, &pages.Maker, &pages.Twitter, &pages.Facebook}) {
+        if (!page->empty() && !Platform::IsOpenableUrl(*page)) {
+            Platform::Log::Warning("settings: \"{}\" is not a web address the game opens; its button is hidden",
+                                   page->substr(0, 200));
+            page->clear();
+        }
+    }
+    Get().Pages = std::move(pages);
+}
+
 bool SettingsServices::OpenAddress(const std::string& address)
 {
     auto* urls = Get().Urls;

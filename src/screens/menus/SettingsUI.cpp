@@ -154,7 +154,11 @@ void SettingsUI::OnAwake()
     MoveTo(Transform(), m_ExpandRect);
     m_Effect = &Object().AddComponent<PlayEffect>();
     if (auto* social = FindChild(Object(), "Social")) {
-        social->AddComponent<SocialButtons>();
+        if (SettingsServices::Get().Pages.AnyOfTheMaker()) {
+            social->AddComponent<SocialButtons>();
+        } else {
+            social->SetActive(false);
+        }
     }
 
     Hook("SearchButton", &SettingsUI::PressSearch);
@@ -197,6 +201,17 @@ void SettingsUI::OnAwake()
     }
     if (TamberLogo != nullptr) {
         TamberLogoStart = TamberLogo->Transform().LocalPosition();
+    }
+    // A game without a store page has no rate button.
+    if (auto* rate = FindChild(Object(), "RateButton");
+        rate != nullptr && SettingsServices::Get().Pages.Store.empty()) {
+        rate->SetActive(false);
+    }
+    for (const char* name : kGridButtons) {
+        if (auto* button = FindChild(Object(), name)) {
+            m_GridButtons.push_back(button);
+            m_GridSlots.push_back(button->Transform().LocalPosition());
+        }
     }
     ApplySkipButtonRule();
     SetLabels();
@@ -282,18 +297,27 @@ void SettingsUI::ShowDisabled()
 
 void SettingsUI::ApplySkipButtonRule()
 {
-    if (Pref("bonusMenus", 0) == 1) {
-        if (m_NoWaitingTimeButton != nullptr) {
-            m_NoWaitingTimeButton->SetActive(true);
-        }
-        if (TamberLogo != nullptr) {
-            TamberLogo->Transform().SetLocalPosition(TamberLogoStart);
-        }
-        return;
+    if (Pref("bonusMenus", 0) == 1 && m_NoWaitingTimeButton != nullptr) {
+        m_NoWaitingTimeButton->SetActive(true);
     }
+    FillGrid();
+}
+
+void SettingsUI::FillGrid()
+{
+    std::size_t slot = 0;
+    for (Platform::GameObject* button : m_GridButtons) {
+        if (button->ActiveSelf()) {
+            button->Transform().SetLocalPosition(m_GridSlots[slot++]);
+        }
+    }
+    // The last slot shares the bottom row with the logo, which keeps the
+    // middle of the row unless a button needs that slot.
     if (TamberLogo != nullptr) {
-        auto position = TamberLogo->Transform().LocalPosition();
-        position.x = 0.0f;
+        auto position = TamberLogoStart;
+        if (slot < m_GridSlots.size()) {
+            position.x = 0.0f;
+        }
         TamberLogo->Transform().SetLocalPosition(position);
     }
 }
@@ -362,7 +386,7 @@ void SettingsUI::PressSound()
     SavePrefs();
 }
 
-void SettingsUI::PressRate() { SettingsServices::OpenAddress(StorePage); }
+void SettingsUI::PressRate() { SettingsServices::OpenAddress(SettingsServices::Get().Pages.Store); }
 
 void SettingsUI::PressLanguage()
 {

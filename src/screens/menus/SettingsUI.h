@@ -51,8 +51,6 @@ public:
     // Closed below the screen, and open: the keyboard height and 68 higher.
     static constexpr Platform::Vector2 ExpandRect{0.0f, -1722.5f};
     static constexpr Platform::Vector2 ShrinkRect{0.0f, -1722.5f + UIMaster::KeyboardHeight + 68.0f};
-    // The store page the rate button opens.
-    static constexpr const char* StorePage = "market://details?id=com.tamber.ossel";
 
     // Re-reads the skip state and whether the skip button shows.
     void UpdateSkip();
@@ -91,6 +89,9 @@ private:
     void ShowSkipState(bool skipMode);
     void ShowDisabled();
     void ApplySkipButtonRule();
+    // Lays the shown buttons into the grid's slots in their order, so a hidden
+    // button leaves no hole, and centres the logo when the last slot is free.
+    void FillGrid();
     void SetTexts();
     void SetLabels();
     Platform::Routine Slide(bool open);
@@ -111,6 +112,13 @@ private:
     Platform::Text* m_AchievementsText = nullptr;
     Platform::GameObject* TamberLogo = nullptr;
     Platform::Vector3 TamberLogoStart{};
+    // The sheet's buttons in their grid order, and the template's slots.
+    static constexpr const char* kGridButtons[] = {
+        "SearchButton",   "HelpButton", "MusicButton",        "SoundButton",
+        "LanguageButton", "RateButton", "AchievementsButton", "AchievementsResetButton",
+        "WaitTimeButton"};
+    std::vector<Platform::GameObject*> m_GridButtons;
+    std::vector<Platform::Vector3> m_GridSlots;
     bool m_Quitting = false;
     PlayEffect* m_Effect = nullptr;
     std::vector<Platform::Connection> m_Clicks;

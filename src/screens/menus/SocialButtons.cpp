@@ -8,24 +8,28 @@ namespace Ossel {
 
 void SocialButtons::Awake()
 {
-    const std::pair<const char*, void (SocialButtons::*)()> links[] = {
-        {"Tamber", &SocialButtons::OpenTamber},
-        {"Tamber/Twitter", &SocialButtons::OpenTwitter},
-        {"Tamber/Facebook", &SocialButtons::OpenFacebook},
+    const ExternalPages& pages = SettingsServices::Get().Pages;
+    const std::pair<const char*, const std::string*> links[] = {
+        {"Tamber", &pages.Maker},
+        {"Tamber/Twitter", &pages.Twitter},
+        {"Tamber/Facebook", &pages.Facebook},
     };
-    for (const auto& [name, open] : links) {
+    for (const auto& [name, page] : links) {
         auto* child = Object().Find(name);
         auto* button = child != nullptr ? child->GetComponent<Platform::Button>() : nullptr;
-        if (button != nullptr) {
-            m_Clicks.push_back(button->OnClick().Connect([this, action = open] { (this->*action)(); }));
+        if (button == nullptr) {
+            continue;
         }
+        if (page->empty()) {
+            if (std::string_view(name) == "Tamber") {
+                button->SetInteractable(false);
+            } else {
+                child->SetActive(false);
+            }
+            continue;
+        }
+        m_Clicks.push_back(button->OnClick().Connect([address = *page] { SettingsServices::OpenAddress(address); }));
     }
 }
-
-void SocialButtons::OpenTamber() { SettingsServices::OpenAddress(TamberPage); }
-
-void SocialButtons::OpenTwitter() { SettingsServices::OpenAddress(TwitterPage); }
-
-void SocialButtons::OpenFacebook() { SettingsServices::OpenAddress(FacebookPage); }
 
 } // namespace Ossel

@@ -2,26 +2,20 @@
 
 // SocialButtons: the maker's links at the foot of the settings sheet. The
 // children "Tamber", "Twitter" and "Facebook" open the maker's web page and
-// its two social pages in the system browser; the two social links sit on
-// the logo ("Tamber/Twitter", "Tamber/Facebook") and move with it.
+// its two social pages (SettingsServices' pages) in the system browser; the
+// two social links sit on the logo ("Tamber/Twitter", "Tamber/Facebook") and
+// move with it. A link whose page is not set is hidden (the logo, which holds
+// the other two, stays and takes no click).
 
 #include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 
+#include <string>
 #include <vector>
 
 namespace Ossel {
 
 class SocialButtons : public Platform::Component {
-public:
-    static constexpr const char* TamberPage = "https://www.tamber.games/";
-    static constexpr const char* TwitterPage = "https://twitter.com/tambergames";
-    static constexpr const char* FacebookPage = "https://www.facebook.com/tambergames";
-
-    void OpenTamber();
-    void OpenTwitter();
-    void OpenFacebook();
-
 protected:
     void Awake() override;
 
