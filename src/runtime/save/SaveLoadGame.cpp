@@ -12,6 +12,7 @@
 #include "story/state/SaveFormat.h"
 
 #include <exception>
+#include <string_view>
 
 #include "platform/log/Log.h"
 
@@ -124,44 +125,61 @@ SaveLoadGame::~SaveLoadGame()
     }
 }
 
-bool SaveLoadGame::SaveState()
+namespace {
+// The story's encoders refuse by throwing; past this point the refusal is a
+// status like the disk's own failures.
+template <class Encode> Platform::Status WriteEncoded(const char* name, Encode encode)
 {
+    std::vector<std::uint8_t> bytes;
     try {
-        auto* driver = StateMaster::Existing();
-        if (driver == nullptr || driver->State() == nullptr) {
-            throw std::runtime_error("no story state");
-        }
-        if (driver->StoppedInALoop()) {
-            Platform::Log::Warning("State save skipped: the story stopped in a loop; the last save is kept");
-            return true;
-        }
-        const auto bytes = Larkspur::EncodeUserStateData(driver->State()->Data().Copy());
-        if (const auto written = WriteFile(PathConfig::SaveDataPath, bytes); !written) {
-            throw std::runtime_error(written.error());
-        }
-        return true;
+        bytes = encode();
     } catch (const std::exception& e) {
-        Platform::Log::Error("State save failed: {}", e.what());
+        return Platform::Error{e.what()};
     }
-    return false;
+    return WriteFile(name, bytes);
 }
 
-bool SaveLoadGame::SaveUnlockedChapter()
+Platform::Status WriteState()
 {
-    try {
-        auto* driver = StateMaster::Existing();
-        if (driver == nullptr) {
-            throw std::runtime_error("no story driver");
-        }
-        const auto bytes = Larkspur::EncodeUnlockList(driver->UnlockChapters);
-        if (const auto written = WriteFile(PathConfig::SaveUnlockedPath, bytes); !written) {
-            throw std::runtime_error(written.error());
-        }
-        return true;
-    } catch (const std::exception& e) {
-        Platform::Log::Error("Unlock Chapters save failed: {}", e.what());
+    auto* driver = StateMaster::Existing();
+    if (driver == nullptr || driver->State() == nullptr) {
+        return Platform::Error{"no story state"};
     }
-    return false;
+    if (driver->StoppedInALoop()) {
+        Platform::Log::Warning("State save skipped: the story stopped in a loop; the last save is kept");
+        return Platform::Status::Ok();
+    }
+    return WriteEncoded(PathConfig::SaveDataPath,
+                        [driver] { return Larkspur::EncodeUserStateData(driver->State()->Data().Copy()); });
+}
+
+Platform::Status WriteUnlockList()
+{
+    auto* driver = StateMaster::Existing();
+    if (driver == nullptr) {
+        return Platform::Error{"no story driver"};
+    }
+    return WriteEncoded(PathConfig::SaveUnlockedPath,
+                        [driver] { return Larkspur::EncodeUnlockList(driver->UnlockChapters); });
+}
+} // namespace
+
+Platform::Status SaveLoadGame::SaveState()
+{
+    auto status = WriteState();
+    if (!status) {
+        Platform::Log::Error("State save failed: {}", status.error());
+    }
+    return status;
+}
+
+Platform::Status SaveLoadGame::SaveUnlockedChapter()
+{
+    auto status = WriteUnlockList();
+    if (!status) {
+        Platform::Log::Error("Unlock Chapters save failed: {}", status.error());
+    }
+    return status;
 }
 
 void SaveLoadGame::SaveGameState()
@@ -200,7 +218,7 @@ Routine SaveLoadGame::UserStateFail()
     co_await NextFrame{};
     bool saved = false;
     for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
-        saved = SaveState();
+        saved = SaveState().ok();
         if (!saved && attempt < 2) {
             co_await NextFrame{};
         }

@@ -15,6 +15,7 @@
 // Every damaged file (saves, preferences, achievements) is noted, and the
 // start tells the player in the storage notice.
 
+#include "platform/core/Result.h"
 #include "platform/storage/Generations.h"
 #include "runtime/core/RoutineRunner.h"
 #include "story/state/UserStateData.h"
@@ -36,12 +37,13 @@ public:
     // The save component in use, or null.
     static SaveLoadGame* instance;
 
-    // Writes the current snapshot; false (logged "State save failed: ...")
-    // on any failure.
-    static bool SaveState();
-    // Writes the unlock list; false (logged "Unlock Chapters save failed:
-    // ...") on any failure.
-    static bool SaveUnlockedChapter();
+    // Writes the current snapshot. A failure keeps the storage's status
+    // from the disk to the log line ("State save failed: <reason>") and the
+    // caller.
+    static Platform::Status SaveState();
+    // Writes the unlock list; a failure is logged "Unlock Chapters save
+    // failed: <reason>" and returned.
+    static Platform::Status SaveUnlockedChapter();
 
     // The guarded save: stops a running retry, saves the story file and then
     // the unlock list, starting the matching retry routine on a failure.
