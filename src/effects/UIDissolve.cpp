@@ -90,7 +90,7 @@ void UIDissolve::LoadNoise()
     std::transform(bundle.begin(), bundle.end(), bundle.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     Platform::Ref<UIDissolve> self(this);
-    bundles->LoadAsset(bundle, ResourcesEnum::Sprite, [self](std::shared_ptr<AssetBundle> loaded) {
+    bundles->LoadAsset(bundle, ResourcesEnum::Sprite, [self](ABMaster::Bundle loaded) {
         auto* dissolve = self.Get();
         if (dissolve == nullptr) {
             return;

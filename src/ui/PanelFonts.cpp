@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "runtime/bundles/ABMaster.h"
+#include "runtime/bundles/BundleTexture.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/language/LanguageMaster.h"
 
@@ -52,11 +53,11 @@ FontAsset BundleFont(FontType type)
     if (loader == nullptr || bundles == nullptr) {
         return nullptr;
     }
-    const auto bundle = loader->Load(bundles->BundlePath(LanguageMaster::FontBundle(type), ResourcesEnum::Font));
-    if (bundle == nullptr || bundle->Assets.empty()) {
+    auto bundle = loader->Load(bundles->BundlePath(LanguageMaster::FontBundle(type), ResourcesEnum::Font));
+    if (!bundle) {
         return nullptr;
     }
-    return bundle->Assets.front();
+    return FirstAssetBytes(std::move(bundle).value());
 }
 
 // The face of one type, made once per font file and shared; the language

@@ -127,8 +127,7 @@ TEST(AchievementScreensTest, AJapanesePopUpUsesTheJapanesePrintFont)
 {
     AchievementHarness h;
     h.Start();
-    AssetBundle bundle;
-    bundle.Assets.push_back(FontFile());
+    const auto bundle = OsselTest::OneAssetBundle(*FontFile(), Platform::AssetKind::Font);
     LanguageMaster::Instance()->LoadFontFromBundle(LanguageMaster::PrintFont(SystemLanguage::Japanese), bundle);
     SetLanguage(SystemLanguage::Japanese);
     auto japanese = PrintFont(SystemLanguage::Japanese);

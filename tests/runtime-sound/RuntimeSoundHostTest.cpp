@@ -4,32 +4,16 @@
 #include <thread>
 
 #include "platform-audio/SyntheticClips.h"
+#include "runtime/Fakes.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/core/RoutineRunner.h"
 #include "runtime/sound/RuntimeSoundHost.h"
 
 namespace {
 
-struct FakeBundles : Ossel::IBundleLoader {
-    std::map<std::string, std::shared_ptr<Ossel::AssetBundle>> Files;
-    std::string StreamingAssetsPath() const override { return "/assets"; }
-    std::shared_ptr<Ossel::BundleRequest> LoadAsync(const std::string& path) override
-    {
-        auto request = std::make_shared<Ossel::BundleRequest>();
-        request->Done = true;
-        const auto found = Files.find(path);
-        request->Bundle = found == Files.end() ? nullptr : found->second;
-        return request;
-    }
-    std::shared_ptr<Ossel::AssetBundle> Load(const std::string&) override { return nullptr; }
-};
-
-std::shared_ptr<Ossel::AssetBundle> BundleOf(const std::vector<std::byte>& bytes)
+std::string BytesOf(const std::vector<std::byte>& bytes)
 {
-    auto bundle = std::make_shared<Ossel::AssetBundle>();
-    bundle->AssetNames = {"track"};
-    bundle->Assets = {std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size())};
-    return bundle;
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 // Steps the frame's routines until the load has called back (bounded).
@@ -46,12 +30,13 @@ bool WaitForCallback(const bool& called)
 // learns of a failure instead of waiting for ever.
 TEST(RuntimeSoundHost, TrackLoadsCallBackOnceWithAClipOrNull)
 {
-    FakeBundles bundles;
+    OsselTest::FakeBundles bundles;
+    bundles.AutoComplete = true;
     const auto wav =
         AudioTest::Encode(AudioTest::Sine(4800, 44100, 440.0, 0.5f), 2, 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    bundles.Files["/assets/Android/audio/everyday.data"] = BundleOf(wav);
-    bundles.Files["/assets/Android/audio/garbage.data"] = BundleOf(std::vector<std::byte>(64, std::byte{7}));
-    bundles.Files["/assets/Android/audio/empty.data"] = std::make_shared<Ossel::AssetBundle>();
+    bundles.Add("Android/audio/everyday.data", "track", BytesOf(wav));
+    bundles.Add("Android/audio/garbage.data", "track", BytesOf(std::vector<std::byte>(64, std::byte{7})));
+    bundles.Available["Android/audio/empty.data"] = std::make_shared<Platform::AssetBundle>();
     Ossel::PlatformServices services;
     services.Bundles = &bundles;
     Ossel::PlatformServices::Set(services);
@@ -88,12 +73,10 @@ TEST(RuntimeSoundHost, TrackLoadsCallBackOnceWithAClipOrNull)
 // music start on the same frame every run.
 TEST(RuntimeSoundHost, InFrameDecodingCallsBackInTheFrameTheBundleArrives)
 {
-    struct SlowBundles : FakeBundles {
-        std::shared_ptr<Ossel::BundleRequest> Request = std::make_shared<Ossel::BundleRequest>();
-        std::shared_ptr<Ossel::BundleRequest> LoadAsync(const std::string&) override { return Request; }
-    } bundles;
+    OsselTest::FakeBundles bundles;
     const auto wav =
         AudioTest::Encode(AudioTest::Sine(4800, 48000, 440.0, 0.5f), 2, 48000, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    bundles.Add("Android/audio/everyday.data", "track", BytesOf(wav));
     Ossel::PlatformServices services;
     services.Bundles = &bundles;
     Ossel::PlatformServices::Set(services);
@@ -109,8 +92,7 @@ TEST(RuntimeSoundHost, InFrameDecodingCallsBackInTheFrameTheBundleArrives)
         Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
     }
     EXPECT_EQ(calls, 0);
-    bundles.Request->Bundle = BundleOf(wav);
-    bundles.Request->Done = true;
+    bundles.Complete();
     Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
     EXPECT_EQ(calls, 1);
     ASSERT_NE(clip, nullptr);

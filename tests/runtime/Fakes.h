@@ -1,9 +1,10 @@
 #pragma once
 
 // Fakes of the platform services for manager tests: a bundle loader
-// completed by hand, beside the platform's own manual wall clock, recording
+// completed by hand (the one fake of the platform's loader), beside the platform's own manual wall clock, recording
 // notification service, in-memory preferences and in-memory storage.
 
+#include "platform/bundles/IBundleLoader.h"
 #include "platform/core/WallClock.h"
 #include "platform/notify/RecordingNotificationService.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -33,53 +34,69 @@ inline void Advance(Platform::ManualWallClock& clock, Larkspur::TimeSpan span)
     clock.Advance(std::chrono::nanoseconds(span.Ticks() * 100));
 }
 
+// A bundle of one asset, as every bundle of this game is.
+inline std::shared_ptr<const Platform::AssetBundle>
+OneAssetBundle(std::string bytes, Platform::AssetKind kind = Platform::AssetKind::Bytes)
+{
+    return std::make_shared<const Platform::AssetBundle>(
+        "asset", std::vector<Platform::BundleAsset>{{"asset", kind, std::move(bytes)}});
+}
+
 // Bundles by path; a load stays pending until Complete() unless AutoComplete.
-class FakeBundles : public Ossel::IBundleLoader {
+class FakeBundles : public Platform::IBundleLoader {
 public:
-    std::string StreamingAssetsPath() const override { return "SA"; }
-    std::shared_ptr<Ossel::BundleRequest> LoadAsync(const std::string& path) override
+    std::shared_ptr<Platform::BundleRequest> LoadAsync(std::string_view path, Completion completion = {}) override
     {
-        ++Loads[path];
-        auto request = std::make_shared<Ossel::BundleRequest>();
-        Requests.emplace_back(path, request);
+        const std::string key(path);
+        ++Loads[key];
+        auto request = std::make_shared<Platform::BundleRequest>(key);
+        Requests.push_back(Pending{key, request, std::move(completion)});
         if (AutoComplete) {
-            Finish(path, *request);
+            Finish(Requests.back());
         }
         return request;
     }
-    std::shared_ptr<Ossel::AssetBundle> Load(const std::string& path) override
+    Platform::Result<std::shared_ptr<Platform::AssetBundle>> Load(std::string_view path) const override
     {
-        auto it = Available.find(path);
-        return it == Available.end() ? nullptr : it->second;
+        auto it = Available.find(std::string(path));
+        if (it == Available.end()) {
+            return Platform::Error{"no bundle " + std::string(path)};
+        }
+        return it->second;
     }
     // Completes every pending request.
     void Complete()
     {
-        for (auto& [path, request] : Requests) {
-            if (!request->Done) {
-                Finish(path, *request);
+        for (auto& pending : Requests) {
+            if (!pending.request->IsDone()) {
+                Finish(pending);
             }
         }
     }
-    void Add(const std::string& path, const std::string& asset, std::string bytes)
+    void Add(const std::string& path, const std::string& asset, std::string bytes,
+             Platform::AssetKind kind = Platform::AssetKind::Bytes)
     {
-        auto bundle = std::make_shared<Ossel::AssetBundle>();
-        bundle->Name = path;
-        bundle->AssetNames.push_back(asset);
-        bundle->Assets.push_back(std::make_shared<const std::string>(std::move(bytes)));
-        Available[path] = bundle;
+        Available[path] = std::make_shared<Platform::AssetBundle>(
+            path, std::vector<Platform::BundleAsset>{{asset, kind, std::move(bytes)}});
     }
 
-    std::map<std::string, std::shared_ptr<Ossel::AssetBundle>> Available;
-    std::vector<std::pair<std::string, std::shared_ptr<Ossel::BundleRequest>>> Requests;
+    struct Pending {
+        std::string Path;
+        std::shared_ptr<Platform::BundleRequest> request;
+        Completion completion;
+    };
+    std::map<std::string, std::shared_ptr<Platform::AssetBundle>> Available;
+    std::vector<Pending> Requests;
     std::map<std::string, int> Loads;
     bool AutoComplete = false;
 
 private:
-    void Finish(const std::string& path, Ossel::BundleRequest& request)
+    void Finish(Pending& pending)
     {
-        request.Done = true;
-        request.Bundle = Load(path);
+        pending.request->Finish(Load(pending.Path));
+        if (pending.completion) {
+            pending.completion(*pending.request);
+        }
     }
 };
 

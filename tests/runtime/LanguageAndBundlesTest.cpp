@@ -72,9 +72,9 @@ TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounc
     OsselTest::FakePlatform platform;
     platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
     platform.Prefs.SetInt("Language", 3);
-    platform.Bundles.Add("SA/Android/font/nunito_sans/nunitosans-regular.data", "nunito", "latin-print");
-    platform.Bundles.Add("SA/Android/font/wenquanyi/wqy-microhei.data", "wqy", "zh-print");
-    platform.Bundles.Add("SA/Android/font/zhi_mang_xing/zhimangxing-regular.data", "zmx", "zh-hand");
+    platform.Bundles.Add("Android/font/nunito_sans/nunitosans-regular.data", "nunito", "latin-print");
+    platform.Bundles.Add("Android/font/wenquanyi/wqy-microhei.data", "wqy", "zh-print");
+    platform.Bundles.Add("Android/font/zhi_mang_xing/zhimangxing-regular.data", "zmx", "zh-hand");
     platform.Install();
     TimeMaster::Instance()->Init();
     ABMaster::Instance()->Init();
@@ -84,11 +84,11 @@ TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounc
     EXPECT_EQ(language->Language, SystemLanguage::ChineseSimplified);
     // Only the language's own faces: handwriting, print, the Latin face behind it, runes.
     std::vector<std::string> requested;
-    for (const auto& request : platform.Bundles.Requests) requested.push_back(request.first);
-    EXPECT_EQ(requested, (std::vector<std::string>{"SA/Android/font/zhi_mang_xing/zhimangxing-regular.data",
-                                                   "SA/Android/font/wenquanyi/wqy-microhei.data",
-                                                   "SA/Android/font/nunito_sans/nunitosans-regular.data",
-                                                   "SA/Android/font/larkspur2-regular.data"}));
+    for (const auto& request : platform.Bundles.Requests) requested.push_back(request.Path);
+    EXPECT_EQ(requested, (std::vector<std::string>{"Android/font/zhi_mang_xing/zhimangxing-regular.data",
+                                                   "Android/font/wenquanyi/wqy-microhei.data",
+                                                   "Android/font/nunito_sans/nunitosans-regular.data",
+                                                   "Android/font/larkspur2-regular.data"}));
     EXPECT_EQ(language->Print(), nullptr);
     platform.Bundles.Complete();
     RoutineRunner::UpdateAll(0.02f);
@@ -108,7 +108,7 @@ TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounc
     EXPECT_EQ(bus.Seen, std::vector<EventID>{EventID::OnSwitchLanguage});
     // The switch asks for the new language's faces it has not asked for yet.
     ASSERT_EQ(platform.Bundles.Requests.size(), 5u);
-    EXPECT_EQ(platform.Bundles.Requests.back().first, "SA/Android/font/gochi_hand/gochihand-regular.data");
+    EXPECT_EQ(platform.Bundles.Requests.back().Path, "Android/font/gochi_hand/gochihand-regular.data");
     GameMaster::RelaunchManagers();
 }
 
@@ -128,11 +128,11 @@ protected:
 
 TEST_F(BundleTest, PendingLoadIsSharedByName)
 {
-    platform.Bundles.Add("SA/Android/cg/3.data", "three", "png-3");
+    platform.Bundles.Add("Android/cg/3.data", "three", "png-3");
     std::vector<std::string> received;
     CGMaster::Instance()->GetCG(3, [&](const CGData& cg) { received.push_back(*cg.Texture); });
     CGMaster::Instance()->GetCG("3", [&](const CGData& cg) { received.push_back(*cg.Texture); });
-    EXPECT_EQ(platform.Bundles.Loads["SA/Android/cg/3.data"], 1);
+    EXPECT_EQ(platform.Bundles.Loads["Android/cg/3.data"], 1);
     platform.Bundles.Complete();
     for (int i = 0; i < 3; ++i) {
         RoutineRunner::UpdateAll(0.02f);
@@ -141,7 +141,7 @@ TEST_F(BundleTest, PendingLoadIsSharedByName)
     // Loaded pictures are kept: no further bundle load.
     CGMaster::Instance()->GetCG(3, [&](const CGData& cg) { received.push_back(cg.CGID); });
     EXPECT_EQ(received.back(), "3");
-    EXPECT_EQ(platform.Bundles.Loads["SA/Android/cg/3.data"], 1);
+    EXPECT_EQ(platform.Bundles.Loads["Android/cg/3.data"], 1);
 }
 
 TEST_F(BundleTest, FailedBundleIsNeverRetriedAndNeverCallsBack)
@@ -155,8 +155,8 @@ TEST_F(BundleTest, FailedBundleIsNeverRetriedAndNeverCallsBack)
     ABMaster::Instance()->LoadAsset("missing", ResourcesEnum::Sprite, [&](auto) { ++calls; });
     EXPECT_TRUE(log.ContainsFragment("Fail to get AssetBundle loaded!It's unloaded."));
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(platform.Bundles.Loads["SA/Android/sprite/missing.data"], 1);
-    EXPECT_EQ(ABMaster::Instance()->BundlePath("x", static_cast<ResourcesEnum>(9)), "SA/Android//x.data");
+    EXPECT_EQ(platform.Bundles.Loads["Android/sprite/missing.data"], 1);
+    EXPECT_EQ(ABMaster::Instance()->BundlePath("x", static_cast<ResourcesEnum>(9)), "Android//x.data");
 }
 
 TEST_F(BundleTest, UnlockBeforeLoadStoresThePreferenceAndAnnounces)
@@ -167,7 +167,7 @@ TEST_F(BundleTest, UnlockBeforeLoadStoresThePreferenceAndAnnounces)
     EXPECT_EQ(platform.Prefs.GetInt("CG_5", 0), 1);
     EXPECT_EQ(CGMaster::Instance()->LastCG(), "5");
     EXPECT_EQ(bus.Seen, std::vector<EventID>{EventID::OnUnlockCG});
-    platform.Bundles.Add("SA/Android/cg/5.data", "five", "png-5");
+    platform.Bundles.Add("Android/cg/5.data", "five", "png-5");
     platform.Bundles.AutoComplete = true;
     std::optional<bool> unlocked;
     CGMaster::Instance()->GetCG(5, [&](const CGData& cg) { unlocked = cg.Unlocked; });
@@ -181,7 +181,9 @@ TEST_F(BundleTest, UnlockBeforeLoadStoresThePreferenceAndAnnounces)
 TEST_F(BundleTest, ManifestListsTheBundleNames)
 {
     GameMaster::RelaunchManagers();
-    platform.Bundles.Add("SA/Android/Android", "AssetBundleManifest", "cg/1\nfont/larkspur2-regular\n");
+    platform.Bundles.Add("Android/Android", "AssetBundleManifest",
+                         Platform::MakeManifestAsset({"cg/1", "font/larkspur2-regular"}).bytes,
+                         Platform::AssetKind::Manifest);
     platform.Install();
     ABMaster::Instance()->Init();
     EXPECT_EQ(ABMaster::Instance()->DependNames(), (std::vector<std::string>{"cg/1", "font/larkspur2-regular"}));

@@ -34,7 +34,7 @@ public:
         const std::string picture(std::istreambuf_iterator<char>(file), {});
         for (int id = 1; id <= 12; ++id) {
             const std::string name = std::to_string(id);
-            Platform.Bundles.Add("SA/Android/cg/" + name + ".data", name, picture);
+            Platform.Bundles.Add("Android/cg/" + name + ".data", name, picture);
         }
         Platform.Bundles.AutoComplete = true;
     }

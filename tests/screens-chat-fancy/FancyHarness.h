@@ -52,12 +52,12 @@ public:
         }
         for (const char* sprite :
              {"end_chapter_message_recieved_3", "end_chapter_message_sent", "end_chapter_selection", "fancysettings"}) {
-            Platform.Bundles.Add(std::string("SA/Android/sprite/") + sprite + ".data", sprite,
+            Platform.Bundles.Add(std::string("Android/sprite/") + sprite + ".data", sprite,
                                  FileBytes(Content + "/bundles/sprite/" + sprite + ".png"));
         }
         AddFont("gochi_hand/gochihand-regular", FontFile("gochi_hand/gochihand-regular"));
         AddFont("larkspur2-regular", Content + "/bundles/font/larkspur2-regular.otf");
-        Platform.Bundles.Add("SA/Android/cg/3.data", "3", FileBytes(Content + "/bundles/cg/3.png"));
+        Platform.Bundles.Add("Android/cg/3.data", "3", FileBytes(Content + "/bundles/cg/3.png"));
         Platform.Bundles.AutoComplete = true;
     }
 
@@ -124,7 +124,7 @@ private:
     {
         const std::string bytes = FileBytes(file);
         EXPECT_FALSE(bytes.empty()) << "font file missing: " << file;
-        Platform.Bundles.Add("SA/Android/font/" + bundle + ".data", bundle, bytes);
+        Platform.Bundles.Add("Android/font/" + bundle + ".data", bundle, bytes);
     }
 };
 

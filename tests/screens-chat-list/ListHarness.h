@@ -46,7 +46,7 @@ public:
         }
         AddFont("nunito_sans/nunitosans-regular");
         AddFont("notosansjp-regular");
-        Platform.Bundles.Add("SA/Android/cg/3.data", "3", ReadFile(Content + "/bundles/cg/3.png"));
+        Platform.Bundles.Add("Android/cg/3.data", "3", ReadFile(Content + "/bundles/cg/3.png"));
         Platform.Bundles.AutoComplete = true;
     }
 
@@ -102,7 +102,7 @@ private:
         }
         const std::string bytes = ReadFile(path);
         EXPECT_FALSE(bytes.empty()) << "font file missing: " << path;
-        Platform.Bundles.Add("SA/Android/font/" + bundle + ".data", bundle, bytes);
+        Platform.Bundles.Add("Android/font/" + bundle + ".data", bundle, bytes);
     }
 };
 

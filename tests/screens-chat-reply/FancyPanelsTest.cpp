@@ -118,7 +118,7 @@ TEST(FancyInputTest, AlbumButtonShowsTheLatestPictureAndTheBarSlidesWithSettings
 {
     ReplyHarness h;
     std::ifstream picture(std::string(OSSEL_SOURCE_DIR) + "/content/bundles/cg/1.png", std::ios::binary);
-    h.Platform.Bundles.Add("SA/Android/cg/1.data", "1", std::string(std::istreambuf_iterator<char>(picture), {}));
+    h.Platform.Bundles.Add("Android/cg/1.data", "1", std::string(std::istreambuf_iterator<char>(picture), {}));
     h.Start();
     auto* bar = h.Panels().ShowUI<FancyInputUI>(UINameConfig::FancyInputPanel);
     ASSERT_NE(bar, nullptr);

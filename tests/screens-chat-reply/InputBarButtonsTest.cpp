@@ -63,7 +63,7 @@ TEST(InputBarButtonsTest, RestartTextFollowsTheLanguage)
 TEST(InputBarButtonsTest, SpriteThatDoesNotDecodeLeavesTheTemplateLook)
 {
     ReplyHarness h;
-    h.Platform.Bundles.Add("SA/Android/sprite/inputbutton_inactive.data", "inputbutton_inactive", "not a picture");
+    h.Platform.Bundles.Add("Android/sprite/inputbutton_inactive.data", "inputbutton_inactive", "not a picture");
     LogCapture log;
     h.Open();
     EXPECT_TRUE(log.Contains("Fail to load Sprite"));

@@ -74,7 +74,7 @@ public:
                                    "settingsbutton_inactive", "fancysettings"}) {
             std::ifstream file(std::string(OSSEL_SOURCE_DIR) + "/content/bundles/sprite/" + sprite + ".png",
                                std::ios::binary);
-            Platform.Bundles.Add(std::string("SA/Android/sprite/") + sprite + ".data", sprite,
+            Platform.Bundles.Add(std::string("Android/sprite/") + sprite + ".data", sprite,
                                  std::string(std::istreambuf_iterator<char>(file), {}));
         }
         Platform.Bundles.AutoComplete = true;

@@ -281,8 +281,7 @@ TEST_F(SearchPanelTest, CellsAreMeasuredWithoutTheColourTags)
     std::ifstream file(fontPath, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), {});
     ASSERT_FALSE(bytes.empty()) << "font file missing: " << fontPath;
-    Platform.Bundles.Add("SA/Android/font/nunito_sans/nunitosans-regular.data", "nunito_sans/nunitosans-regular",
-                         bytes);
+    Platform.Bundles.Add("Android/font/nunito_sans/nunitosans-regular.data", "nunito_sans/nunitosans-regular", bytes);
 
     auto& panel = Open(TimeSpan::FromHours(2));
     panel.Input()->SetText("r");

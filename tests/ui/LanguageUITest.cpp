@@ -115,9 +115,7 @@ TEST(LanguageUIFontsTest, LabelsTakeTheFontsThatArrivedByTheTimeThePanelOpens)
                          std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        AssetBundle bundle;
-        bundle.Assets.push_back(std::make_shared<const std::string>(bytes.str()));
-        return bundle;
+        return OsselTest::OneAssetBundle(bytes.str(), Platform::AssetKind::Font);
     };
     const FontType print = LanguageMaster::PrintFont(SystemLanguage::ChineseSimplified);
     languages->LoadFontFromBundle(print, fontFile());

@@ -32,9 +32,8 @@ TEST(PanelAssetsTest, FontRolesResolveToTheDisplayLanguagesFonts)
     auto* languages = LanguageMaster::Instance();
     ASSERT_NE(languages, nullptr);
     const SystemLanguage language = LanguageMaster::Normalize(languages->Language);
-    AssetBundle bundle;
-    bundle.Assets.push_back(FontFile());
-    ASSERT_FALSE(bundle.Assets.front()->empty());
+    const auto bundle = OsselTest::OneAssetBundle(*FontFile(), Platform::AssetKind::Font);
+    ASSERT_FALSE(bundle->First()->bytes.empty());
     languages->LoadFontFromBundle(LanguageMaster::PrintFont(language), bundle);
 
     PanelAssets assets(OSSEL_FIXTURE_DIR);

@@ -47,9 +47,9 @@ TEST(PanelFontsTest, EachLanguagePrintsInItsScriptsFaceWithTheOtherScriptsFaceBe
     auto* languages = LanguageMaster::Instance();
     ASSERT_NE(languages, nullptr);
     for (FontType type : {FontType::EnglishPrint, FontType::ChineseSimplifiedPrint, FontType::JapanesePrint}) {
-        AssetBundle bundle;
-        bundle.Assets.push_back(ReferencedFont(LanguageMaster::FontBundle(type)));
-        ASSERT_FALSE(bundle.Assets.front()->empty()) << LanguageMaster::FontBundle(type);
+        const auto bundle =
+            OsselTest::OneAssetBundle(*ReferencedFont(LanguageMaster::FontBundle(type)), Platform::AssetKind::Font);
+        ASSERT_FALSE(bundle->First()->bytes.empty()) << LanguageMaster::FontBundle(type);
         languages->LoadFontFromBundle(type, bundle);
     }
     const std::string latin = "nunito_sans/nunitosans-regular";

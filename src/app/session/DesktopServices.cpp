@@ -58,58 +58,15 @@ private:
     const Platform::PackageReader& m_Reader;
 };
 
-class DesktopServices::Bundles : public IBundleLoader {
-public:
-    explicit Bundles(Platform::BundleLoader& loader) : m_Loader(loader) {}
-    // Paths are relative to the loader's streaming-assets root.
-    std::string StreamingAssetsPath() const override { return ""; }
-    std::shared_ptr<BundleRequest> LoadAsync(const std::string& path) override
-    {
-        auto request = std::make_shared<BundleRequest>();
-        m_Loader.LoadAsync(Relative(path), [request](Platform::BundleRequest& done) {
-            request->Done = true;
-            if (auto bundle = done.TakeBundle()) {
-                request->Bundle = Convert(*bundle);
-            }
-        });
-        return request;
-    }
-    std::shared_ptr<AssetBundle> Load(const std::string& path) override
-    {
-        auto loaded = m_Loader.Load(Relative(path));
-        return loaded && loaded.value() ? Convert(*loaded.value()) : nullptr;
-    }
-
-private:
-    static std::string Relative(const std::string& path)
-    {
-        return !path.empty() && path.front() == '/' ? path.substr(1) : path;
-    }
-    // Moves the bytes: a font bundle's megabytes are not copied on the way.
-    static std::shared_ptr<AssetBundle> Convert(Platform::AssetBundle& bundle)
-    {
-        auto converted = std::make_shared<AssetBundle>();
-        converted->Name = bundle.Name();
-        for (auto& asset : bundle.TakeAssets()) {
-            converted->AssetNames.push_back(std::move(asset.name));
-            converted->Assets.push_back(std::make_shared<const std::string>(std::move(asset.bytes)));
-        }
-        return converted;
-    }
-
-    Platform::BundleLoader& m_Loader;
-};
-
 DesktopServices::DesktopServices(const Parts& parts)
-    : m_Package(std::make_unique<Package>(*parts.Package)), m_Bundles(std::make_unique<Bundles>(*parts.Bundles)),
-      m_Storage(parts.StorageFolder, SaveFolderRules), m_GameServicesStorage(parts.StorageFolder),
-      m_GameServices(m_GameServicesStorage)
+    : m_Package(std::make_unique<Package>(*parts.Package)), m_Storage(parts.StorageFolder, SaveFolderRules),
+      m_GameServicesStorage(parts.StorageFolder), m_GameServices(m_GameServicesStorage)
 {
     m_Services.Preferences = parts.Preferences;
     m_Services.Storage = &m_Storage;
     m_Services.Package = m_Package.get();
     m_Services.Notifications = parts.Notifications;
-    m_Services.Bundles = m_Bundles.get();
+    m_Services.Bundles = parts.Bundles;
     m_Services.Clock = parts.Clock;
     m_Services.GameServices = &m_GameServices;
     m_Services.Host.DeviceModel = parts.Device.model;

@@ -1,11 +1,12 @@
 #pragma once
 
 // DesktopServices: the platform services of the desktop game, seen through
-// the managers' seam (PlatformServices). The notifications, the wall clock
-// and the preferences are the platform's own; the package reader and bundle
-// loader are wrapped. The saves lie directly in the platform's storage
-// folder, and no read takes a file larger than any save can be; the folder
-// also keeps the desktop game services' achievement progress.
+// the managers' seam (PlatformServices). The notifications, the wall clock,
+// the preferences and the bundle loader are the platform's own; the package
+// reader is wrapped for the story's script loader. The saves lie directly in
+// the platform's storage folder, and no read takes a file larger than any
+// save can be; the folder also keeps the desktop game services' achievement
+// progress.
 
 #include "platform/bundles/BundleLoader.h"
 #include "platform/core/WallClock.h"
@@ -56,10 +57,8 @@ public:
 
 private:
     class Package;
-    class Bundles;
 
     std::unique_ptr<Package> m_Package;
-    std::unique_ptr<Bundles> m_Bundles;
     Platform::PrivateStorage m_Storage;
     Platform::PrivateStorage m_GameServicesStorage;
     Platform::LocalGameServices m_GameServices;

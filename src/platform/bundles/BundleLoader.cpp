@@ -39,8 +39,7 @@ Result<std::shared_ptr<AssetBundle>> BundleLoader::Load(std::string_view relativ
 
 std::shared_ptr<BundleRequest> BundleLoader::LoadAsync(std::string_view relativePath, Completion completion)
 {
-    auto request = std::make_shared<BundleRequest>();
-    request->m_Path = std::string(relativePath);
+    auto request = std::make_shared<BundleRequest>(std::string(relativePath));
     m_Pending.push_back(Pending{request, std::move(completion), m_World->Time().frameCount});
     if (!m_Hook.Connected()) {
         m_Hook = m_World->AddUpdateHook([this] { CompletePending(); });
@@ -60,13 +59,7 @@ void BundleLoader::CompletePending()
     }
     m_Pending = std::move(later);
     for (Pending& p : pending) {
-        auto loaded = Load(p.request->m_Path);
-        if (loaded) {
-            p.request->m_Bundle = std::move(loaded).value();
-        } else {
-            p.request->m_Error = loaded.error();
-        }
-        p.request->m_Done = true;
+        p.request->Finish(Load(p.request->Path()));
         if (p.completion) {
             p.completion(*p.request);
         }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/bundles/AssetBundle.h"
+#include "platform/bundles/IBundleLoader.h"
 #include "platform/core/Result.h"
 #include "platform/core/Signal.h"
 
@@ -26,30 +27,8 @@ namespace Platform {
 
 class World;
 
-class BundleRequest {
+class BundleLoader : public IBundleLoader {
 public:
-    bool IsDone() const { return m_Done; }
-    // The loaded bundle once done, or null (still loading, failed, or taken).
-    const AssetBundle* Bundle() const { return m_Bundle.get(); }
-    // Hands the bundle over (the request then holds none: "unloaded").
-    std::shared_ptr<AssetBundle> TakeBundle() { return std::move(m_Bundle); }
-    // Why the load failed; empty on success.
-    const std::string& Error() const { return m_Error; }
-    // The streaming-relative path that was requested.
-    const std::string& Path() const { return m_Path; }
-
-private:
-    friend class BundleLoader;
-    std::string m_Path;
-    bool m_Done = false;
-    std::shared_ptr<AssetBundle> m_Bundle;
-    std::string m_Error;
-};
-
-class BundleLoader {
-public:
-    using Completion = std::function<void(BundleRequest&)>;
-
     // Loads from `streamingRoot`; requests complete in `world`'s frames. The
     // world must outlive the loader.
     BundleLoader(World& world, std::filesystem::path streamingRoot);
@@ -58,9 +37,9 @@ public:
 
     // Starts loading `relativePath` (e.g. "Android/cg/3.data"); `completion`
     // (may be empty) runs when the request is done, success or not.
-    std::shared_ptr<BundleRequest> LoadAsync(std::string_view relativePath, Completion completion = {});
+    std::shared_ptr<BundleRequest> LoadAsync(std::string_view relativePath, Completion completion = {}) override;
     // Loads `relativePath` now.
-    Result<std::shared_ptr<AssetBundle>> Load(std::string_view relativePath) const;
+    Result<std::shared_ptr<AssetBundle>> Load(std::string_view relativePath) const override;
 
     // Requests not yet completed.
     std::size_t PendingCount() const { return m_Pending.size(); }

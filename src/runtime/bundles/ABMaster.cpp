@@ -2,29 +2,21 @@
 
 #include "runtime/core/PathConfig.h"
 
-#include <sstream>
+#include <utility>
 
 #include "platform/log/Log.h"
 
 namespace Ossel {
 
 namespace {
-// The manifest lists one bundle name per line ("AssetBundleManifest").
-std::vector<std::string> ReadManifest(const AssetBundle& bundle)
+// The bundle a finished request holds, kept alive by the request: every
+// caller that shared the load gets the same bundle.
+ABMaster::Bundle Loaded(const std::shared_ptr<Platform::BundleRequest>& request)
 {
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < bundle.AssetNames.size() && i < bundle.Assets.size(); ++i) {
-        if (bundle.AssetNames[i] != "AssetBundleManifest" || !bundle.Assets[i]) {
-            continue;
-        }
-        std::istringstream lines(*bundle.Assets[i]);
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty()) {
-                names.push_back(line);
-            }
-        }
+    if (request->Bundle() == nullptr) {
+        return nullptr;
     }
-    return names;
+    return {request, request->Bundle()};
 }
 } // namespace
 
@@ -35,17 +27,20 @@ void ABMaster::Init()
         return;
     }
     m_BundleLoaded.clear();
-    auto* loader = PlatformServices::Get().Bundles;
-    if (auto manifest = loader->Load(loader->StreamingAssetsPath() + PathConfig::ABPath)) {
-        m_DependNames = ReadManifest(*manifest);
+    const auto manifest = PlatformServices::Get().Bundles->Load(PathConfig::ABPath);
+    if (!manifest) {
+        Platform::Log::Error("bundles: no manifest: {}", manifest.error());
+    } else if (auto names = Platform::ReadManifest(*manifest.value())) {
+        m_DependNames = std::move(names).value();
+    } else {
+        Platform::Log::Error("bundles: {}", names.error());
     }
     m_IsInit = true;
 }
 
 std::string ABMaster::BundlePath(const std::string& assetName, ResourcesEnum kind) const
 {
-    return PlatformServices::Get().Bundles->StreamingAssetsPath() + "/Android/" + ResourceFolder(kind) + "/" +
-           assetName + ".data";
+    return "Android/" + ResourceFolder(kind) + "/" + assetName + ".data";
 }
 
 void ABMaster::LoadAsset(const std::string& assetName, ResourcesEnum kind, BundleCallback callback)
@@ -59,29 +54,29 @@ Routine ABMaster::LoadAssetAsync(std::string assetName, ResourcesEnum kind, Bund
     if (found == m_BundleLoaded.end()) {
         auto request = PlatformServices::Get().Bundles->LoadAsync(BundlePath(assetName, kind));
         m_BundleLoaded[assetName] = request;
-        while (!request->Done) {
+        while (!request->IsDone()) {
             co_await NextFrame{};
         }
-        if (!request->Bundle) {
+        if (request->Bundle() == nullptr) {
             Platform::Log::Error("bundles: [{}/{}] Fail to load AssetBundle!", ResourceFolder(kind), assetName);
             co_return;
         }
         m_BundleLoaded.erase(assetName);
-        callback(request->Bundle);
+        callback(Loaded(request));
         co_return;
     }
     // A load of that name is under way (or failed): take its bundle once it
     // is there instead of loading the file again.
     auto request = found->second;
-    while (!request->Done) {
+    while (!request->IsDone()) {
         co_await NextFrame{};
     }
-    if (!request->Bundle) {
+    if (request->Bundle() == nullptr) {
         Platform::Log::Error("bundles: [{}/{}] Fail to get AssetBundle loaded!It's unloaded.", ResourceFolder(kind),
                              assetName);
         co_return;
     }
-    callback(request->Bundle);
+    callback(Loaded(request));
 }
 
 void ABMaster::OnApplicationQuit() { m_BundleLoaded.clear(); }

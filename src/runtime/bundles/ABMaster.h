@@ -1,7 +1,8 @@
 #pragma once
 
 // ABMaster: the asset-bundle loader. Large assets (pictures, music, fonts,
-// sprites) ship one per bundle in "{streaming assets}/Android/{kind}/{name}.data";
+// sprites) ship one per bundle in "Android/{kind}/{name}.data" under the
+// streaming-assets folder;
 // a load runs asynchronously and hands the bundle to a callback, which takes
 // its asset out (the bundle is not kept).
 //
@@ -26,7 +27,8 @@ namespace Ossel {
 
 class ABMaster : public SingletonBase<ABMaster> {
 public:
-    using BundleCallback = std::function<void(std::shared_ptr<AssetBundle>)>;
+    using Bundle = std::shared_ptr<const Platform::AssetBundle>;
+    using BundleCallback = std::function<void(Bundle)>;
 
     // Reads the manifest bundle's list of bundle names, once.
     void Init() override;
@@ -36,7 +38,7 @@ public:
     // The load itself (see the type's description).
     Routine LoadAssetAsync(std::string assetName, ResourcesEnum kind, BundleCallback callback);
 
-    // "{streaming assets}/Android/{folder}/{name}.data".
+    // "Android/{folder}/{name}.data", under the streaming-assets folder.
     std::string BundlePath(const std::string& assetName, ResourcesEnum kind) const;
 
     // Drops every pending and loaded bundle (loaded assets stay with their
@@ -49,7 +51,7 @@ public:
 
 private:
     bool m_IsInit = false;
-    std::map<std::string, std::shared_ptr<BundleRequest>> m_BundleLoaded;
+    std::map<std::string, std::shared_ptr<Platform::BundleRequest>> m_BundleLoaded;
     std::vector<std::string> m_DependNames;
     RoutineRunner m_Routines;
 };

@@ -1,5 +1,6 @@
 #include "runtime/bundles/CGMaster.h"
 
+#include "runtime/bundles/BundleTexture.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/state/StateMaster.h"
@@ -26,22 +27,22 @@ void CGMaster::GetCG(const std::string& id, CGCallback callback)
         callback(it->second);
         return;
     }
-    ABMaster::Instance()->LoadAsset(id, ResourcesEnum::CG, [this, id, callback](std::shared_ptr<AssetBundle> bundle) {
+    ABMaster::Instance()->LoadAsset(id, ResourcesEnum::CG, [this, id, callback](ABMaster::Bundle bundle) {
         m_Routines.Start(LoadCGFromBundle(id, std::move(bundle), callback));
     });
 }
 
-Routine CGMaster::LoadCGFromBundle(std::string name, std::shared_ptr<AssetBundle> bundle, CGCallback callback)
+Routine CGMaster::LoadCGFromBundle(std::string name, ABMaster::Bundle bundle, CGCallback callback)
 {
     // Decoding the picture is the renderer's; the asset is taken in the next
     // frame, as an asynchronous asset load would be.
     co_await NextFrame{};
-    if (!bundle || bundle->Assets.empty() || !bundle->Assets.front()) {
+    auto texture = FirstAssetBytes(bundle);
+    if (texture == nullptr) {
         Platform::Log::Error("bundles: [cg/{}] Fail to load CG", name);
         co_return;
     }
-    auto texture = bundle->Assets.front();
-    AddCG(texture, name, name);
+    AddCG(std::move(texture), name, name);
     bundle.reset();
     callback(m_CGs[name]);
 }

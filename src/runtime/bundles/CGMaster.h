@@ -49,7 +49,7 @@ public:
     const CGData* Find(const std::string& id) const;
 
 private:
-    Routine LoadCGFromBundle(std::string name, std::shared_ptr<AssetBundle> bundle, CGCallback callback);
+    Routine LoadCGFromBundle(std::string name, ABMaster::Bundle bundle, CGCallback callback);
     bool SnapshotUnlocked(const std::string& id) const;
 
     bool m_IsInit = false;

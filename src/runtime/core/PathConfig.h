@@ -10,6 +10,6 @@ namespace Ossel::PathConfig {
 inline constexpr const char* SaveDataPath = "/data.bin";
 inline constexpr const char* SaveUnlockedPath = "/unlock.bin";
 inline constexpr const char* UIPath = "UI/";
-inline constexpr const char* ABPath = "/Android/Android";
+inline constexpr const char* ABPath = "Android/Android";
 
 } // namespace Ossel::PathConfig

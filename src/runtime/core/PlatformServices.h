@@ -11,7 +11,8 @@
 //   PlotScriptSource   files inside the application package (folder test,
 //                      "*.csv" listing, whole-file reads)
 //   INotificationService  local notifications (the platform's)
-//   IBundleLoader      asynchronous asset-bundle loads
+//   IBundleLoader      asset-bundle loads under the streaming-assets folder
+//                      (the platform's)
 //   IWallClock         the wall clock (the platform's; runtime/time/LocalTime
 //                      turns its times into the story's local times)
 //   IGameServices      the platform's game services (achievements)
@@ -19,6 +20,7 @@
 //
 // Set() installs them for the process; Get() hands them to the managers.
 
+#include "platform/bundles/IBundleLoader.h"
 #include "platform/core/WallClock.h"
 #include "platform/notify/NotificationService.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -35,31 +37,6 @@
 
 namespace Ossel {
 
-// One loaded asset bundle: its asset names and their bytes, in order.
-struct AssetBundle {
-    std::string Name;
-    std::vector<std::string> AssetNames;
-    std::vector<std::shared_ptr<const std::string>> Assets;
-};
-
-// A bundle load under way. `Done` turns true once; `Bundle` is then the
-// loaded bundle or null when the load failed.
-struct BundleRequest {
-    bool Done = false;
-    std::shared_ptr<AssetBundle> Bundle;
-};
-
-class IBundleLoader {
-public:
-    virtual ~IBundleLoader() = default;
-    // The bundle folder, e.g. "<build>/StreamingAssets".
-    virtual std::string StreamingAssetsPath() const = 0;
-    // Starts loading the bundle file at `path`.
-    virtual std::shared_ptr<BundleRequest> LoadAsync(const std::string& path) = 0;
-    // Loads synchronously; null when the file is missing or damaged.
-    virtual std::shared_ptr<AssetBundle> Load(const std::string& path) = 0;
-};
-
 struct HostInfo {
     std::string DeviceModel;
     SystemLanguage Language = SystemLanguage::English;
@@ -75,7 +52,7 @@ struct PlatformServices {
     const Platform::IPrivateStorage* Storage = nullptr;
     const Larkspur::Storyboard::PlotScriptSource* Package = nullptr;
     Platform::INotificationService* Notifications = nullptr;
-    IBundleLoader* Bundles = nullptr;
+    Platform::IBundleLoader* Bundles = nullptr;
     const Platform::IWallClock* Clock = nullptr;
     Platform::IGameServices* GameServices = nullptr;
     HostInfo Host;

@@ -1,5 +1,6 @@
 #include "runtime/language/LanguageMaster.h"
 
+#include "runtime/bundles/BundleTexture.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/time/TimeMaster.h"
@@ -178,20 +179,21 @@ void LanguageMaster::RequestFonts()
         const std::string bundle = FontBundle(type);
         if (Find(type) != nullptr || !m_Requested.insert(bundle).second) continue;
         bundles->LoadAsset(bundle, ResourcesEnum::Font,
-                           [this, type](std::shared_ptr<AssetBundle> loaded) { LoadFontFromBundle(type, *loaded); });
+                           [this, type](ABMaster::Bundle loaded) { LoadFontFromBundle(type, loaded); });
     }
 }
 
-void LanguageMaster::LoadFontFromBundle(FontType type, const AssetBundle& bundle)
+void LanguageMaster::LoadFontFromBundle(FontType type, const ABMaster::Bundle& bundle)
 {
-    if (bundle.Assets.empty() || !bundle.Assets.front()) {
+    auto bytes = FirstAssetBytes(bundle);
+    if (bytes == nullptr) {
         Platform::Log::Error("Fail to load Font");
         return;
     }
     // The two Chinese scripts print with one face: it arrives for both.
     const std::string name = FontBundle(type);
     for (FontType same : {type, FontType::ChineseSimplifiedPrint, FontType::ChineseTraditionalPrint})
-        if (FontBundle(same) == name) m_Fonts[same] = bundle.Assets.front();
+        if (FontBundle(same) == name) m_Fonts[same] = bytes;
 }
 
 const std::string& LanguageMaster::FolderPath()

@@ -53,7 +53,7 @@ public:
     void RefuseSwitch();
 
     // Adds the first asset of a font bundle under its type.
-    void LoadFontFromBundle(FontType type, const AssetBundle& bundle);
+    void LoadFontFromBundle(FontType type, const ABMaster::Bundle& bundle);
 
     // The fixed tables behind the above.
     static int PreferenceValue(SystemLanguage language);

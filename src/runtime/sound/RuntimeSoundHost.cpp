@@ -7,6 +7,7 @@
 #include "platform/audio/AudioDecoder.h"
 #include "platform/log/Log.h"
 #include "runtime/bundles/ABMaster.h"
+#include "runtime/bundles/BundleTexture.h"
 #include "runtime/core/IPanelHost.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/sound/SoundMaster.h"
@@ -35,15 +36,14 @@ Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, Runt
         done(nullptr);
         co_return;
     }
-    while (!request->Done) co_await NextFrame{};
-    const auto bundle = request->Bundle;
-    if (!bundle || bundle->Assets.empty() || !bundle->Assets.front()) {
+    while (!request->IsDone()) co_await NextFrame{};
+    // The bytes stay alive in the task; the request goes with them.
+    const std::shared_ptr<const std::string> bytes = FirstAssetBytes(request->TakeBundle());
+    if (bytes == nullptr) {
         Platform::Log::Error("sound: [audio/{}] Fail to load AudioClip", bundleName);
         done(nullptr);
         co_return;
     }
-    // The bytes stay alive in the task; the bundle itself is dropped here.
-    std::shared_ptr<const std::string> bytes = bundle->Assets.front();
     Platform::DecodeResult result;
     if (decoding == RuntimeSoundHost::TrackDecoding::InFrame) {
         result = Decode(bytes, bundleName, sampleRate);

@@ -1,7 +1,7 @@
 #include "screens/chat/BundleSprite.h"
 
 #include "platform/log/Log.h"
-#include "platform/render/Texture.h"
+#include "runtime/bundles/BundleTexture.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,14 +17,9 @@ std::string SpriteBundleName(std::string name)
     return name;
 }
 
-std::shared_ptr<Platform::Sprite> SpriteFromBundle(const std::shared_ptr<AssetBundle>& bundle)
+std::shared_ptr<Platform::Sprite> SpriteFromBundle(const ABMaster::Bundle& bundle)
 {
-    std::shared_ptr<Platform::Texture> texture;
-    if (bundle != nullptr && !bundle->Assets.empty() && bundle->Assets.front() != nullptr) {
-        const auto& bytes = *bundle->Assets.front();
-        texture = Platform::Texture::FromEncoded(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    }
+    auto texture = FirstTexture(bundle.get());
     if (texture == nullptr) {
         Platform::Log::Warning("Fail to load Sprite");
         return nullptr;

@@ -4,7 +4,7 @@
 // case: the bundle's first asset is the picture, cut as a whole.
 
 #include "platform/render/Sprite.h"
-#include "runtime/core/PlatformServices.h"
+#include "runtime/bundles/ABMaster.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +16,6 @@ std::string SpriteBundleName(std::string name);
 
 // The sprite in a loaded bundle; null (logged "Fail to load Sprite") when the
 // bundle is missing, empty or its picture does not decode.
-std::shared_ptr<Platform::Sprite> SpriteFromBundle(const std::shared_ptr<AssetBundle>& bundle);
+std::shared_ptr<Platform::Sprite> SpriteFromBundle(const ABMaster::Bundle& bundle);
 
 } // namespace Ossel

@@ -76,19 +76,18 @@ void ChatInputBar::LoadSprites()
     }
     for (const auto& name : m_SpriteNames) {
         Platform::Ref<ChatInputBar> self(this);
-        bundles->LoadAsset(SpriteBundleName(name), ResourcesEnum::Sprite,
-                           [self, name](std::shared_ptr<AssetBundle> loaded) {
-                               auto* bar = self.Get();
-                               if (bar == nullptr) {
-                                   return;
-                               }
-                               auto sprite = SpriteFromBundle(loaded);
-                               if (sprite == nullptr) {
-                                   return;
-                               }
-                               bar->m_ReplaceSprites[name] = std::move(sprite);
-                               bar->OnSpriteLoaded(name);
-                           });
+        bundles->LoadAsset(SpriteBundleName(name), ResourcesEnum::Sprite, [self, name](ABMaster::Bundle loaded) {
+            auto* bar = self.Get();
+            if (bar == nullptr) {
+                return;
+            }
+            auto sprite = SpriteFromBundle(loaded);
+            if (sprite == nullptr) {
+                return;
+            }
+            bar->m_ReplaceSprites[name] = std::move(sprite);
+            bar->OnSpriteLoaded(name);
+        });
     }
 }
 

@@ -129,7 +129,7 @@ void FancyScrollerUI::LoadBubbles(const char* bundle, SpriteKind& kind, int load
     }
     const Platform::Ref<FancyScrollerUI> self(this);
     for (int slot = 0; slot < loads; ++slot) {
-        auto arrived = [self, &kind, slot](std::shared_ptr<AssetBundle> loaded) {
+        auto arrived = [self, &kind, slot](ABMaster::Bundle loaded) {
             auto sprite = self.Get() != nullptr ? SpriteFromBundle(loaded) : nullptr;
             if (sprite == nullptr) {
                 return;
