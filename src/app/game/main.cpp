@@ -1,7 +1,8 @@
 // ossel: the game. `ossel --gallery` opens the widget gallery; `ossel
 // --headless --script FILE.json` plays an automation script offscreen and
 // prints its JSON lines (on the gallery too, with --gallery); `--content DIR`
-// plays another package folder.
+// plays another package folder; `--watch` (for authors) reloads the plot
+// scripts into the running game whenever they or the story build's sources change.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -65,6 +66,10 @@ int main(int argc, char** argv)
     std::string content = Platform::PackageReader::DefaultRoot().string();
     app.add_option("--content", content, "the package folder (plot scripts, tables, templates)")
         ->check(CLI::ExistingDirectory);
+    bool watch = false;
+    app.add_flag(
+        "--watch", watch,
+        "for authors: rebuild and reload the plot scripts when tools/story-build or a plot-script folder changes");
     CLI11_PARSE(app, argc, argv);
     // A player's game, whatever the build type, shows no debug controls and
     // writes no debug lines; they are for whoever asks for them.
@@ -139,6 +144,20 @@ int main(int argc, char** argv)
         }
     };
     game.RaiseWindow = [&shell] { shell->RaiseWindow(); };
+    if (watch) {
+        Ossel::PlotScriptWatch::Setup setup;
+        setup.Content = game.Content;
+        // The story build beside the package, when the game plays a source tree's content.
+        auto package = std::filesystem::absolute(game.Content).lexically_normal();
+        if (!package.has_filename()) {
+            package = package.parent_path();
+        }
+        const auto storyBuild = package.parent_path() / "tools" / "story-build";
+        if (std::filesystem::exists(storyBuild / "build.py")) {
+            setup.StoryBuild = storyBuild;
+        }
+        game.Watch = setup;
+    }
     if (player && !player->Settings().storage.empty()) {
         game.Storage = player->Settings().storage;
     } else if (player) {

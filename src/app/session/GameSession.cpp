@@ -77,6 +77,9 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
     auto& object = world.CreateObject("GameMaster");
     m_Component = &object.AddComponent<GameMasterComponent>();
     object.AddComponent<RaiseRequests>().Watch(m_Lock, options.RaiseWindow);
+    if (options.Watch) {
+        object.AddComponent<PlotScriptWatch>().Watch(*options.Watch);
+    }
 }
 
 GameSession::~GameSession()

@@ -9,6 +9,7 @@
 
 #include "app/session/DesktopServices.h"
 #include "app/session/PanelSetup.h"
+#include "app/session/PlotScriptWatch.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/bundles/BundleLoader.h"
 #include "platform/core/WallClock.h"
@@ -56,6 +57,8 @@ public:
         std::function<void()> RaiseWindow;
         // Ends the game (the player closed the notice of a second instance).
         std::function<void()> Quit;
+        // For authors: reload the plot scripts when they or their sources change.
+        std::optional<PlotScriptWatch::Setup> Watch;
     };
 
     // Every reference must outlive the session.

@@ -14,6 +14,7 @@
 #include "runtime/time/LocalTime.h"
 #include "runtime/time/TimeMaster.h"
 #include "story/errors/StoryErrors.h"
+#include "story/storyboard/PlotScriptCheck.h"
 #include "story/utility/ChronoTaskExecutor.h"
 
 #include <algorithm>
@@ -493,6 +494,68 @@ void StateMaster::RebuildInCurrentLanguage()
     // unread messages of the old language would show up twice.
     m_NewMessageBuffer.clear();
     ClearMessage();
+}
+
+std::vector<std::string> StateMaster::ReloadPlotScripts()
+{
+    const std::string folder = m_LoadedFolder;
+    std::vector<std::string> problems;
+    auto result = LoadFolder(folder);
+    for (const auto& problem : result.Problems) {
+        problems.push_back(problem.File + ": " + problem.Message);
+    }
+    // Faults that loading does not see stop the story only where they are played, as at
+    // a start; the author hears of them now.
+    std::vector<std::string> faults;
+    if (problems.empty()) {
+        for (const auto& finding : Larkspur::Storyboard::CheckPlotScripts(result).Problems) {
+            faults.push_back((finding.Chapter.empty() ? "" : "chapter " + finding.Chapter + ": ") + finding.Message);
+            Platform::Log::Error("story: {}: {}", folder, faults.back());
+        }
+        const auto data = m_State->Data().Copy();
+        const bool wait = m_State->WaitTime();
+        m_ReplayedUntil = GameTime();
+        ClearScheduler();
+        try {
+            SetState(std::make_unique<UserState>(result.Tables, data, wait));
+            m_Tables = std::move(result.Tables);
+        } catch (const std::exception& e) {
+            problems.push_back(e.what());
+            ClearScheduler();
+            SetState(std::make_unique<UserState>(m_Tables, data, wait));
+        }
+        m_NewMessageBuffer.clear();
+        ClearMessage();
+        // The screens drop what they show of the old state, as after a language switch;
+        // this manager has rebuilt the story already.
+        m_OwnSwitch = true;
+        SwitchLanguageEvent(LanguageMaster::Instance()->Language).Send();
+        m_OwnSwitch = false;
+    }
+    const auto more = [](const std::vector<std::string>& list) {
+        return list.size() > 1 ? " (and " + std::to_string(list.size() - 1) + " more)" : std::string();
+    };
+    if (problems.empty()) {
+        Platform::Log::Info("story: {} reloaded", folder);
+        if (!faults.empty()) {
+            ShowBanner(folder + " reloaded, with faults: " + faults.front() + more(faults));
+        }
+        return problems;
+    }
+    for (const auto& problem : problems) {
+        Platform::Log::Error("story: {} not reloaded: {}", folder, problem);
+    }
+    ShowBanner(folder + " not reloaded: " + problems.front() + more(problems));
+    return problems;
+}
+
+void StateMaster::ShowBanner(const std::string& text)
+{
+    Larkspur::MessageReceivedEventArgs banner;
+    banner.Message.Type = Larkspur::MessageType::Notification;
+    banner.Message.Time = GameTime();
+    banner.Message.Text = text;
+    ShowNotificationEvent(&banner).Send();
 }
 
 void StateMaster::SaveAfterChoice()

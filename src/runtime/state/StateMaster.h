@@ -72,6 +72,16 @@ public:
     // the state was rebuilt).
     bool JumpToChapter(const std::string& chapterId, Larkspur::DateTime now, bool wait);
     const Larkspur::Storyboard::PlotScriptTables& Tables() const { return m_Tables; }
+    // Reads the plot-script folder in play again (an author changed it) and rebuilds the
+    // story from its snapshot against the new tables, as a language switch does, the
+    // screens told as for one. A folder that does not load, or that cannot restore the
+    // snapshot, leaves the running story as it was; the problems are logged and shown in
+    // a banner, and so are the faults the story check finds in a folder that reloads.
+    // Returns the problems that stopped the reload (none: reloaded).
+    std::vector<std::string> ReloadPlotScripts();
+    // Shows `text` as a system notice in the in-app banner, not in the chat (for the
+    // authors' tools: what stopped a reload).
+    void ShowBanner(const std::string& text);
     // The plot-script folder the tables came from.
     const std::string& LoadedFolder() const { return m_LoadedFolder; }
 
