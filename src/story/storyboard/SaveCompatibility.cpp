@@ -23,7 +23,19 @@ Ending EndingOf(const PlotScriptTables& tables, const std::string& chapterId)
             return ending;
         }
         if (const auto* decision = lines->back().Trigger->As<DecisionTrigger>()) {
-            ending.Branches = tables.Decisions->Shared(decision->DecisionId)->Branches.size();
+            if (!tables.Decisions->Contains(decision->DecisionId)) {
+                ending.Error =
+                    "Decision #" + decision->DecisionId + " has no row in " + PlotScriptLoader::DECISION_FILE + ".";
+                return ending;
+            }
+            try {
+                ending.Branches = tables.Decisions->Shared(decision->DecisionId)->Branches.size();
+            } catch (const StoryError& error) {
+                // Named as check names it: the engine's lookup message does not say what it looked up.
+                const std::string what = "Decision #" + decision->DecisionId;
+                const std::string message = error.what();
+                ending.Error = message.rfind("Decision #", 0) == 0 ? message : what + ": " + message;
+            }
         }
     } catch (const StoryError& error) {
         ending.Error = error.what();
@@ -50,8 +62,9 @@ std::vector<StrandedSave> FindStrandedSaves(const PlotScriptTables& before, cons
         }
         const Ending now = EndingOf(after, chapterId);
         if (!now.Error.empty()) {
-            stranded.push_back({chapterId, chapter + " no longer plays (" + now.Error +
-                                               "): a save that entered it cannot be restored."});
+            const bool stop = !now.Error.empty() && now.Error.back() == '.';
+            stranded.push_back({chapterId, chapter + " no longer plays: " + now.Error + (stop ? "" : ".") +
+                                               " A save that entered it cannot be restored."});
         } else if (was.Branches && !now.Branches) {
             stranded.push_back(
                 {chapterId, chapter + " no longer ends in a decision: a save that answered it cannot be restored."});
