@@ -1,4 +1,5 @@
 #include "story/reach/StorySearch.h"
+#include "common/MemoryPlotScriptSource.h"
 #include "common/TempDir.h"
 #include "story/storyboard/PlotScriptLoader.h"
 #include "story/storyboard/PlotScriptSource.h"
@@ -94,4 +95,22 @@ TEST(StorySearch, AChapterThatCannotBePlayedOrAMissingEntranceIsAProblemNotACras
     EXPECT_EQ(FindWays(loaded.Tables, elsewhere).Problems,
               (std::vector<std::string>{"Chapter #2 cannot be played: Chapter #2 is not short-circuiting.",
                                         "The entrance chapter #77 does not exist."}));
+}
+
+TEST(StorySearch, ALongChainOfChapterLinksStopsTheSearchInsteadOfFillingMemory)
+{
+    // Chapter i links to i + 1: flattening every chapter of the chain costs its length
+    // squared in lines.
+    std::string rows;
+    for (int i = 1; i < 200; ++i) {
+        rows += std::to_string(i) + ",,1,1,9" + std::to_string(i + 1) + ",Line,0\n";
+    }
+    rows += "200,,1,1,2001,End,0\n";
+    SearchOptions options;
+    options.MaxLines = 1000;
+    const auto loaded = PlotScriptLoader::Load(MemorySource({{"Chapters.csv", rows}}));
+    const ReachReport report = FindWays(loaded.Tables, options);
+    EXPECT_EQ(report.Problems, std::vector<std::string>{"The chapters flatten into more than 1000 lines (chapter links "
+                                                        "splice whole chains in): the search stops here."});
+    EXPECT_TRUE(report.Runs.empty());
 }

@@ -81,8 +81,16 @@ public:
             m_Index.emplace(m_Ids[i], static_cast<std::int32_t>(i));
         }
         m_Facts.resize(m_Ids.size());
+        std::size_t lines = 0;
         for (std::size_t i = 0; i < m_Ids.size(); ++i) {
             ReadFacts(static_cast<std::int32_t>(i));
+            lines += m_Facts[i].Lines ? m_Facts[i].Lines->size() : 0;
+            if (lines > m_Options.MaxLines) {
+                m_Problems.push_back("The chapters flatten into more than " + std::to_string(m_Options.MaxLines) +
+                                     " lines (chapter links splice whole chains in): the search stops here.");
+                m_TooLarge = true;
+                return;
+            }
         }
         ComputeLiveFlags();
     }
@@ -92,6 +100,10 @@ public:
         ReachReport report;
         report.Chapters = m_Ids.size();
         const auto entrance = m_Index.find(m_Options.Entrance);
+        if (m_TooLarge) {
+            report.Problems = m_Problems;
+            return report;
+        }
         if (entrance == m_Index.end()) {
             m_Problems.push_back("The entrance chapter #" + m_Options.Entrance + " does not exist.");
             report.Problems = m_Problems;
@@ -168,6 +180,10 @@ public:
     {
         const auto entrance = m_Index.find(m_Options.Entrance);
         const auto target = m_Index.find(chapter);
+        if (m_TooLarge) {
+            problem = m_Problems.back();
+            return std::nullopt;
+        }
         if (entrance == m_Index.end() || target == m_Index.end()) {
             problem = "Chapter #" + (entrance == m_Index.end() ? m_Options.Entrance : chapter) + " does not exist.";
             return std::nullopt;
@@ -507,6 +523,7 @@ private:
     std::unordered_map<std::string, std::int32_t> m_Index;
     std::vector<ChapterFacts> m_Facts;
     std::set<std::string> m_Spliced;
+    bool m_TooLarge = false;
     std::vector<std::set<std::string>> m_Live;
     std::vector<State> m_States;
     std::unordered_map<std::string, std::int32_t> m_Known;

@@ -34,6 +34,9 @@ struct SearchOptions {
     // A folder whose counters grow without end has no end of states: the search stops
     // here and says so, rather than taking all memory.
     std::size_t MaxStates = 1'000'000;
+    // Each chapter is flattened with the chapters its links splice in, so a long chain of
+    // links costs its length squared in lines: past this many the search stops and says so.
+    std::size_t MaxLines = 1'000'000;
 };
 
 struct ReachReport {
