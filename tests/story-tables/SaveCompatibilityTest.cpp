@@ -78,7 +78,7 @@ TEST(SaveCompatibility, NamesTheSavesAnUpdateCannotRestore)
          {{"Chapters.csv", "1,,1,1,1001,Which way?,0\n2,,1,1,1002,Left.,0\n3,,1,1,9007,Right.,0\n4,,1,1,2002,On.,0\n"
                            "5,,1,1,2003,Waited.,0"}},
          {{"3",
-           "Chapter #3 no longer plays: The given key '7' was not present in the dictionary. A save that entered it "
+           "Chapter #3 no longer plays: Chapter #3 links to chapter #7, which does not exist. A save that entered it "
            "cannot be restored."}}},
     };
     const PlotScriptTables before = Tables(Release());
