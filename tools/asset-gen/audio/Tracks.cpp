@@ -17,16 +17,70 @@ const std::vector<int> kCMajor{0, 2, 4, 5, 7, 9, 11};
 
 Track Everyday(int sr)
 {
-    // 80 bpm in 4/4: 3 s bars. Intro 4 bars, theme 8, bridge 8.
-    Score score(sr, {12, 36, 60});
+    // 80 bpm in 4/4: 3 s bars. The opening plays through the first long waits of
+    // the story, so it is five phrases of 8 bars, each in its own colours over the
+    // one key, and loops only after two minutes; then the theme (8 bars) and the
+    // bridge (8 bars).
+    Score score(sr, {120, 144, 168});
     score.SetEcho(I::EPiano, 0.25f, 0.5625);
     score.SetEcho(I::Flute, 0.2f, 0.375);
+    score.SetEcho(I::Bell, 0.3f, 0.75);
+    score.SetEcho(I::Harp, 0.2f, 0.75);
     const double bar = 3.0;
+    const double phrase = 8 * bar;
     {
-        Composer c(score, score.SectionStart(0), bar, 4, {"F", "Dm", "Bb", "Csus4"}, kFMajor, 101);
-        c.Chords(I::Pad, 60, 4, 0.45f);
-        c.Arpeggio(I::EPiano, 64, {0, 2, 1, 3, 2, 1, 3, 2}, 8, 0.55f, 1.6, -0.2f);
-        c.Note(I::Bell, 3, 2, 2, 77, 0.35f, 0.4f);
+        // Dawn: the pad alone with a slow harp and a few bells.
+        Composer c(score, score.SectionStart(0), bar, 4, {"F", "Dm", "Bb", "Csus4", "F", "Am", "Bb", "C"}, kFMajor,
+                   101);
+        c.Chords(I::Pad, 60, 4, 0.42f);
+        c.Arpeggio(I::Harp, 65, {0, -1, 2, -1, 1, -1, 3, -1}, 8, 0.3f, 1.8, 0.3f);
+        c.Note(I::Bell, 1, 2, 2, 77, 0.3f, -0.4f);
+        c.Note(I::Bell, 3, 2, 2, 79, 0.28f, 0.4f);
+        c.Note(I::Bell, 5, 2, 2, 76, 0.3f, -0.4f);
+        c.Note(I::Bell, 7, 1, 3, 72, 0.28f, 0.4f);
+    }
+    {
+        // The piano wakes, a flute finds a tune.
+        Composer c(score, score.SectionStart(0) + phrase, bar, 4, {"F", "C", "Dm", "Bb", "Gm", "Am", "Bb", "Csus4"},
+                   kFMajor, 111);
+        c.Chords(I::Pad, 60, 4, 0.3f);
+        c.Arpeggio(I::EPiano, 64, {0, 2, 1, 3, 2, 1, 3, 2}, 8, 0.45f, 1.6, -0.2f);
+        c.Bass(I::Bass, 41, {0, -1, -1, -1, 2, -1, -1, -1}, 8, 0.5f);
+        c.Melody(I::Flute, 72, 0.6f, 0.15f);
+        c.Drum(I::Shaker, 70, "..o...o...o...o.", 0.22f, -0.35f, 4);
+    }
+    {
+        // The harp takes over, the piano answers lower down.
+        Composer c(score, score.SectionStart(0) + 2 * phrase, bar, 4, {"Dm", "Bb", "F", "C", "Gm", "Bb", "F", "Csus4"},
+                   kFMajor, 121);
+        c.Chords(I::Pad, 62, 3, 0.28f);
+        c.Arpeggio(I::Harp, 65, {0, 1, 2, 3, 4, 3, 2, 1}, 8, 0.38f, 1.0, 0.3f);
+        c.Bass(I::Bass, 41, {0, -1, -1, 2, 7, -1, 2, -1}, 8, 0.55f);
+        c.Melody(I::EPiano, 67, 0.55f, -0.15f);
+        c.Drum(I::Kick, 36, "x.......x.......", 0.32f, 0.0f, 2);
+        c.Drum(I::Hat, 42, "..o...o...o...o.", 0.2f, 0.3f, 2);
+    }
+    {
+        // A breath: strings and bells over the pad, no beat.
+        Composer c(score, score.SectionStart(0) + 3 * phrase, bar, 4, {"Bb", "Dm", "Gm", "F", "Bb", "C", "Dm", "Csus4"},
+                   kFMajor, 131);
+        c.Chords(I::Pad, 58, 4, 0.34f);
+        c.Chords(I::Strings, 69, 2, 0.22f, 1, 0.8f);
+        c.Melody(I::Bell, 79, 0.32f, 0.3f);
+    }
+    {
+        // The tune comes home, doubled by bells, and settles on F for the loop.
+        Composer c(score, score.SectionStart(0) + 4 * phrase, bar, 4, {"F", "Am", "Bb", "F", "Dm", "Gm", "Csus4", "F"},
+                   kFMajor, 141);
+        c.Chords(I::Pad, 60, 4, 0.32f);
+        c.Arpeggio(I::EPiano, 62, {0, 2, 1, 2, 0, 2, 1, 2}, 8, 0.4f, 1.4, -0.25f);
+        c.Bass(I::Bass, 41, {0, -1, -1, 2, 7, -1, 2, -1}, 8, 0.55f);
+        c.Melody(I::Flute, 74, 0.6f, 0.15f);
+        for (const NoteEvent& n : std::vector<NoteEvent>(c.LastMelody())) {
+            score.Add(NoteEvent{n.Start, n.Length, n.Midi + 12, n.Velocity * 0.3f, I::Bell, -0.3f});
+        }
+        c.Drum(I::Shaker, 70, "o.o.o.o.o.o.o.o.", 0.2f, -0.35f, 1);
+        c.Drum(I::Kick, 36, "x.......x.......", 0.3f, 0.0f, 2);
     }
     {
         Composer c(score, score.SectionStart(1), bar, 4, {"F", "C", "Dm", "Bb", "F", "C", "Bb", "Csus4"}, kFMajor, 202);
@@ -50,7 +104,7 @@ Track Everyday(int sr)
         c.Drum(I::Hat, 42, "..o...o...o...o.", 0.3f, 0.3f);
         c.Drum(I::Shaker, 70, "o.o.o.o.o.o.o.o.", 0.25f, -0.35f, 4);
     }
-    return Track{"everyday", {12, 36, 60}, score.Render(0.85f)};
+    return Track{"everyday", {120, 144, 168}, score.Render(0.85f)};
 }
 
 Track Night(int sr)
