@@ -53,9 +53,9 @@ void AchievementMaster::Init()
     m_Routines.Start(WaitToLogin());
 }
 
-Routine AchievementMaster::WaitToLogin()
+Platform::Routine AchievementMaster::WaitToLogin()
 {
-    co_await WaitSeconds{1.0f};
+    co_await Platform::WaitSeconds{1.0f};
     if (auto* services = Services()) {
         services->Authenticate([this](bool success) { ProcessAuthentication(success); });
     }

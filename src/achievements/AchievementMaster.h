@@ -17,7 +17,7 @@
 
 #include "achievements/AchievementRules.h"
 #include "runtime/core/ManagerHooks.h"
-#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/core/SingletonBase.h"
 
 #include <array>
@@ -78,11 +78,11 @@ public:
 private:
     void SwitchNameAtChapter161();
     void PopUp(int achievement);
-    Routine WaitToLogin();
+    Platform::Routine WaitToLogin();
     Platform::IGameServices* Services() const;
 
     bool m_IsInit = false;
-    RoutineRunner m_Routines;
+    ManagerRoutines m_Routines;
 };
 
 } // namespace Ossel

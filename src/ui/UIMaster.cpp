@@ -281,7 +281,7 @@ void UIMaster::FadeOutUI(const std::string& uiName, UIAnimation animation, float
 
 // The animation routines re-check their panel every frame: a scene change
 // may destroy it halfway.
-Routine UIMaster::FadeInRoutine(Platform::Ref<BaseUI> panel, float time, std::any param)
+Platform::Routine UIMaster::FadeInRoutine(Platform::Ref<BaseUI> panel, float time, std::any param)
 {
     panel->Show(param);
     auto* group = panel->GetComponent<Platform::AlphaGroup>();
@@ -292,9 +292,9 @@ Routine UIMaster::FadeInRoutine(Platform::Ref<BaseUI> panel, float time, std::an
     alpha->SetAlpha(0.0f);
     float elapsed = 0.0f;
     while (elapsed < time) {
-        elapsed += RoutineRunner::DeltaTime();
+        elapsed += ManagerRunner::DeltaTime();
         alpha->SetAlpha(Lerp(0.0f, 1.0f, elapsed / time));
-        co_await NextFrame{};
+        co_await Platform::NextFrame{};
         if (!alpha) {
             co_return;
         }
@@ -302,7 +302,7 @@ Routine UIMaster::FadeInRoutine(Platform::Ref<BaseUI> panel, float time, std::an
     alpha->SetAlpha(1.0f);
 }
 
-Routine UIMaster::FadeOutRoutine(Platform::Ref<BaseUI> panel, float time)
+Platform::Routine UIMaster::FadeOutRoutine(Platform::Ref<BaseUI> panel, float time)
 {
     auto* group = panel->GetComponent<Platform::AlphaGroup>();
     if (group == nullptr) {
@@ -313,9 +313,9 @@ Routine UIMaster::FadeOutRoutine(Platform::Ref<BaseUI> panel, float time)
     alpha->SetAlpha(1.0f);
     float elapsed = 0.0f;
     while (elapsed < time) {
-        elapsed += RoutineRunner::DeltaTime();
+        elapsed += ManagerRunner::DeltaTime();
         alpha->SetAlpha(Lerp(1.0f, 0.0f, elapsed / time));
-        co_await NextFrame{};
+        co_await Platform::NextFrame{};
         if (!alpha) {
             co_return;
         }
@@ -324,15 +324,15 @@ Routine UIMaster::FadeOutRoutine(Platform::Ref<BaseUI> panel, float time)
     panel->Hide();
 }
 
-Routine UIMaster::SlideInRoutine(Platform::Ref<BaseUI> panel, Direction from, float time, std::any param)
+Platform::Routine UIMaster::SlideInRoutine(Platform::Ref<BaseUI> panel, Direction from, float time, std::any param)
 {
     panel->Show(param);
     const auto start = SlideOffset(*panel, from);
     float elapsed = 0.0f;
     while (elapsed < time) {
-        elapsed += RoutineRunner::DeltaTime();
+        elapsed += ManagerRunner::DeltaTime();
         SetLocalPosition(*panel, Lerp(start, {0.0f, 0.0f}, elapsed / time));
-        co_await NextFrame{};
+        co_await Platform::NextFrame{};
         if (!panel) {
             co_return;
         }
@@ -340,14 +340,14 @@ Routine UIMaster::SlideInRoutine(Platform::Ref<BaseUI> panel, Direction from, fl
     SetLocalPosition(*panel, {0.0f, 0.0f});
 }
 
-Routine UIMaster::SlideOutRoutine(Platform::Ref<BaseUI> panel, Direction to, float time)
+Platform::Routine UIMaster::SlideOutRoutine(Platform::Ref<BaseUI> panel, Direction to, float time)
 {
     const auto end = SlideOffset(*panel, to);
     float elapsed = 0.0f;
     while (elapsed < time) {
-        elapsed += RoutineRunner::DeltaTime();
+        elapsed += ManagerRunner::DeltaTime();
         SetLocalPosition(*panel, Lerp({0.0f, 0.0f}, end, elapsed / time));
-        co_await NextFrame{};
+        co_await Platform::NextFrame{};
         if (!panel) {
             co_return;
         }
@@ -417,9 +417,9 @@ void UIMaster::OnSpecialEvent(const std::string& id)
     }
 }
 
-Routine UIMaster::DelayedDissolve()
+Platform::Routine UIMaster::DelayedDissolve()
 {
-    co_await WaitSeconds{3.0f};
+    co_await Platform::WaitSeconds{3.0f};
     if (auto* saves = SaveLoadGame::instance) {
         saves->StartLongerSaveDelay();
     }
@@ -462,7 +462,7 @@ Platform::GameObject* UIMaster::SpecialEffectCamera()
     return m_SpecialEffectCamera.Get();
 }
 
-Routine UIMaster::VolumetricLightRoutine(std::function<void()> completion)
+Platform::Routine UIMaster::VolumetricLightRoutine(std::function<void()> completion)
 {
     Platform::GameObject* camera = SpecialEffectCamera();
     if (camera == nullptr) {
@@ -471,8 +471,8 @@ Routine UIMaster::VolumetricLightRoutine(std::function<void()> completion)
     Platform::Ref<VolumetricLight> light(camera->GetComponent<VolumetricLight>());
     float elapsed = 0.0f;
     while (elapsed < 3.0f) {
-        elapsed += RoutineRunner::DeltaTime();
-        co_await NextFrame{};
+        elapsed += ManagerRunner::DeltaTime();
+        co_await Platform::NextFrame{};
         if (!light) {
             co_return;
         }

@@ -19,7 +19,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/World.h"
 #include "runtime/core/IPanelHost.h"
-#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/core/SingletonBase.h"
 #include "story/state/Event.h"
 #include "ui/BaseUI.h"
@@ -148,12 +148,12 @@ private:
     BaseUI* Obtain(const std::string& uiName, const PanelFactory& factory, bool* created = nullptr);
     void FadeIn(const std::string& uiName, const PanelFactory& factory, UIAnimation animation, float time,
                 const std::any& param);
-    Routine FadeInRoutine(Platform::Ref<BaseUI> panel, float time, std::any param);
-    Routine FadeOutRoutine(Platform::Ref<BaseUI> panel, float time);
-    Routine SlideInRoutine(Platform::Ref<BaseUI> panel, Direction from, float time, std::any param);
-    Routine SlideOutRoutine(Platform::Ref<BaseUI> panel, Direction to, float time);
-    Routine DelayedDissolve();
-    Routine VolumetricLightRoutine(std::function<void()> completion);
+    Platform::Routine FadeInRoutine(Platform::Ref<BaseUI> panel, float time, std::any param);
+    Platform::Routine FadeOutRoutine(Platform::Ref<BaseUI> panel, float time);
+    Platform::Routine SlideInRoutine(Platform::Ref<BaseUI> panel, Direction from, float time, std::any param);
+    Platform::Routine SlideOutRoutine(Platform::Ref<BaseUI> panel, Direction to, float time);
+    Platform::Routine DelayedDissolve();
+    Platform::Routine VolumetricLightRoutine(std::function<void()> completion);
 
     Platform::World* m_World = nullptr;
     Platform::Ref<Platform::GameObject> m_UIRoot;
@@ -168,7 +168,7 @@ private:
     std::pair<float, float> m_CanvasResolution{0.0f, 0.0f};
     Larkspur::ScopedConnection m_StorySpecialEvents;
     Larkspur::ScopedConnection m_SoundSpecialEvents;
-    RoutineRunner m_Routines;
+    ManagerRoutines m_Routines;
 };
 
 } // namespace Ossel

@@ -8,7 +8,7 @@
 #include "platform/render/ImageBlitter.h"
 #include "platform/templates/FolderAssets.h"
 #include "platform/templates/TemplateLibrary.h"
-#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/ManagerRunner.h"
 #include "ui/PanelHarness.h"
 
 #include <map>
@@ -79,12 +79,14 @@ public:
     void WorldFrame(double seconds)
     {
         World.BeginFrame(seconds, seconds);
-        Ossel::RoutineRunner::UpdateAll(static_cast<float>(seconds));
+        Routines.Step(static_cast<float>(seconds));
         World.RunUpdate();
         World.RunLateUpdate();
         World.RunEndOfFrame();
     }
 
+    // The managers' runner of these tests, which start no game master.
+    Ossel::ManagerRunner Routines;
     Platform::FolderAssets Assets;
     Platform::TemplateLibrary Library;
 };

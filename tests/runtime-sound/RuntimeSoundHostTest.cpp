@@ -5,8 +5,8 @@
 
 #include "platform-audio/SyntheticClips.h"
 #include "runtime/Fakes.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/core/PlatformServices.h"
-#include "runtime/core/RoutineRunner.h"
 #include "runtime/sound/RuntimeSoundHost.h"
 
 namespace {
@@ -17,10 +17,10 @@ std::string BytesOf(const std::vector<std::byte>& bytes)
 }
 
 // Steps the frame's routines until the load has called back (bounded).
-bool WaitForCallback(const bool& called)
+bool WaitForCallback(Ossel::ManagerRunner& routines, const bool& called)
 {
     for (int frame = 0; frame < 2000 && !called; ++frame) {
-        Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
+        routines.Step(1.0f / 60.0f);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return called;
@@ -40,6 +40,7 @@ TEST(RuntimeSoundHost, TrackLoadsCallBackOnceWithAClipOrNull)
     Ossel::PlatformServices services;
     services.Bundles = &bundles;
     Ossel::PlatformServices::Set(services);
+    Ossel::ManagerRunner routines;
 
     struct Case {
         const char* name;
@@ -56,8 +57,8 @@ TEST(RuntimeSoundHost, TrackLoadsCallBackOnceWithAClipOrNull)
             ++calls;
             clip = std::move(loaded);
         });
-        ASSERT_TRUE(WaitForCallback(called)) << c.name;
-        Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
+        ASSERT_TRUE(WaitForCallback(routines, called)) << c.name;
+        routines.Step(1.0f / 60.0f);
         EXPECT_EQ(calls, 1) << c.name;
         EXPECT_EQ(clip != nullptr, c.expectClip) << c.name;
         if (clip) {
@@ -80,6 +81,7 @@ TEST(RuntimeSoundHost, InFrameDecodingCallsBackInTheFrameTheBundleArrives)
     Ossel::PlatformServices services;
     services.Bundles = &bundles;
     Ossel::PlatformServices::Set(services);
+    Ossel::ManagerRunner routines;
 
     Ossel::RuntimeSoundHost host(Ossel::RuntimeSoundHost::TrackDecoding::InFrame);
     int calls = 0;
@@ -89,11 +91,11 @@ TEST(RuntimeSoundHost, InFrameDecodingCallsBackInTheFrameTheBundleArrives)
         clip = std::move(loaded);
     });
     for (int frame = 0; frame < 3; ++frame) {
-        Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
+        routines.Step(1.0f / 60.0f);
     }
     EXPECT_EQ(calls, 0);
     bundles.Complete();
-    Ossel::RoutineRunner::UpdateAll(1.0f / 60.0f);
+    routines.Step(1.0f / 60.0f);
     EXPECT_EQ(calls, 1);
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->Length(), 0.1, 1e-3);

@@ -65,8 +65,11 @@ TEST(SoundMasterCue, CueCompletesWithoutASoundDevice)
         rig.Sound.SpecialEvent.Subscribe([&](Ossel::SoundMaster&, const Ossel::SoundCueEventArgs&) { ++fired; });
     rig.Sound.OnControl("1");
     rig.Sound.OnBGMChanged("1A12");
-    for (int frame = 0; frame < 60 * 12; ++frame)
-        rig.Sound.Update(kDt); // nothing renders: only the engine's own pump moves the clock
+    // Nothing renders: only the engine's own pump moves the clock.
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        rig.Sound.Update(kDt);
+        rig.Routines.Step(kDt);
+    }
     EXPECT_EQ(fired, 2);
     ASSERT_EQ(rig.Host.Timing.size(), 2u);
     EXPECT_TRUE(rig.Host.Timing[1].first);

@@ -1,9 +1,10 @@
 #pragma once
 
 // A sound manager wired to fakes and an offline audio engine. Frames() runs
-// the game loop: one Update of 1/60 s, then exactly 1/60 s of audio mixed
-// (800 frames at 48 kHz), so frame time and the audio clock move in lockstep
-// and every rendered sample can be checked.
+// the game loop: one Update of 1/60 s and one step of the managers' runner,
+// then exactly 1/60 s of audio mixed (800 frames at 48 kHz), so frame time
+// and the audio clock move in lockstep and every rendered sample can be
+// checked.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "platform-audio/SyntheticClips.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/sound/SoundHost.h"
 #include "runtime/sound/SoundMaster.h"
 #include "story/utility/DebugLog.h"
@@ -95,6 +97,7 @@ public:
         std::vector<float> block(kFramesPerUpdate * 2);
         for (int i = 0; i < n; ++i) {
             Sound.Update(kDt);
+            Routines.Step(kDt);
             Engine.Render(block.data(), kFramesPerUpdate);
             for (int f = 0; f < kFramesPerUpdate; ++f) Out.push_back(block[2 * f]);
         }
@@ -125,6 +128,8 @@ public:
     FakeHost Host;
     Platform::MemoryPreferences Prefs;
     std::vector<std::string> Logs;
+    // The managers' runner, stepped after the sound manager as the game master does.
+    Ossel::ManagerRunner Routines;
     Ossel::SoundMaster Sound;
     std::vector<float> Out;
     std::shared_ptr<const Platform::AudioClip> A, B, S;

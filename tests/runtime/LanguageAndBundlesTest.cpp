@@ -2,6 +2,7 @@
 #include "runtime/ManagerHarness.h"
 #include "runtime/bundles/ABMaster.h"
 #include "runtime/bundles/CGMaster.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
@@ -69,6 +70,7 @@ TEST(LanguageMasterTest, StoredPreferenceIsMappedAndUnlistedValuesAreEnglish)
 TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounces)
 {
     GameMaster::RelaunchManagers();
+    ManagerRunner routines;
     OsselTest::FakePlatform platform;
     platform.Prefs.SetString("FirstTime", "2026-01-01T09:00:00");
     platform.Prefs.SetInt("Language", 3);
@@ -91,7 +93,7 @@ TEST(LanguageMasterTest, FontsArriveFromTheirBundlesAndSwitchingStoresAndAnnounc
                                                    "Android/font/larkspur2-regular.data"}));
     EXPECT_EQ(language->Print(), nullptr);
     platform.Bundles.Complete();
-    RoutineRunner::UpdateAll(0.02f);
+    routines.Step(0.02f);
     ASSERT_NE(language->Print(), nullptr);
     EXPECT_EQ(*language->Print(), "zh-print");
     EXPECT_EQ(language->Font(FontType::ChineseTraditionalPrint), language->Print()) << "one face for both scripts";
@@ -124,6 +126,7 @@ protected:
     void TearDown() override { GameMaster::RelaunchManagers(); }
 
     OsselTest::FakePlatform platform;
+    ManagerRunner routines;
 };
 
 TEST_F(BundleTest, PendingLoadIsSharedByName)
@@ -135,7 +138,7 @@ TEST_F(BundleTest, PendingLoadIsSharedByName)
     EXPECT_EQ(platform.Bundles.Loads["Android/cg/3.data"], 1);
     platform.Bundles.Complete();
     for (int i = 0; i < 3; ++i) {
-        RoutineRunner::UpdateAll(0.02f);
+        routines.Step(0.02f);
     }
     EXPECT_EQ(received, (std::vector<std::string>{"png-3", "png-3"}));
     // Loaded pictures are kept: no further bundle load.
@@ -150,7 +153,7 @@ TEST_F(BundleTest, FailedBundleIsNeverRetriedAndNeverCallsBack)
     int calls = 0;
     ABMaster::Instance()->LoadAsset("missing", ResourcesEnum::Sprite, [&](auto) { ++calls; });
     platform.Bundles.Complete();
-    RoutineRunner::UpdateAll(0.02f);
+    routines.Step(0.02f);
     EXPECT_TRUE(log.ContainsFragment("Fail to load AssetBundle!"));
     ABMaster::Instance()->LoadAsset("missing", ResourcesEnum::Sprite, [&](auto) { ++calls; });
     EXPECT_TRUE(log.ContainsFragment("Fail to get AssetBundle loaded!It's unloaded."));
@@ -171,8 +174,8 @@ TEST_F(BundleTest, UnlockBeforeLoadStoresThePreferenceAndAnnounces)
     platform.Bundles.AutoComplete = true;
     std::optional<bool> unlocked;
     CGMaster::Instance()->GetCG(5, [&](const CGData& cg) { unlocked = cg.Unlocked; });
-    RoutineRunner::UpdateAll(0.02f);
-    RoutineRunner::UpdateAll(0.02f);
+    routines.Step(0.02f);
+    routines.Step(0.02f);
     EXPECT_EQ(unlocked, std::optional<bool>(true));
     CGMaster::Instance()->AddCG(nullptr, "6", "6");
     EXPECT_FALSE(CGMaster::Instance()->Find("6")->Unlocked);

@@ -10,8 +10,10 @@ namespace Platform {
 namespace {
 
 // Wait deadlines are compared with a little slack so that, for example, 24
-// frames of 1/60 s do finish a 0.4 s wait despite rounding in the sums.
-constexpr double kTimeSlack = 1e-7;
+// frames of 1/60 s do finish a 0.4 s wait despite rounding in the sums. A
+// frame time handed over as a float (0.02f) falls short by about 4.5e-10 s
+// each frame: a microsecond keeps a 15 s wait at its 750 frames.
+constexpr double kTimeSlack = 1e-6;
 
 } // namespace
 

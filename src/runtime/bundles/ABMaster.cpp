@@ -48,14 +48,14 @@ void ABMaster::LoadAsset(const std::string& assetName, ResourcesEnum kind, Bundl
     m_Routines.Start(LoadAssetAsync(assetName, kind, std::move(callback)));
 }
 
-Routine ABMaster::LoadAssetAsync(std::string assetName, ResourcesEnum kind, BundleCallback callback)
+Platform::Routine ABMaster::LoadAssetAsync(std::string assetName, ResourcesEnum kind, BundleCallback callback)
 {
     auto found = m_BundleLoaded.find(assetName);
     if (found == m_BundleLoaded.end()) {
         auto request = PlatformServices::Get().Bundles->LoadAsync(BundlePath(assetName, kind));
         m_BundleLoaded[assetName] = request;
         while (!request->IsDone()) {
-            co_await NextFrame{};
+            co_await Platform::NextFrame{};
         }
         if (request->Bundle() == nullptr) {
             Platform::Log::Error("bundles: [{}/{}] Fail to load AssetBundle!", ResourceFolder(kind), assetName);
@@ -69,7 +69,7 @@ Routine ABMaster::LoadAssetAsync(std::string assetName, ResourcesEnum kind, Bund
     // is there instead of loading the file again.
     auto request = found->second;
     while (!request->IsDone()) {
-        co_await NextFrame{};
+        co_await Platform::NextFrame{};
     }
     if (request->Bundle() == nullptr) {
         Platform::Log::Error("bundles: [{}/{}] Fail to get AssetBundle loaded!It's unloaded.", ResourceFolder(kind),

@@ -13,8 +13,8 @@
 // unloaded."); neither failure calls back.
 
 #include "runtime/bundles/ResourcesEnum.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/core/PlatformServices.h"
-#include "runtime/core/RoutineRunner.h"
 #include "runtime/core/SingletonBase.h"
 
 #include <functional>
@@ -36,7 +36,7 @@ public:
     // Starts LoadAssetAsync on the loader's routines.
     void LoadAsset(const std::string& assetName, ResourcesEnum kind, BundleCallback callback);
     // The load itself (see the type's description).
-    Routine LoadAssetAsync(std::string assetName, ResourcesEnum kind, BundleCallback callback);
+    Platform::Routine LoadAssetAsync(std::string assetName, ResourcesEnum kind, BundleCallback callback);
 
     // "Android/{folder}/{name}.data", under the streaming-assets folder.
     std::string BundlePath(const std::string& assetName, ResourcesEnum kind) const;
@@ -53,7 +53,7 @@ private:
     bool m_IsInit = false;
     std::map<std::string, std::shared_ptr<Platform::BundleRequest>> m_BundleLoaded;
     std::vector<std::string> m_DependNames;
-    RoutineRunner m_Routines;
+    ManagerRoutines m_Routines;
 };
 
 } // namespace Ossel

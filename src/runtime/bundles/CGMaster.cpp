@@ -32,11 +32,11 @@ void CGMaster::GetCG(const std::string& id, CGCallback callback)
     });
 }
 
-Routine CGMaster::LoadCGFromBundle(std::string name, ABMaster::Bundle bundle, CGCallback callback)
+Platform::Routine CGMaster::LoadCGFromBundle(std::string name, ABMaster::Bundle bundle, CGCallback callback)
 {
     // Decoding the picture is the renderer's; the asset is taken in the next
     // frame, as an asynchronous asset load would be.
-    co_await NextFrame{};
+    co_await Platform::NextFrame{};
     auto texture = FirstAssetBytes(bundle);
     if (texture == nullptr) {
         Platform::Log::Error("bundles: [cg/{}] Fail to load CG", name);

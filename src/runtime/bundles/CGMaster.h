@@ -7,7 +7,7 @@
 // unlock on the bus (OnUnlockCG).
 
 #include "runtime/bundles/ABMaster.h"
-#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/core/SingletonBase.h"
 
 #include <functional>
@@ -49,13 +49,13 @@ public:
     const CGData* Find(const std::string& id) const;
 
 private:
-    Routine LoadCGFromBundle(std::string name, ABMaster::Bundle bundle, CGCallback callback);
+    Platform::Routine LoadCGFromBundle(std::string name, ABMaster::Bundle bundle, CGCallback callback);
     bool SnapshotUnlocked(const std::string& id) const;
 
     bool m_IsInit = false;
     std::map<std::string, CGData> m_CGs;
     std::string m_LastCG;
-    RoutineRunner m_Routines;
+    ManagerRoutines m_Routines;
 };
 
 } // namespace Ossel

@@ -56,9 +56,9 @@ void GameMaster::Create()
     SaveLoadGame::ReportUnusableFolder();
 }
 
-Routine GameMaster::StartManagersNextFrame()
+Platform::Routine GameMaster::StartManagersNextFrame()
 {
-    co_await NextFrame{};
+    co_await Platform::NextFrame{};
     InitScrollScene();
 }
 
@@ -128,7 +128,7 @@ void GameMaster::Update(float dt)
     if (auto* sound = SoundMaster::Existing()) {
         sound->Update(dt);
     }
-    RoutineRunner::UpdateAll(dt);
+    m_Runner.Step(dt);
     reviewTimer += dt;
     if (reviewTimer > 420.0f) {
         auto& random = PlatformServices::Get().Host.Random;
@@ -203,7 +203,7 @@ void GameMaster::AndroidCleanNotification() { PlatformServices::Get().Notificati
 
 void GameMaster::StartEndState() { m_Routines.Start(EndStateRoutine()); }
 
-Routine GameMaster::EndStateRoutine()
+Platform::Routine GameMaster::EndStateRoutine()
 {
     auto& prefs = *PlatformServices::Get().Preferences;
     while (prefs.GetInt("showRestart", 0) == 1) {
@@ -215,7 +215,7 @@ Routine GameMaster::EndStateRoutine()
         }
         SaveLoadGame::SaveState();
         SaveLoadGame::SaveUnlockedChapter();
-        co_await WaitSeconds{1.0f};
+        co_await Platform::WaitSeconds{1.0f};
     }
 }
 

@@ -6,15 +6,15 @@
 // consent (first run) or the splash screens and starts the managers once
 // (InitScrollScene) in their fixed order: bundles, language, story driver,
 // pictures, panels, sound. Every fixed step it ticks the game clock; every
-// frame it lets the clock follow the wall clock and advances the routines
-// and the review timer. On focus loss it saves; the game runs on unfocused.
-// Quitting hands over to the closed-app notifications; focus regained
-// cancels them.
+// frame it lets the clock follow the wall clock, steps the managers' runner
+// (it owns it) and moves the review timer. On focus loss it saves; the game
+// runs on unfocused. Quitting hands over to the closed-app notifications;
+// focus regained cancels them.
 //
 // The frame driver of the platform calls Create, FixedUpdate, Update,
 // OnApplicationFocus and OnApplicationQuit.
 
-#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/save/SaveLoadGame.h"
 #include "story/time/DateTime.h"
 
@@ -67,11 +67,13 @@ public:
     SaveLoadGame* saveGameManager() const { return m_SaveGameManager.get(); }
 
 private:
-    Routine StartManagersNextFrame();
-    Routine EndStateRoutine();
+    Platform::Routine StartManagersNextFrame();
+    Platform::Routine EndStateRoutine();
 
+    // First, so it outlives every routine started on it.
+    ManagerRunner m_Runner;
     std::unique_ptr<SaveLoadGame> m_SaveGameManager;
-    RoutineRunner m_Routines;
+    ManagerRoutines m_Routines;
 };
 
 } // namespace Ossel

@@ -212,15 +212,15 @@ void SaveLoadGame::SetReason(const std::string& text)
     }
 }
 
-Routine SaveLoadGame::UserStateFail()
+Platform::Routine SaveLoadGame::UserStateFail()
 {
     ShowErrorPanel();
-    co_await NextFrame{};
+    co_await Platform::NextFrame{};
     bool saved = false;
     for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
         saved = SaveState().ok();
         if (!saved && attempt < 2) {
-            co_await NextFrame{};
+            co_await Platform::NextFrame{};
         }
     }
     if (!saved) {
@@ -232,7 +232,7 @@ Routine SaveLoadGame::UserStateFail()
                 co_return;
             }
             if (attempt < 2) {
-                co_await NextFrame{};
+                co_await Platform::NextFrame{};
             }
         }
         Platform::Log::Error("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V");
@@ -241,17 +241,17 @@ Routine SaveLoadGame::UserStateFail()
     Platform::Log::Error("SAVE COMPLETELY FAILED PLEASE CONTACT SUPPORT");
 }
 
-Routine SaveLoadGame::UnlockedChaptersFail()
+Platform::Routine SaveLoadGame::UnlockedChaptersFail()
 {
     ShowErrorPanel();
-    co_await NextFrame{};
+    co_await Platform::NextFrame{};
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (SaveUnlockedChapter()) {
             SetReason(RecoveredText);
             co_return;
         }
         if (attempt < 2) {
-            co_await NextFrame{};
+            co_await Platform::NextFrame{};
         }
     }
     Platform::Log::Error("ULOCKED CHAPTER SAVE FAILED COMPLETELY :V");
@@ -274,9 +274,9 @@ void SaveLoadGame::StartSaveDelay() { m_Routines.Start(WaitToSave(5)); }
 
 void SaveLoadGame::StartLongerSaveDelay() { m_Routines.Start(WaitToSave(15)); }
 
-Routine SaveLoadGame::WaitToSave(int seconds)
+Platform::Routine SaveLoadGame::WaitToSave(int seconds)
 {
-    co_await WaitSeconds{static_cast<float>(seconds)};
+    co_await Platform::WaitSeconds{static_cast<float>(seconds)};
     if (auto* clock = TimeMaster::Existing()) {
         clock->Timing = true;
     }

@@ -17,7 +17,7 @@
 
 #include "platform/core/Result.h"
 #include "platform/storage/Generations.h"
-#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/ManagerRunner.h"
 #include "story/state/UserStateData.h"
 
 #include <optional>
@@ -75,7 +75,7 @@ public:
     static void ReportUnusableFolder();
 
     // Whether a retry routine is running.
-    bool RetryRunning() const { return m_Routines.IsRunning(currentErrorRoutine); }
+    bool RetryRunning() const { return currentErrorRoutine.IsRunning(); }
 
     // The reason lines of the save-error panel.
     static constexpr const char* RecoveredText = "Save game recovered!";
@@ -85,14 +85,14 @@ public:
     static constexpr const char* NoFolderText = "Error: The save folder cannot be used, so nothing will be saved";
 
 private:
-    Routine UserStateFail();
-    Routine UnlockedChaptersFail();
-    Routine WaitToSave(int seconds);
+    Platform::Routine UserStateFail();
+    Platform::Routine UnlockedChaptersFail();
+    Platform::Routine WaitToSave(int seconds);
     static void ShowErrorPanel();
     static void SetReason(const std::string& text);
 
-    RoutineRunner m_Routines;
-    RoutineRunner::Handle currentErrorRoutine = 0;
+    ManagerRoutines m_Routines;
+    Platform::RoutineHandle currentErrorRoutine;
 };
 
 } // namespace Ossel

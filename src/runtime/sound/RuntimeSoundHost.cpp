@@ -26,8 +26,8 @@ Platform::DecodeResult Decode(const std::shared_ptr<const std::string>& bytes, c
     return Platform::StreamAudioClip(bytes, bundleName, sampleRate);
 }
 
-Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, RuntimeSoundHost::TrackDecoding decoding,
-                  SoundHost::ClipCallback done)
+Platform::Routine LoadTrack(std::string bundleName, std::string path, int sampleRate,
+                            RuntimeSoundHost::TrackDecoding decoding, SoundHost::ClipCallback done)
 {
     auto* bundles = PlatformServices::Get().Bundles;
     auto request = bundles != nullptr ? bundles->LoadAsync(path) : nullptr;
@@ -36,7 +36,7 @@ Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, Runt
         done(nullptr);
         co_return;
     }
-    while (!request->IsDone()) co_await NextFrame{};
+    while (!request->IsDone()) co_await Platform::NextFrame{};
     // The bytes stay alive in the task; the request goes with them.
     const std::shared_ptr<const std::string> bytes = FirstAssetBytes(request->TakeBundle());
     if (bytes == nullptr) {
@@ -50,7 +50,7 @@ Routine LoadTrack(std::string bundleName, std::string path, int sampleRate, Runt
     } else {
         auto worker = std::async(std::launch::async,
                                  [bytes, bundleName, sampleRate] { return Decode(bytes, bundleName, sampleRate); });
-        while (worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame{};
+        while (worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Platform::NextFrame{};
         result = worker.get();
     }
     if (!result) Platform::Log::Error("sound: {}", result.Error);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/core/ManagerHooks.h"
-#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/sound/SoundHost.h"
 #include "story/state/Event.h"
 
@@ -40,7 +40,7 @@ private:
     TrackDecoding m_Decoding;
     Larkspur::ScopedConnection m_BgmChanged;
     Larkspur::ScopedConnection m_Control;
-    RoutineRunner m_Loads;
+    ManagerRoutines m_Loads;
 };
 
 } // namespace Ossel

@@ -99,47 +99,6 @@ void SoundMaster::Update(float dt)
 {
     m_FrameDt = dt;
     if (m_Services.Engine != nullptr) m_Services.Engine->Pump(dt);
-    // Routines started during this update take their first full step in the
-    // next one; a routine stopped meanwhile is only marked, since it may be
-    // the one stepping right now.
-    if (!m_Routines.empty()) {
-        const auto last = std::prev(m_Routines.end());
-        for (auto it = m_Routines.begin();; ++it) {
-            if (it->Id != 0) {
-                bool finished = true;
-                try {
-                    finished = it->Body.Step(dt);
-                } catch (const std::exception& e) {
-                    Warn(std::string("sound: routine failed: ") + e.what());
-                }
-                if (finished) it->Id = 0;
-            }
-            if (it == last) break;
-        }
-    }
-    m_Routines.remove_if([](const RunningRoutine& r) { return r.Id == 0; });
-}
-
-SoundMaster::RoutineHandle SoundMaster::StartRoutine(Routine routine)
-{
-    if (routine.Step(0.0f)) return 0;
-    const RoutineHandle id = m_NextRoutineId++;
-    m_Routines.push_back(RunningRoutine{id, std::move(routine)});
-    return id;
-}
-
-void SoundMaster::StopRoutine(RoutineHandle& handle)
-{
-    for (auto& r : m_Routines) {
-        if (handle != 0 && r.Id == handle) r.Id = 0;
-    }
-    handle = 0;
-}
-
-bool SoundMaster::IsRunning(RoutineHandle handle) const
-{
-    return handle != 0 &&
-           std::any_of(m_Routines.begin(), m_Routines.end(), [&](const RunningRoutine& r) { return r.Id == handle; });
 }
 
 void SoundMaster::HandleEvent(const EventData& resp)
@@ -174,7 +133,7 @@ void SoundMaster::OnBGMChanged(const std::string& bgmId)
     }
     m_TaskQueue.push_back(bgmId);
     m_IsPlay = true;
-    if (!IsPlayRoutineRunning()) m_PlayRoutine = StartRoutine(PlayAudioSource());
+    if (!IsPlayRoutineRunning()) m_PlayRoutine = m_Routines.Start(PlayAudioSource());
 }
 
 void SoundMaster::OnControl(const std::string& controlId)
@@ -192,12 +151,12 @@ void SoundMaster::OnControl(const std::string& controlId)
         return;
     }
     if (m_Services.Host != nullptr) m_Services.Host->SetTiming(false);
-    StartRoutine(TriggerAction(std::move(controllers)));
+    m_Routines.Start(TriggerAction(std::move(controllers)));
 }
 
-bool SoundMaster::IsPlayRoutineRunning() const { return IsRunning(m_PlayRoutine); }
+bool SoundMaster::IsPlayRoutineRunning() const { return m_PlayRoutine.IsRunning(); }
 
-Routine SoundMaster::PlayAudioSource()
+Platform::Routine SoundMaster::PlayAudioSource()
 {
     while (m_IsPlay) {
         if (!m_IsLoading && !m_TaskQueue.empty()) {
@@ -210,7 +169,7 @@ Routine SoundMaster::PlayAudioSource()
         if (!m_IsLoading && (m_Loop || m_SectionPending) && m_Source.Clip() && !m_Sources[flip].IsPlaying() &&
             m_NextEventTime < DspTime() + kScheduleAhead)
             SetAudioSchedule(m_StartTime, m_EndTime);
-        co_await NextFrame{};
+        co_await Platform::NextFrame{};
     }
 }
 
@@ -339,15 +298,15 @@ void SoundMaster::StopBGM(bool fade, bool delay)
     StartFade(FadeMusic(std::string(), nullptr, fade ? kFadeTime : 0.0f, false, 0.0f, 0.0f, delay));
 }
 
-void SoundMaster::StartFade(Routine routine)
+void SoundMaster::StartFade(Platform::Routine routine)
 {
     // Only one fade may drive the music volume at a time; the newest wins.
-    StopRoutine(m_FadingRoutine);
-    m_FadingRoutine = StartRoutine(std::move(routine));
+    m_Routines.Stop(m_FadingRoutine);
+    m_FadingRoutine = m_Routines.Start(std::move(routine));
 }
 
-Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platform::AudioClip> nextClip, float fadeTime,
-                               bool loop, float startPoint, float endPoint, bool delay)
+Platform::Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platform::AudioClip> nextClip,
+                                         float fadeTime, bool loop, float startPoint, float endPoint, bool delay)
 {
     m_IsLoading = true;
     CancelPendingPass();
@@ -359,7 +318,7 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
         m_Loop = false;
         m_SectionPending = false;
         if (!nextClip) {
-            while (m_Source.IsPlaying()) co_await NextFrame{};
+            while (m_Source.IsPlaying()) co_await Platform::NextFrame{};
             FinishStop();
             co_return;
         }
@@ -369,7 +328,7 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
         SetAudioSchedule(startPoint, endPoint);
         m_Loop = loop;
         const Platform::AudioSource next = m_Source;
-        while (!(SoundingSource() == next)) co_await NextFrame{};
+        while (!(SoundingSource() == next)) co_await Platform::NextFrame{};
         m_CurrentClip = clipId;
         m_IsLoading = false;
         co_return;
@@ -377,12 +336,12 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
     if (delay) {
         const double wait = std::max(0.0, m_EndTime - SoundingSource().Time() - fadeTime);
         Log("Time until delayed fade" + std::to_string(wait));
-        if (wait > 0.0) co_await WaitSeconds{static_cast<float>(wait)};
+        if (wait > 0.0) co_await Platform::WaitSeconds{static_cast<float>(wait)};
     }
 
     float elapsed = 0.0f;
     while (elapsed < fadeTime) {
-        co_await NextFrame{};
+        co_await Platform::NextFrame{};
         elapsed += m_FrameDt;
         const float t = std::min(1.0f, elapsed / fadeTime);
         m_Source.SetVolume(m_MusicVolume * (1.0f - t));
@@ -412,7 +371,7 @@ Routine SoundMaster::FadeMusic(std::string clipId, std::shared_ptr<const Platfor
     float held = 0.0f;
     while (held < fadeTime) {
         m_Source.SetVolume(m_MusicVolume);
-        co_await NextFrame{};
+        co_await Platform::NextFrame{};
         held += m_FrameDt;
     }
     m_IsLoading = false;
@@ -471,16 +430,16 @@ void SoundMaster::RunFadeCompleteCallbacks()
     }
 }
 
-Routine SoundMaster::TriggerAction(std::vector<Larkspur::Storyboard::BGMController> triggers)
+Platform::Routine SoundMaster::TriggerAction(std::vector<Larkspur::Storyboard::BGMController> triggers)
 {
     if (m_Services.Host != nullptr) m_Services.Host->SetStoryVariable("3", true);
     if (!triggers.empty()) {
-        while (m_CurrentClip != triggers.front().ClipID) co_await NextFrame{};
+        while (m_CurrentClip != triggers.front().ClipID) co_await Platform::NextFrame{};
     }
     std::size_t next = 0;
     for (;;) {
         if (next == triggers.size()) {
-            co_await WaitSeconds{kCueHoldAfterLast};
+            co_await Platform::WaitSeconds{kCueHoldAfterLast};
             Log("StartTiming");
             if (m_Services.Host != nullptr) m_Services.Host->SetTiming(true);
             co_return;
@@ -495,7 +454,7 @@ Routine SoundMaster::TriggerAction(std::vector<Larkspur::Storyboard::BGMControll
                 Warn("sound: controller of " + controller.ClipID + " carries no special event");
             ++next;
         }
-        co_await NextFrame{};
+        co_await Platform::NextFrame{};
     }
 }
 

@@ -14,8 +14,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioSource.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/core/PlatformServices.h"
-#include "runtime/core/Routine.h"
 #include "runtime/core/SingletonBase.h"
 #include "runtime/events/IEventObserver.h"
 #include "runtime/sound/SoundCueEventArgs.h"
@@ -36,7 +36,7 @@ namespace Ossel {
 // start exactly at that end on the audio clock, so loops join sample-exact.
 // Music codes queue up and are taken one at a time by the music routine; a
 // code that fades or waits for the end of a section holds the queue until its
-// change is done. Every routine advances in Update, once per frame.
+// change is done. Its routines run on the managers' runner, once per frame.
 //
 // Section
 //   set-up ....... Configure, Init, Update
@@ -80,10 +80,10 @@ public:
     // Does nothing before Configure or on a second call.
     void Init() override;
 
-    // Advances the music, fade and cue routines by one frame of `dt` seconds
-    // (and a frame-driven engine's clock with them, see AudioEngine::Pump).
-    // The frame driver calls it once per frame; the routines live here rather
-    // than in a shared RoutineRunner because the fades need each frame's dt.
+    // Moves a frame-driven engine's clock by one frame of `dt` seconds (see
+    // AudioEngine::Pump) and keeps `dt` for the fades. The frame driver calls
+    // it once per frame, before it steps the managers' runner, on which the
+    // music, fade and cue routines run.
     void Update(float dt);
 
     // Bus events: OnEndingAnimation stops the music at the end of its section and stores
@@ -154,19 +154,13 @@ public:
     void OnSpecialEvent(const SoundCueEventArgs& e);
 
 private:
-    Routine PlayAudioSource();
-    Routine FadeMusic(std::string clipId, std::shared_ptr<const Platform::AudioClip> nextClip, float fadeTime,
-                      bool loop, float startPoint, float endPoint, bool delay);
-    Routine TriggerAction(std::vector<Larkspur::Storyboard::BGMController> triggers);
-
-    using RoutineHandle = std::uint64_t;
-    // Starts a routine and runs it to its first wait; 0 when it finished there.
-    RoutineHandle StartRoutine(Routine routine);
-    void StopRoutine(RoutineHandle& handle);
-    bool IsRunning(RoutineHandle handle) const;
+    Platform::Routine PlayAudioSource();
+    Platform::Routine FadeMusic(std::string clipId, std::shared_ptr<const Platform::AudioClip> nextClip, float fadeTime,
+                                bool loop, float startPoint, float endPoint, bool delay);
+    Platform::Routine TriggerAction(std::vector<Larkspur::Storyboard::BGMController> triggers);
 
     void InitMap();
-    void StartFade(Routine routine);
+    void StartFade(Platform::Routine routine);
     // The end of a stop: both sources silent, the section cleared, the task done.
     void FinishStop();
     void EndTask(const std::string& why);
@@ -207,14 +201,9 @@ private:
     float m_MusicVolume = 1.0f;
     bool m_SoundON = true;
     float m_FrameDt = 0.0f;
-    struct RunningRoutine {
-        RoutineHandle Id;
-        Routine Body;
-    };
-    std::list<RunningRoutine> m_Routines; // a list: stepping may start routines
-    RoutineHandle m_NextRoutineId = 1;
-    RoutineHandle m_PlayRoutine = 0;
-    RoutineHandle m_FadingRoutine = 0;
+    ManagerRoutines m_Routines;
+    Platform::RoutineHandle m_PlayRoutine;
+    Platform::RoutineHandle m_FadingRoutine;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -348,9 +348,9 @@ void StateMaster::OnDecision(const Larkspur::DecisionEventArgs& args)
     }
 }
 
-Routine StateMaster::PresentDecision(Larkspur::DecisionEventArgs args)
+Platform::Routine StateMaster::PresentDecision(Larkspur::DecisionEventArgs args)
 {
-    co_await WaitSeconds{1.0f};
+    co_await Platform::WaitSeconds{1.0f};
     if (SceneTracker::ActiveScene() == SceneTracker::ScrollScene) {
         ShowBottomEvent(true, UINameConfig::ChoicePanel, false).Send();
     }
@@ -394,7 +394,7 @@ void StateMaster::StartCredits()
     m_CreditsRoutine = m_Routines.Start(CreditsRoutine());
 }
 
-Routine StateMaster::CreditsRoutine()
+Platform::Routine StateMaster::CreditsRoutine()
 {
     if (IsDead() || Prefs().GetInt("showRestart", 0) != 0) {
         co_return;
@@ -405,7 +405,7 @@ Routine StateMaster::CreditsRoutine()
     Platform::Log::Info("Credits Starting");
     Prefs().SetInt("bonusMenus", 1);
     Prefs().Save();
-    co_await WaitSeconds{4.0f};
+    co_await Platform::WaitSeconds{4.0f};
     ShowPanel(UINameConfig::TransitionPanel);
     if (auto* credits = FindScreen<ICreditsScreen>(UINameConfig::TransitionPanel)) {
         credits->PlaybackCredits();
@@ -626,9 +626,9 @@ void StateMaster::DeleteSaveData()
 
 void StateMaster::StartWaitToSendNotification() { m_Routines.Start(WaitToSendNotification()); }
 
-Routine StateMaster::WaitToSendNotification()
+Platform::Routine StateMaster::WaitToSendNotification()
 {
-    co_await WaitSeconds{0.5f};
+    co_await Platform::WaitSeconds{0.5f};
     framePassed = true;
 }
 

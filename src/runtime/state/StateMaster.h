@@ -14,7 +14,7 @@
 // English folder is loaded instead; when that fails too, Init throws
 // StoryLoadError naming the file, and the game stops with that message.
 
-#include "runtime/core/RoutineRunner.h"
+#include "runtime/core/ManagerRunner.h"
 #include "runtime/core/SingletonBase.h"
 #include "runtime/events/IEventObserver.h"
 #include "runtime/state/StoryEvents.h"
@@ -147,9 +147,9 @@ private:
     void OnEndingReached(const Larkspur::EndingReachedEventArgs& args);
     void OnCutscene(const Larkspur::CutsceneEventArgs& args);
 
-    Routine PresentDecision(Larkspur::DecisionEventArgs args);
-    Routine CreditsRoutine();
-    Routine WaitToSendNotification();
+    Platform::Routine PresentDecision(Larkspur::DecisionEventArgs args);
+    Platform::Routine CreditsRoutine();
+    Platform::Routine WaitToSendNotification();
 
     bool m_IsInit = false;
     // Set while the driver announces a switch it is serving itself.
@@ -166,9 +166,9 @@ private:
     std::optional<Larkspur::DateTime> m_ReplayedUntil;
     std::deque<Larkspur::Message> m_NewMessageBuffer;
     std::vector<Larkspur::ScopedConnection> m_Connections;
-    RoutineRunner m_Routines;
-    RoutineRunner::Handle m_CreditsRoutine = 0;
-    RoutineRunner::Handle m_Current = 0;
+    ManagerRoutines m_Routines;
+    Platform::RoutineHandle m_CreditsRoutine;
+    Platform::RoutineHandle m_Current;
 };
 
 } // namespace Ossel
