@@ -6,9 +6,11 @@
 // (test-storage/album-play).
 
 #include "common/GamePlay.h"
+#include "common/Screenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -55,6 +57,19 @@ TEST(AlbumPlay, PicturesZoomInTheViewerAndABookmarkJumpsInTheRealGame)
     const json& closed = play.Lines[23];
     EXPECT_FALSE(PanelOpen(closed, "EnlargeCGUI"));
     EXPECT_TRUE(PanelOpen(closed, "AlbumPanel"));
+
+    // Locked picture 3 (second row, first column) is a flat cover with its
+    // lock, nothing of the picture under it; the viewer shows picture 2
+    // upright across the window, black above and below it.
+    const Screenshot album(folder / "1-album.png");
+    ASSERT_TRUE(album.Loaded());
+    EXPECT_LE(album.Spread(25, 368, 255, 398), 1);
+    EXPECT_LE(album.Spread(25, 470, 255, 495), 1);
+    const Screenshot viewer(folder / "2-viewer.png");
+    ASSERT_TRUE(viewer.Loaded());
+    EXPECT_EQ(viewer.Spread(0, 20, 540, 60), 0);
+    EXPECT_EQ(viewer.At(270, 40), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_GT(viewer.Spread(0, 560, 540, 600), 10);
 
     const json& preview = play.Lines[33];
     EXPECT_FALSE(PanelOpen(preview, "AlbumPanel"));

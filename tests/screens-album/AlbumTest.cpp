@@ -2,6 +2,8 @@
 
 #include "platform/widgets/AlphaGroup.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RawImage.h"
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
@@ -35,10 +37,18 @@ protected:
         h.WorldFrames(3);
         return h.Panel<AlbumUI>(UINameConfig::AlbumPanel);
     }
+    // Under its lock, with nothing of its picture to see: the thumbnail has
+    // no picture and the mask hides all of it.
     bool Locked(const AlbumUI& album, int id)
     {
-        auto* mask = album.Thumbnails().at(static_cast<std::size_t>(id - 1))->Object().Find("Mask");
-        return mask != nullptr && mask->ActiveSelf() && mask->Find("Lock")->ActiveSelf();
+        auto& cell = album.Thumbnails().at(static_cast<std::size_t>(id - 1))->Object();
+        auto* mask = cell.Find("Mask");
+        if (mask == nullptr || !mask->ActiveSelf() || !mask->Find("Lock")->ActiveSelf()) {
+            return false;
+        }
+        EXPECT_EQ(cell.GetComponentInChildren<Platform::RawImage>(true)->GetTexture(), nullptr) << "picture " << id;
+        EXPECT_FLOAT_EQ(mask->GetComponent<Platform::Image>()->GetColor().a, 1.0f) << "picture " << id;
+        return true;
     }
 
     AlbumHarness h;

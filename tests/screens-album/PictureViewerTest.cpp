@@ -64,14 +64,15 @@ protected:
     Platform::RectTransform* image = nullptr;
 };
 
-TEST_F(PictureViewerTest, OpensAcrossTheScreenWithThePictureAndTheHint)
+TEST_F(PictureViewerTest, OpensUprightAcrossTheScreenWithThePictureAndTheHint)
 {
     EXPECT_NE(viewer->PictureTexture(), nullptr);
     EXPECT_EQ(h.TextOf(UINameConfig::EnlargeCGUI, "Hint"), "Double Tap to Zoom");
-    // The harness's canvas is 1080 x 1920: exactly 9:16, so the picture takes
-    // the canvas height as its length.
-    EXPECT_FLOAT_EQ(image->SizeDelta().x, 1920.0f);
-    EXPECT_FLOAT_EQ(image->SizeDelta().y, 1080.0f);
+    // The harness's canvas is 1080 x 1920: the landscape picture stands
+    // upright, as wide as the canvas.
+    EXPECT_FLOAT_EQ(image->LocalEulerAngles().z, 0.0f);
+    EXPECT_FLOAT_EQ(image->SizeDelta().x, 1080.0f);
+    EXPECT_FLOAT_EQ(image->SizeDelta().y, 607.5f);
 }
 
 TEST_F(PictureViewerTest, DoubleTapsStepTheZoomAndComeRoundToOne)
@@ -120,19 +121,25 @@ TEST_F(PictureViewerTest, ADragPansTheZoomedPictureOnlyWithinItsBounds)
     EXPECT_FLOAT_EQ(image->LocalPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(image->LocalPosition().y, 0.0f);
 
+    // At x2 the picture is 2160 wide and 1215 high on a 1080 x 1920 screen:
+    // it pans sideways by what reaches past the edges, and not up or down.
     DoubleTap();
     Drag({5000.0f, 0.0f});
-    // The picture lies across: its 1080 height spans the screen's width.
     EXPECT_FLOAT_EQ(std::abs(image->LocalPosition().x), 540.0f);
     Drag({0.0f, -8000.0f});
-    EXPECT_FLOAT_EQ(std::abs(image->LocalPosition().y), 960.0f);
+    EXPECT_FLOAT_EQ(image->LocalPosition().y, 0.0f);
     Drag({-40.0f, 0.0f});
     EXPECT_LT(std::abs(image->LocalPosition().x), 540.0f);
 
-    // A zoom brings the picture back to the centre.
+    // A zoom brings the picture back to the centre; at x4 (4320 x 2430) it
+    // reaches past the top and the bottom too.
     DoubleTap();
     EXPECT_FLOAT_EQ(image->LocalPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(image->LocalPosition().y, 0.0f);
+    Drag({0.0f, -8000.0f});
+    EXPECT_FLOAT_EQ(std::abs(image->LocalPosition().y), 255.0f);
+    Drag({8000.0f, 0.0f});
+    EXPECT_FLOAT_EQ(std::abs(image->LocalPosition().x), 1620.0f);
 }
 
 } // namespace

@@ -19,7 +19,12 @@ void CGUI::Awake()
 void CGUI::SetData(const CGData& data)
 {
     m_CGID = data.CGID;
-    if (data.Texture != m_Bytes) {
+    // A locked picture is never put under its cover: the cover is the whole
+    // thumbnail, with nothing of the picture to guess through it.
+    if (!data.Unlocked) {
+        m_Bytes = nullptr;
+        m_Texture = nullptr;
+    } else if (data.Texture != m_Bytes) {
         m_Bytes = data.Texture;
         m_Texture = DecodePicture(data);
     }

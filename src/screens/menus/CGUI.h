@@ -1,7 +1,8 @@
 #pragma once
 
 // CGUI: one thumbnail of the album. Shows its picture; a picture not yet
-// unlocked is covered by a mask with a lock ("Mask", "Mask/Lock"). A tap on
+// unlocked is not shown at all, its place taken by an opaque mask with a
+// lock ("Mask", "Mask/Lock"). A tap on
 // an unlocked picture slides in the picture viewer with its id; a locked one
 // or a cell without a picture does nothing.
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Ossel {
 
@@ -72,12 +73,17 @@ void EnlargeCGUI::OnAwake()
     }
     m_ImageRect = &image->Transform();
     m_RawImage = image->GetComponent<Platform::RawImage>();
-    const auto [width, height] = UIMaster::Instance()->CanvasResolution();
+    // The picture fits the screen as it is turned: its long side across the
+    // screen's width when upright, along the screen's height when turned.
+    auto [width, height] = UIMaster::Instance()->CanvasResolution();
+    if (Turned()) {
+        std::swap(width, height);
+    }
     const float r = DisplayConfig::AspectRatio;
-    if (height > 0.0f && width / height < r) {
-        m_ImageRect->SetSizeDelta({width / r, width});
+    if (width * r <= height) {
+        m_ImageRect->SetSizeDelta({width, width * r});
     } else {
-        m_ImageRect->SetSizeDelta({height, height * r});
+        m_ImageRect->SetSizeDelta({height / r, height});
     }
     m_ImageRect->SetLocalScale({m_Scale, m_Scale, m_Scale});
     GivePrintFontWhereMissing(Object(), DisplayLanguage());
@@ -255,12 +261,26 @@ void EnlargeCGUI::OnDrag(const Platform::PointerEventData& data)
 
 void EnlargeCGUI::OnEndDrag(const Platform::PointerEventData& /*data*/) { m_Offset = {0.0f, 0.0f}; }
 
+bool EnlargeCGUI::Turned() const
+{
+    const float degrees = std::fmod(std::abs(m_ImageRect->LocalEulerAngles().z), 180.0f);
+    return std::abs(degrees - 90.0f) < 45.0f;
+}
+
 void EnlargeCGUI::Bound()
 {
-    // The picture lies across the screen: its height spans the screen's width.
+    // A zoomed picture pans as far as it reaches past the screen's edges,
+    // and no further; along a side that the screen still holds whole, it
+    // stays centred.
     const auto rect = m_ImageRect->LocalRect();
-    const float horizontal = std::max(0.0f, (m_Scale - 1.0f) * std::abs(rect.height) * 0.5f);
-    const float vertical = std::max(0.0f, (m_Scale - 1.0f) * std::abs(rect.width) * 0.5f);
+    const auto screen = Transform().LocalRect();
+    float across = std::abs(rect.width);
+    float along = std::abs(rect.height);
+    if (Turned()) {
+        std::swap(across, along);
+    }
+    const float horizontal = std::max(0.0f, (m_Scale * across - std::abs(screen.width)) * 0.5f);
+    const float vertical = std::max(0.0f, (m_Scale * along - std::abs(screen.height)) * 0.5f);
     auto position = m_ImageRect->LocalPosition();
     position.x = std::clamp(position.x, -horizontal, horizontal);
     position.y = std::clamp(position.y, -vertical, vertical);

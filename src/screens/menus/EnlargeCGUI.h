@@ -2,8 +2,10 @@
 
 // EnlargeCGUI: the full-screen picture viewer ("EnlargeCGUI"), opened with a
 // picture id (a text) from the album or a picture bubble of the chat, sliding
-// in from the right. The 16:9 picture lies across the portrait screen (its
-// template turns it a quarter). A double tap steps the zoom x1 -> x2 -> x4 ->
+// in from the right. The 16:9 picture stands upright across the width of
+// the window, as a desktop shows a landscape picture (a template that turns
+// it a quarter lays it along a phone's height instead; the fit and the pan
+// bounds follow the turn). A double tap steps the zoom x1 -> x2 -> x4 ->
 // x1; on the desktop the mouse wheel zooms in and out within x1..x4. A drag
 // pans the zoomed picture within bounds; a single tap zooms back out if
 // needed and closes the viewer.
@@ -68,6 +70,8 @@ private:
     void ZoomTo(float target);
     // Keeps the zoomed picture over the screen.
     void Bound();
+    // The template turns the picture a quarter.
+    bool Turned() const;
     bool LocalPoint(const Platform::PointerEventData& data, Platform::Vector2& point) const;
     Platform::Vector2 Rotated(Platform::Vector2 point) const;
     void Play(const std::shared_ptr<const Platform::AudioClip>& clip) const;
