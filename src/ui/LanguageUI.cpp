@@ -3,12 +3,14 @@
 #include "platform/routine/Waits.h"
 #include "platform/scene/World.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/SmoothDamp.h"
 #include "platform/widgets/Text.h"
 #include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "runtime/language/LanguageMaster.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 
@@ -59,6 +61,35 @@ void LanguageUI::OnAwake()
         }));
     }
     LabelInOwnScripts();
+    MarkCurrent();
+}
+
+void LanguageUI::MarkCurrent()
+{
+    // The language in use stands out: a filled button with a check mark.
+    static constexpr Platform::Color kCurrentFill{0.239f, 0.545f, 1.0f, 1.0f};
+    static constexpr Platform::Color kFill{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Platform::Color kCurrentLabel{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Platform::Color kLabel{0.106f, 0.141f, 0.2f, 1.0f};
+    const SystemLanguage current = DisplayLanguage();
+    for (const auto& [name, language] : m_Labels) {
+        auto* button = Object().Find(name);
+        if (button == nullptr) {
+            continue;
+        }
+        const bool chosen = language == current;
+        if (auto* fill = button->GetComponent<Platform::Image>()) {
+            fill->SetColor(chosen ? kCurrentFill : kFill);
+        }
+        if (auto* label = button->Find("Text"); label != nullptr) {
+            if (auto* text = label->GetComponent<Platform::Text>()) {
+                text->SetColor(chosen ? kCurrentLabel : kLabel);
+            }
+        }
+        if (auto* mark = button->Find("Current")) {
+            mark->SetActive(chosen);
+        }
+    }
 }
 
 void LanguageUI::LabelInOwnScripts()
@@ -73,18 +104,23 @@ void LanguageUI::LabelInOwnScripts()
     }
 }
 
-void LanguageUI::OnEnable() { EventHandler::Register(this, EventID::OnShowBottom); }
+void LanguageUI::OnEnable() { EventHandler::Register(this, {EventID::OnShowBottom, EventID::OnSwitchLanguage}); }
 
 void LanguageUI::OnDisable() { EventHandler::Remove(this); }
 
 void LanguageUI::HandleEvent(const EventData& resp)
 {
+    if (resp.eid == EventID::OnSwitchLanguage) {
+        MarkCurrent();
+        return;
+    }
     const auto* bottom = dynamic_cast<const ShowBottomEvent*>(&resp);
     if (bottom == nullptr || bottom->UIName != UINameConfig::LanguagePanel) {
         return;
     }
     if (bottom->Show) {
         LabelInOwnScripts();
+        MarkCurrent();
     }
     StopAllRoutines();
     StartRoutine(AnimatePanel(bottom->Show));

@@ -2,8 +2,9 @@
 
 // LanguageUI: the language panel ("LanguagePanel"), a bottom panel with one
 // button per language that slides up over the settings panel and back down.
-// Each button switches the language. The panel follows OnShowBottom for
-// "LanguagePanel" while enabled.
+// Each button switches the language; the button of the language in use is
+// filled and carries a check mark (child "Current"). The panel follows
+// OnShowBottom for "LanguagePanel" and OnSwitchLanguage while enabled.
 
 #include "platform/core/Signal.h"
 #include "platform/core/Vector2.h"
@@ -35,6 +36,7 @@ private:
     Platform::Routine AnimatePanel(bool open);
 
     void LabelInOwnScripts();
+    void MarkCurrent();
 
     std::vector<Platform::Connection> m_Buttons;
     // Button names and the language each is labelled in.

@@ -1,8 +1,9 @@
 // The game itself, played from a script into the chat and through the
 // settings sheet and the help: music off, no links to pages this build does
 // not have, the help guide scrolled to its rescue buttons, a restart declined
-// and then confirmed. Screenshots land in
-// the build folder (test-storage/settings-play) for review.
+// and then confirmed; the language panel marks the language in use, before
+// and after a switch. Screenshots land in the build folder
+// (test-storage/settings-play, language-play) for review.
 
 #include "common/GamePlay.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,35 @@ TEST(SettingsPlay, MusicOffThenARestartAskedForDeclinedAndConfirmed)
     for (const auto& shot : prepared.Shots) {
         EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0) << shot;
     }
+}
+
+TEST(SettingsPlay, TheLanguagePanelMarksTheLanguageInUse)
+{
+    const auto prepared = PrepareScript(std::string(OSSEL_SOURCE_DIR) + "/tests/screens-settings/language-play.json",
+                                        std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "language-play");
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, prepared.Path);
+    ASSERT_EQ(play.ExitCode, 0);
+    ASSERT_EQ(play.Lines.size(), prepared.Script["steps"].size() + 1);
+    for (const auto& line : play.Lines) {
+        EXPECT_FALSE(line.contains("error")) << line.dump();
+    }
+    // The buttons whose mark shows, as a dump lists them.
+    const auto marked = [](const nlohmann::json& dump) {
+        std::vector<std::string> names;
+        for (const auto& [path, object] : dump["objects"].items()) {
+            if (object.is_object() && object["active"] == true) {
+                names.push_back(path);
+            }
+        }
+        return names;
+    };
+    const auto& french = play.Lines[10];
+    EXPECT_TRUE(Holds(french["panels_open"], "LanguagePanel"));
+    EXPECT_EQ(marked(french), std::vector<std::string>{"LanguagePanel/French/Current"});
+    const auto& german = play.Lines[13];
+    EXPECT_EQ(german["prefs"]["Language"], 5);
+    EXPECT_EQ(marked(german), std::vector<std::string>{"LanguagePanel/German/Current"});
+    EXPECT_GT(std::filesystem::file_size(prepared.Shots.front()), 0u);
 }
 
 } // namespace
