@@ -2,9 +2,10 @@
 // story: the cutscene leads into the fantasy scene, where the companions'
 // lines arrive as parchment bubbles, the decision's reply bubbles appear,
 // and a tapped reply is in the list at once while the story goes on in its
-// branch; the other branch dies, and the fantasy bar then offers the
-// bookmarks and the restart the game-over card speaks of. The screens land
-// in the build folder (test-storage/chat-fancy*).
+// branch; the other branch dies (the ending screen says a tap goes on),
+// and the fantasy bar then offers the bookmarks and the restart the
+// game-over card speaks of. The screens land in the build folder
+// (test-storage/chat-fancy*).
 
 #include "common/GamePlay.h"
 
@@ -101,6 +102,13 @@ TEST(FancyPlay, AnEndingInTheFantasyLookOffersBookmarksAndRestartInItsBar)
     for (std::size_t i = 0; i + 1 < play.Lines.size(); ++i) {
         EXPECT_FALSE(play.Lines[i].contains("error")) << play.Lines[i].dump();
     }
+
+    // The ending screen says that a tap goes on.
+    const auto* ending = StepLine(play.Lines, stepOf({{"dump", {"EndingPanel/Hint"}}}));
+    ASSERT_NE(ending, nullptr);
+    EXPECT_TRUE(PanelOpen(*ending, "EndingPanel"));
+    EXPECT_EQ((*ending)["objects"]["EndingPanel/Hint"]["text"], "Tap to continue");
+    EXPECT_EQ((*ending)["objects"]["EndingPanel/Hint"]["active"], true);
 
     // After the card, the bar of the fantasy look carries the restart button.
     const auto* ended = StepLine(play.Lines, stepOf({{"dump", {"FancyInputPanel/RestartButton/Text"}}}));

@@ -2,9 +2,10 @@
 // English story whose cutscene comes twenty seconds in (the story's clock
 // runs from the confirmed notice, through the splash and title screens, so
 // this is ten seconds after the chat opens): the circle opens with its
-// runes, the cutscene stops the clock, seven taps release every
-// performance, and the finale leads into the fantasy scene. The last
-// screen lands in the build folder (test-storage/cutscene) for review.
+// runes, the cutscene stops the clock and tells the player to tap the
+// circle, seven taps release every performance, and the finale leads into
+// the fantasy scene. The last screen lands in the build folder
+// (test-storage/cutscene) for review.
 
 #include "common/GamePlay.h"
 
@@ -69,6 +70,9 @@ TEST(CutscenePlay, FromTheRunesThroughTheTapsIntoTheFantasyScene)
     const auto& started = play.Lines[8];
     EXPECT_EQ(started["timing"], false);
     EXPECT_EQ(started["scene"], "ScrollScene");
+    // While the circle waits for its charge, a line says what to do.
+    EXPECT_EQ(started["objects"]["CutscenePanel/Hint"]["active"], true);
+    EXPECT_EQ(started["objects"]["CutscenePanel/Hint"]["text"], "Tap the circle again and again to wake it");
 
     const auto& fancy = play.Lines[17];
     EXPECT_EQ(fancy["scene"], "FancyScene");

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/routine/Waits.h"
 #include "platform/scene/World.h"
+#include "platform/widgets/Text.h"
 #include "runtime/core/ManagerHooks.h"
 #include "runtime/core/PlatformServices.h"
 #include "runtime/core/UINameConfig.h"
@@ -13,7 +14,9 @@
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "screens/menus/FloatingRuneUI.h"
+#include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
+#include "ui/PanelFonts.h"
 #include "ui/UIMaster.h"
 #include "ui/VolumetricLight.h"
 
@@ -47,6 +50,24 @@ void Turn(Platform::GameObject* ring, float degrees)
     rect.SetLocalEulerAngles(angles);
 }
 } // namespace
+
+const char* CutsceneUI::HintFor(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::French:
+        return "Touchez le cercle, encore et encore, pour l'éveiller";
+    case SystemLanguage::German:
+        return "Tippe immer wieder auf den Kreis, um ihn zu wecken";
+    case SystemLanguage::Japanese:
+        return "魔法陣を何度もタップして目覚めさせよう";
+    case SystemLanguage::ChineseSimplified:
+        return "不停点击法阵，唤醒它";
+    case SystemLanguage::ChineseTraditional:
+        return "不停點擊法陣，喚醒它";
+    default:
+        return "Tap the circle again and again to wake it";
+    }
+}
 
 const std::vector<const char*>& CutsceneUI::FancyPanels()
 {
@@ -95,6 +116,22 @@ void CutsceneUI::OnAwake()
     if (auto* glow = Object().Find("MagicCircle/ChargeGlow")) {
         m_ChargeGlow = glow->GetComponent<Platform::Image>();
     }
+    m_Hint = Object().Find("Hint");
+}
+
+void CutsceneUI::ShowHint(bool shown)
+{
+    if (m_Hint == nullptr) {
+        return;
+    }
+    if (shown) {
+        if (auto* text = m_Hint->GetComponent<Platform::Text>()) {
+            const SystemLanguage language = DisplayLanguage();
+            text->SetText(HintFor(language));
+            GivePrintFont(*text, language);
+        }
+    }
+    m_Hint->SetActive(shown);
 }
 
 void CutsceneUI::OnEnable() { EventHandler::Register(this, EventID::OnTransferRune); }
@@ -109,6 +146,7 @@ void CutsceneUI::OnShow(const std::any&)
     m_Progress = 0.0f;
     m_Timer = 0.0f;
     m_IsDecreasing = false;
+    ShowHint(false);
     if (PreferenceInt("atEnding") == 1) {
         Hide();
     }
@@ -268,6 +306,7 @@ void CutsceneUI::OnAnimationStart()
         m_MagicCircle_Outer = Object().Find("MagicCircle/Outer");
         StartRoutine(Rotate());
         m_ChargeRoutine = StartRoutine(InProgress());
+        ShowHint(true);
     }
 }
 
@@ -292,6 +331,7 @@ void CutsceneUI::Callback()
 
 void CutsceneUI::FadeCompleteCallback()
 {
+    ShowHint(false);
     StartRoutine(LightUp());
     StartRoutine(SpeedUp());
 }

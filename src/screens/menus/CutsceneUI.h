@@ -10,7 +10,9 @@
 // seconds let the shown charge ebb. Once the last performance has played and
 // the music has switched, the rings speed up, a volumetric light flares, the
 // screen turns white and the panel hides: every panel goes and the fantasy
-// scene opens with its panels, the clock running again.
+// scene opens with its panels, the clock running again. While the circle
+// waits for its charge, a line under it ("Hint") tells the player to tap it
+// again and again; it goes when the finale starts.
 //
 // Animator of the template: float "Progress", bools "Inner", "Center",
 // "Outer", trigger "StartFuse"; the clip that starts while "Preload" is left
@@ -27,6 +29,7 @@
 #include "platform/widgets/Image.h"
 #include "runtime/core/IPanelHost.h"
 #include "runtime/events/IEventObserver.h"
+#include "runtime/language/SystemLanguage.h"
 #include "story/state/ProgressEventArgs.h"
 #include "ui/BaseUI.h"
 
@@ -49,6 +52,7 @@ public:
     // The scene the cutscene leads into and the panels it opens there, in order.
     static constexpr const char* NextScene = "FancyScene";
     static const std::vector<const char*>& FancyPanels();
+    static const char* HintFor(SystemLanguage language);
     // What a tap makes the phone do (none on the desktop).
     static void SetVibrator(Platform::IVibrator* vibrator);
 
@@ -89,6 +93,7 @@ private:
     void Callback();
     void FadeCompleteCallback();
     void ListenForPerformances();
+    void ShowHint(bool shown);
 
     Platform::Routine Rotate();
     Platform::Routine InProgress();
@@ -107,6 +112,7 @@ private:
     Platform::Image* m_Background = nullptr;
     // The glow of the ring being charged (shows m_Progress).
     Platform::Image* m_ChargeGlow = nullptr;
+    Platform::GameObject* m_Hint = nullptr;
     float m_AngularSpeed = StartAngularSpeed;
     std::string m_CutsceneID;
     std::shared_ptr<std::vector<Larkspur::Storyboard::Performance>> m_Performances;

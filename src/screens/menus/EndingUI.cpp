@@ -29,10 +29,29 @@ const char* EndingUI::TextFor(SystemLanguage language)
     }
 }
 
+const char* EndingUI::HintFor(SystemLanguage language)
+{
+    switch (language) {
+    case SystemLanguage::French:
+        return "Touchez l'écran pour continuer";
+    case SystemLanguage::German:
+        return "Tippen zum Fortfahren";
+    case SystemLanguage::Japanese:
+        return "タップして続ける";
+    case SystemLanguage::ChineseSimplified:
+        return "点击屏幕继续";
+    case SystemLanguage::ChineseTraditional:
+        return "點擊螢幕繼續";
+    default:
+        return "Tap to continue";
+    }
+}
+
 void EndingUI::OnAwake()
 {
     m_Animator = Object().GetComponent<Platform::Animator>();
     m_Text = FindText(Object(), "Text");
+    m_Hint = FindText(Object(), "Hint");
     RegisterAnimationMethod("OnAnimationComplete", [this] { OnAnimationComplete(); });
     RegisterAnimationMethod("OnAnimationStart", [] {});
     if (m_Animator != nullptr && m_Animator->Controller() != nullptr) {
@@ -47,8 +66,10 @@ void EndingUI::OnAwake()
 void EndingUI::OnShow(const std::any& param)
 {
     done = false;
-    if (m_Text != nullptr) {
-        m_Text->Object().SetActive(true);
+    for (auto* text : {m_Text, m_Hint}) {
+        if (text != nullptr) {
+            text->Object().SetActive(true);
+        }
     }
     m_EndingID.reset();
     if (const auto* id = std::any_cast<std::string>(&param)) {
@@ -64,6 +85,11 @@ void EndingUI::OnShow(const std::any& param)
         if (language == SystemLanguage::Japanese) {
             GivePrintFont(*m_Text, language);
         }
+    }
+    if (m_Hint != nullptr) {
+        const SystemLanguage language = DisplayLanguage();
+        m_Hint->SetText(HintFor(language));
+        GivePrintFont(*m_Hint, language);
     }
 }
 
@@ -94,8 +120,10 @@ void EndingUI::OnAnimationComplete()
 
 Platform::Routine EndingUI::CloseSequence()
 {
-    if (m_Text != nullptr) {
-        m_Text->Object().SetActive(false);
+    for (auto* text : {m_Text, m_Hint}) {
+        if (text != nullptr) {
+            text->Object().SetActive(false);
+        }
     }
     co_await Platform::NextFrame{};
     if (auto* card = UIMaster::Instance()->ShowUI<GameOverPanel>(UINameConfig::GameOverPanel)) {

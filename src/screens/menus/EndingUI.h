@@ -1,11 +1,12 @@
 #pragma once
 
 // EndingUI: the ending screen ("EndingPanel") of the death and return
-// endings: one closing line on a dark screen. The first tap announces the
-// ending on the bus and starts the fade-out (animator trigger "OnClick");
-// when the state "FadeOutAnimation" completes, the text goes, the game-over
-// card opens for the ending and this screen hides. The close sequence runs
-// once.
+// endings: one closing line on a dark screen, and under it, once the line
+// has come, a fainter one that says a tap goes on ("Hint"). The first tap
+// announces the ending on the bus and starts the fade-out (animator trigger
+// "OnClick"); when the state "FadeOutAnimation" completes, the texts go, the
+// game-over card opens for the ending and this screen hides. The close
+// sequence runs once.
 
 #include "platform/animation/AnimationMethods.h"
 #include "platform/animation/Animator.h"
@@ -23,6 +24,7 @@ namespace Ossel {
 class EndingUI : public BaseUI, public Platform::AnimationMethods, public Platform::IPointerClickHandler {
 public:
     static const char* TextFor(SystemLanguage language);
+    static const char* HintFor(SystemLanguage language);
 
     void OnPointerClick(const Platform::PointerEventData& data) override;
 
@@ -36,6 +38,7 @@ private:
     Platform::Routine CloseSequence();
 
     Platform::Text* m_Text = nullptr;
+    Platform::Text* m_Hint = nullptr;
     std::optional<std::string> m_EndingID;
     bool m_IsClicked = false;
     Platform::Animator* m_Animator = nullptr;
