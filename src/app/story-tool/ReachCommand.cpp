@@ -177,6 +177,19 @@ std::optional<std::vector<std::size_t>> RunsEarning(int n, const ReachReport& re
         progress.Add(report.Runs[best]);
         have.insert(holds[best].begin(), holds[best].end());
     }
+    // A run taken early may hold nothing that the later ones do not: play-throughs an
+    // author would make for nothing.
+    for (std::size_t i = chosen.size(); i-- > 0;) {
+        RunsProgress without;
+        for (std::size_t j = 0; j < chosen.size(); ++j) {
+            if (j != i) {
+                without.Add(report.Runs[chosen[j]]);
+            }
+        }
+        if (AchievementRules::Earned(n, without)) {
+            chosen.erase(chosen.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
     return chosen;
 }
 
