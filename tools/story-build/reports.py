@@ -103,17 +103,18 @@ def ending_routes(story):
     reads are left out and the others, like the intimacy lead, clamped near what the
     checks compare, which keeps the search small; play() follows the real counters, so
     a route only ever shows where the story really goes."""
-    live = live_flags(story)
+    live = {cid: sorted(ahead.items()) for cid, ahead in live_flags(story).items()}
+    ends = {cid for cid in story.order if flatten(story, cid)[1][0] == "end"}
 
     def clamp(flags, cid):
-        ahead = live.get(cid, {})
-        return tuple(sorted((f, max(-1, min(ahead[f], v))) for f, v in flags.items() if f in ahead))
+        return tuple((f, max(-1, min(top, flags[f]))) for f, top in live.get(cid, ()) if f in flags)
 
     start = ("1", (), 0)
     parent = {start: None}
     queue = collections.deque([start])
     routes = {}
-    while queue:
+    # breadth first, so once every ending chapter has a route the rest cannot be shorter
+    while queue and len(routes) < len(ends):
         state = queue.popleft()
         cid, flag_key, diff = state
         flags, diff = enter(story, cid, dict(flag_key), diff)
@@ -132,13 +133,50 @@ def ending_routes(story):
     return dict(sorted(routes.items(), key=lambda item: int(item[0])))
 
 
+def passing_checks(story):
+    """The flag checks whose two branches only change what is said: both run, without a
+    flag change or an intimacy rise, into the same next decision (or ending). Which
+    branch a route takes there decides nothing about where it can go after."""
+    def settles(cid, seen):
+        """The decisions or endings a chapter runs into by itself, or None when a
+        chapter on the way changes a flag or an intimacy score."""
+        if cid in seen:
+            return set()
+        seen.add(cid)
+        lines, (kind, data) = flatten(story, cid)
+        if kind in ("decision", "end", "love"):
+            return {cid}
+        if effects(lines)[0] or story.chapters[cid].intimacy:
+            return None
+        found = set()
+        for target in ([data] if kind == "goto" else [data[2], data[3]]):
+            more = settles(target, seen)
+            if more is None:
+                return None
+            found |= more
+        return found
+
+    passing = set()
+    for cid in story.order:
+        kind, data = flatten(story, cid)[1]
+        if kind != "check":
+            continue
+        sat, unsat = settles(data[2], set()), settles(data[3], set())
+        if sat is not None and sat == unsat and len(sat) == 1:
+            passing.add(cid)
+    return passing
+
+
 def live_flags(story):
     """Per chapter, the flags that a check at it or after it reads, each with the
-    highest value that matters to those checks (a check's threshold and one more)."""
+    highest value that matters to those checks (a check's threshold and one more).
+    Checks that only change what is said on the way to the same decision are left out:
+    a route through either branch reaches all the same places."""
+    passing = passing_checks(story)
     live = {}
     for cid in story.order:
         kind, data = story.chapters[cid].end
-        live[cid] = {data[0]: int(data[1]) + 2} if kind == "check" else {}
+        live[cid] = {data[0]: int(data[1]) + 2} if kind == "check" and cid not in passing else {}
     changed = True
     while changed:
         changed = False
