@@ -8,6 +8,8 @@
 #include "story/utility/AsciiText.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -24,6 +26,10 @@ namespace {
 // How a state was entered from its parent.
 constexpr std::int32_t kByCheck = -2;   // a flag or intimacy check, or a decision without branches
 constexpr std::int32_t kByDefault = -1; // the default of a decision with branches
+// Brannoc's lead among the flags of ComputeLiveFlags; no flag id is empty.
+const std::string kLead;
+// Changes still ahead when a ring of chapters can repeat them.
+constexpr std::int64_t kUnbounded = std::int64_t{1} << 40;
 
 // What a chapter is, once flattened: the same for every state that enters it.
 struct ChapterFacts {
@@ -305,24 +311,35 @@ private:
         return successors;
     }
 
-    // Per chapter, the flags that a check at it or after it reads. A flag no check ahead
-    // reads cannot change where the story goes, so states that differ only in it are one
-    // state: without this, every flag of an early branch multiplies the rest of the search.
+    // Per chapter, what of the counters the story ahead can still tell apart: for each flag
+    // that a check at the chapter or after it reads, the range of values those checks can
+    // distinguish, and the same for Brannoc's lead when an intimacy check lies ahead. A
+    // flag no check ahead reads cannot change where the story goes, and a value so high
+    // (or low) that no change still ahead can bring it across a threshold read ahead acts
+    // like every value beyond it; states that differ only there are one state. Without
+    // this, every flag of an early branch multiplies the rest of the search.
     void ComputeLiveFlags()
     {
-        m_Live.assign(m_Ids.size(), {});
-        std::vector<std::vector<std::int32_t>> predecessors(m_Ids.size());
+        const std::size_t count = m_Ids.size();
+        std::vector<std::vector<std::int32_t>> successors(count);
+        std::vector<std::vector<std::int32_t>> predecessors(count);
+        // (lowest, highest) threshold read at a chapter or after it, per flag; "" for the lead
+        std::vector<std::map<std::string, std::pair<std::int32_t, std::int32_t>>> reads(count);
         std::vector<std::int32_t> work;
-        for (std::size_t i = 0; i < m_Ids.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const ChapterFacts& facts = m_Facts[i];
             if (!facts.Playable) {
                 continue;
             }
-            for (const std::int32_t next : Successors(facts)) {
+            successors[i] = Successors(facts);
+            for (const std::int32_t next : successors[i]) {
                 predecessors[static_cast<std::size_t>(next)].push_back(static_cast<std::int32_t>(i));
             }
             if (const auto* flag = facts.Check ? facts.Check->As<Storyboard::StateCheckTrigger>() : nullptr) {
-                m_Live[i].insert(flag->FlagId);
+                reads[i].emplace(flag->FlagId, std::make_pair(flag->Value, flag->Value));
+                work.push_back(static_cast<std::int32_t>(i));
+            } else if (facts.Check && facts.Check->As<Storyboard::IntimacyCheckTrigger>()) {
+                reads[i].emplace(kLead, std::make_pair(0, 0)); // Brannoc's chapter when his lead is above 0
                 work.push_back(static_cast<std::int32_t>(i));
             }
         }
@@ -330,14 +347,82 @@ private:
             const auto chapter = static_cast<std::size_t>(work.back());
             work.pop_back();
             for (const std::int32_t before : predecessors[chapter]) {
-                std::set<std::string>& live = m_Live[static_cast<std::size_t>(before)];
-                const std::size_t size = live.size();
-                live.insert(m_Live[chapter].begin(), m_Live[chapter].end());
-                if (live.size() != size) {
+                auto& mine = reads[static_cast<std::size_t>(before)];
+                bool grew = false;
+                for (const auto& [flag, range] : reads[chapter]) {
+                    auto [at, added] = mine.emplace(flag, range);
+                    if (!added && (range.first < at->second.first || range.second > at->second.second)) {
+                        at->second = {std::min(at->second.first, range.first),
+                                      std::max(at->second.second, range.second)};
+                        added = true;
+                    }
+                    grew = grew || added;
+                }
+                if (grew) {
                     work.push_back(before);
                 }
             }
         }
+
+        // The most a counter can still rise and fall on a way ahead (the chapter's own
+        // changes included, as a state holds the counters before it enters its chapter);
+        // a ring of chapters that changes one leaves it unbounded.
+        using Spans = std::map<std::string, std::pair<std::int64_t, std::int64_t>>;
+        std::vector<Spans> own(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const auto& [flag, change] : m_Facts[i].FlagChanges) {
+                own[i][flag] = {std::max(change, 0), std::max(-change, 0)};
+            }
+            const std::int32_t lead = std::abs(m_Facts[i].DiffChange);
+            own[i][kLead] = {lead, lead};
+        }
+        std::vector<Spans> ahead = own;
+        bool settled = false;
+        for (std::size_t round = 0; round <= count && !settled; ++round) {
+            settled = true;
+            for (std::size_t i = 0; i < count; ++i) {
+                Spans best;
+                for (const std::int32_t next : successors[i]) {
+                    for (const auto& [flag, span] : ahead[static_cast<std::size_t>(next)]) {
+                        auto& b = best[flag];
+                        b = {std::max(b.first, span.first), std::max(b.second, span.second)};
+                    }
+                }
+                for (const auto& [flag, span] : best) {
+                    const auto mine = own[i].find(flag);
+                    const auto base =
+                        mine == own[i].end() ? std::make_pair<std::int64_t, std::int64_t>(0, 0) : mine->second;
+                    auto& have = ahead[i][flag];
+                    const std::pair<std::int64_t, std::int64_t> total{std::min(base.first + span.first, kUnbounded),
+                                                                      std::min(base.second + span.second, kUnbounded)};
+                    if (total.first > have.first || total.second > have.second) {
+                        have = {std::max(have.first, total.first), std::max(have.second, total.second)};
+                        settled = false;
+                    }
+                }
+            }
+        }
+
+        m_Live.assign(count, {});
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const auto& [flag, range] : reads[i]) {
+                const auto found = ahead[i].find(flag);
+                std::pair<std::int64_t, std::int64_t> span{0, 0};
+                if (!settled) {
+                    span = {kUnbounded, kUnbounded};
+                } else if (found != ahead[i].end()) {
+                    span = found->second;
+                }
+                const auto low = static_cast<std::int64_t>(range.first) - span.first;
+                const auto high = static_cast<std::int64_t>(range.second) + span.second + 1;
+                m_Live[i].emplace(flag, std::make_pair(Narrow(low), Narrow(high)));
+            }
+        }
+    }
+
+    static std::int32_t Narrow(std::int64_t value)
+    {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
     }
 
     static std::string KeyOf(const State& state)
@@ -382,12 +467,13 @@ private:
             }
             State next;
             next.Chapter = found->second;
-            next.Diff = diff;
-            const std::set<std::string>& live = m_Live[static_cast<std::size_t>(next.Chapter)];
+            const auto& live = m_Live[static_cast<std::size_t>(next.Chapter)];
+            const auto lead = live.find(kLead);
+            next.Diff = lead == live.end() ? 0 : std::clamp(diff, lead->second.first, lead->second.second);
             if (!live.empty()) {
                 for (const auto& [flag, value] : flags) {
-                    if (live.count(flag) != 0) {
-                        next.Flags.emplace_back(flag, value);
+                    if (const auto range = live.find(flag); range != live.end()) {
+                        next.Flags.emplace_back(flag, std::clamp(value, range->second.first, range->second.second));
                     }
                 }
             }
@@ -524,7 +610,8 @@ private:
     std::vector<ChapterFacts> m_Facts;
     std::set<std::string> m_Spliced;
     bool m_TooLarge = false;
-    std::vector<std::set<std::string>> m_Live;
+    // per chapter: flag (kLead for Brannoc's lead) -> the values the story ahead tells apart
+    std::vector<std::map<std::string, std::pair<std::int32_t, std::int32_t>>> m_Live;
     std::vector<State> m_States;
     std::unordered_map<std::string, std::int32_t> m_Known;
     std::vector<std::int32_t> m_FirstState;
