@@ -3,10 +3,11 @@
 
 Each case plays the shipped English story with the story tool's `simulate` from a
 chapter whose choice decides what a later line may say (the gate, the pie, the coin,
-the sister's name, Wren; the jacket
-left in the hedge, the lantern oil, the boot the river took), along the first answers that reach the line's chapter, and
-checks what the player is shown there: the text the branch earned, and never the text
-of the branch not taken. Neutral rewrites are played from both sides of their choice.
+the sister's name, Wren; the jacket left in the hedge, the lantern oil, the boot the
+river took; in the epilogue Wren, Pim, Tamsin, Mossa's towel and Tobble), along the
+first answers that reach the line's chapter, and checks what the player is shown there:
+the text the branch earned, and never the text of the branch not taken. Neutral
+rewrites are played from both sides of their choice.
 
 Usage: continuity_test.py OSSEL_STORY"""
 
@@ -81,6 +82,36 @@ CASES = [
      ["brannoc's climbing in one boot and one sock", "ok. we made it. slowly"], []),
     ("the ferry paid, both boots climb", "1422", "1901", [0], 2,
      ["1,000 steps"], ["one boot", "slowly"]),
+    ("in one boot the run for the rocks is caught", "9905", "1818", [0], 2,
+     ["I cannot run in one boot.", "his sock's gone grey"], ["They are made of the hush."]),
+    ("in two boots the run for the rocks gets away", "1422", "1818", [0], 2,
+     ["They are made of the hush."], ["one boot", "grey. so's the foot"]),
+    ("the lantern's light takes the grey off the arm", "1824", "3022", [0], 2,
+     ["the grey the hollows left on him is going"], []),
+    ("the lantern's light takes the grey off the foot", "1843", "3022", [1], 2,
+     ["the grey the hollows left on him is going"], []),
+    ("nothing greyed, nothing to heal", "1825", "3022", [0], 2,
+     ["The lantern is burning."], ["the grey the hollows left"]),
+    ("Wren encouraged: the epilogue finds her making suns", "1002", "3040", [], 1,
+     ["making suns", "You told her to try again."], ["Small, and steady, and hers."]),
+    ("Wren comforted: the epilogue finds her own small light", "1003", "3040", [], 1,
+     ["Small, and steady, and hers."], ["making suns"]),
+    ("Pim treated kindly: at Mossa's table, and Tamsin brought him", "605", "3040", [], 1,
+     ["pim's at the big table", "tamsin's on the north road"], ["pim's on a roof", "tamsin's back at her cart"]),
+    ("Pim grabbed: on the roofs, and Tamsin's cart was found empty", "604", "3040", [], 1,
+     ["pim's on a roof", "tamsin's back at her cart"], ["pim's at the big table", "tamsin's on the north road"]),
+    ("the note left on Tamsin's seat is read", "1820", "3040", [], 1,
+     ["she's reading our note"], ["her apples are red again"]),
+    ("Tamsin's apples tried: they are red again, and no note", "1822", "3040", [], 1,
+     ["her apples are red again"], ["our note"]),
+    ("Mossa's towel came along", "1301", "3040", [], 1,
+     ["her towel round his neck"], ["We never thanked her properly."]),
+    ("no goodbye, no towel: a thank-you owed", "1302", "3040", [], 1,
+     ["We never thanked her properly."], ["towel"]),
+    ("Tobble's name read to him: he reads it out himself", "1308", "3040", [], 1,
+     ["TOBBLE"], ["this time they are waving"]),
+    ("the grey farms passed by: someone waves this time", "1309", "3040", [], 1,
+     ["this time they are waving"], ["TOBBLE"]),
 ]
 
 

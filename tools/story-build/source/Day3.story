@@ -11,6 +11,7 @@ S 6 | three days to the tower. let's go
  b 1303 | Did you pack food? | did you pack enough food?
 
 == 1301 goodbye to Mossa
+#+m
 S 8 | we did. she pretended not to care. then she gave brannoc a towel
 B 7 | "For the next barrel," she said. I have decided to treasure it.
 -> 1304
@@ -38,6 +39,7 @@ S 6 | there's no sound. no birds. the wind is blowing and it doesn't make a nois
  b 1309 | Keep moving. | keep moving, ~ don't stay there long
 
 == 1308 +B Tobble
+#+t
 B 10 | We found an old man in a farmhouse. A goat man. He was sitting at the table with a cold cup of tea.
 S 8 | he doesn't know his name. he doesn't know what the cup is for
 B 9 | There was a name carved on the door. Tobble. I read it to him. He smiled as if I had given him a present.

@@ -58,6 +58,7 @@ S 7 | she's not here. her apples are. everything's gone grey
  b 1822 | Try the apples. | try the apples, ~ you need the food
 
 == 1820 a note for Tamsin
+#+n
 B 8 | I left a note on the seat. It says: we are going to fix it. It says thank you for the ride.
 S 5 | i drew a fox on it
 -> 1818
@@ -82,6 +83,20 @@ S 4 | they're fast
 
 == 1823 the rocks
 X 1 #fx5000
+S 4 | running. RUNNING
+// the boot the river took cannot run
+if b>0 1843 1844
+
+== 1843 one boot on the rocks
+B 8 | I cannot run in one boot. I tried. One of them caught my heel as I climbed.
+S 8 | we're up on the rocks. they can't climb. they're circling. his sock's gone grey. so's the foot inside it
+#+g
+B 8 | It does not hurt. It is only cold, as if it has forgotten that it is a foot.
+X 1 #fx0000
+S 6m | they left. they just lost interest. like they forgot us
+-> 1827
+
+== 1844 up on the rocks
 S 8 | we're up on the rocks. they can't climb. they're circling
 B 8 | They are made of the hush. Where they step, the ground forgets its colour.
 X 1 #fx0000
@@ -94,6 +109,7 @@ B 8 | The lantern. They hate it. They will not come near.
 if l>0 1824 1825
 
 == 1824 the oil burnt in the wood
+#+g
 S 6 | it's flickering. we burnt half the oil in the bramble wood
 S 6 | it's going out. ossel it's going OUT
 B 8 | It went out. We ran for the rocks after all. One of them brushed my sleeve as we climbed.

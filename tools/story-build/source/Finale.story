@@ -327,6 +327,7 @@ B 8 | I raised the light. He flinched. Then I lowered it. I cannot do it. Not li
 S 6 | the hush is still too big. it's all around the circle now
 B 8 | The light is not enough alone. Sillo. The spear.
 S 5 | yeah. yeah ok
+B 6 | She has her hand on the other mark. She is shining too, blue and white.
 -> 2402
 
 == 2302 Sillo takes the spear
@@ -348,7 +349,7 @@ S 6 | slowly. breathe. ok
 
 == 2305 the strength rises
 X 1 #fx3000
-B 6 | She is shining. Red and gold.
+B 6 | She is shining. Blue and white.
 S 8 | it feels like riding down the big hill on gloria with no brakes. it feels like that but forever
 X 1 #fx0000
 ?
@@ -392,11 +393,19 @@ B 8 | She is holding the whole hush back with one arm. I have never been so prou
 == 2312 pushing
 S 6 | PUSHING
 S 5 | it moved. it actually moved
--> 2402
+-> 2316
 
 == 2314 holding the line
 S 6 | holding. holding. my arms
 B 6 | She will not move. It cannot move her.
+-> 2316
+
+// mirrors 2117: the one who went first calls the other in
+== 2316 the light is needed
+S 6 | it's still too big. it's all the way round the circle now
+S 6 | the spear's not enough alone. brannoc. the flame
+B 5 | Yes. Yes, all right.
+S 6 | he's got his hand on the other mark. he's shining too. gold, like the statues
 -> 2402
 
 == 2402 the heart of the hush
@@ -534,16 +543,21 @@ S 5 | there's the hole. the missing word. say it
 
 == 3023 the missing word
 B 6 | Ves ossel. The one who answers. That was the missing word all along.
--> 3026
+if g>0 3025 3026
 
 == 3091 home
 S 6 | we are home
+if g>0 3025 3026
+
+== 3025 the grey goes
+S 6 | ossel. the light's on brannoc. the grey the hollows left on him is going
+B 8 | I can feel it again, all of it. I did not say that I could not. I am saying it now.
 -> 3026
 
 == 3026 the finale
 X 1 #bgm3D34
 X 1 #cue2
-B 8 | The lantern is burning. White and red and gold.
+B 8 | The lantern is burning. White and gold and blue.
 S 6 | the hush is burning away. like fog in the morning
 B 8 | The light is going out over the whole valley. I can see Wendle's Ford. I can see the grey going green.
 S 6 | ossel everything's so bright
@@ -554,11 +568,80 @@ S 6 | ossel everything's so bright
 == 3027 Osric at last
 B 9 | He is here. A man. A tired man in a jumper, sitting on the floor, holding his own hands.
 S 6 | he's crying. he keeps saying sorry. we told him it's ok. it's going to be ok
--> 3029
+-> 3040
 
 == 3028 everyone
 S 6 | we're ok. singed. i lost an eyebrow. worth it
 B 8 | I am entirely whole. Osric is here too, a man again, sitting on the floor. He is crying. We are letting him.
+-> 3040
+
+// the epilogue: the lantern's light shows what became of everyone they met
+== 3040 what the light shows
+B 8 @signoff | We are going to sit at the window and watch the light go down the hills. We will tell you what we see.
+S 10m | ossel. the light's reaching everywhere. we can see EVERYONE
+B 6 | Wherever the light goes, we can see. It is like a window onto the whole valley.
+if 2>0 3041 3042
+
+== 3041 Wren's suns
+S 8 | wren!! she's on the roof of the tree library making suns. big ones. she's throwing them to the kids in the street
+B 8 | You told her to try again. She has not stopped trying since.
+if 3>0 3043 3044
+
+== 3042 Wren's own light
+B 8 | Wren is at her window in the tree library. There is a light in her hands. Small, and steady, and hers.
+S 6 | she did it on her own. she's going to tell everyone she did it on her own. good
+if 3>0 3043 3044
+
+== 3043 Pim at the Bent Spoon
+S 8 | the bent spoon. pim's at the big table with a girl with his ears. his sister. she's eating pie like it owes her money
+B 8 | Mossa is pretending not to watch them. She is also pretending not to smile. She is bad at both.
+if m>0 3045 3046
+
+== 3044 Pim on the roofs
+S 8 | pim's on a roof by the market with a girl with his ears. his sister. she's better. she's laughing at him
+B 8 | He is not stealing anything. I watched for a while to be sure. Mossa has left a pie on her windowsill, and it is going.
+if m>0 3045 3046
+
+== 3045 Mossa's towel
+S 6 | mossa's in her doorway looking north. brannoc's still got her towel round his neck. it's singed. he's not giving it back
+B 6 | I will give it back in person. That is a promise, and a reason to come back.
+if t>0 3047 3048
+
+== 3046 a thank-you owed
+B 6 | Mossa is in her doorway, looking north. We never thanked her properly. I shall go back and do it.
+S 5 | we both will
+if t>0 3047 3048
+
+== 3047 Tobble
+S 8 | the grey farms are going green. there's an old goat man at a farmhouse door reading his name off it out loud. TOBBLE
+B 8 | We gave him his name back. The light is giving him the rest.
+if 3>0 3049 3050
+
+== 3048 the farms
+B 8 | The grey farms are going green. Someone is standing in a window there, and this time they are waving.
+if 3>0 3049 3050
+
+== 3049 Tamsin on the road
+S 8 | and tamsin's on the north road with her cart and her horse that isn't a horse. she's selling lamp oil to a valley that's got its light back
+B 6 | She will find something else to sell. She always does.
+-> 3052
+
+== 3050 Tamsin's cart
+S 8 | tamsin's back at her cart on the north road. she's got her colour back. so has her horse that isn't a horse
+if n>0 3051 3053
+
+== 3051 the note
+S 6 | she's reading our note. she's laughing at my fox
+B 6 | She has put it in her hat. I think that is a good sign.
+-> 3052
+
+== 3053 the apples
+S 6 | her apples are red again. she's eating one and looking at the bite like she can't believe it
+-> 3052
+
+== 3052 everyone
+B 8 | Every lamp in Wendle's Ford is lit. I did not know a place could look so pleased with itself.
+S 6 | ok. ok i'm crying a bit. it's the smoke
 -> 3029
 
 == 3029 the door home
