@@ -13,11 +13,17 @@ BundleLoader::BundleLoader(World& world, std::filesystem::path streamingRoot)
 
 Result<std::shared_ptr<AssetBundle>> BundleLoader::Load(std::string_view relativePath) const
 {
+    return LoadFrom(m_Root, relativePath);
+}
+
+Result<std::shared_ptr<AssetBundle>> BundleLoader::LoadFrom(const std::filesystem::path& root,
+                                                            std::string_view relativePath)
+{
     const auto valid = ValidateRelativeName(relativePath);
     if (!valid) {
         return Error{valid.error()};
     }
-    auto bytes = ReadWholeFile(m_Root / valid.value());
+    auto bytes = ReadWholeFile(root / valid.value());
     if (!bytes) {
         return Error{bytes.error()};
     }
@@ -40,7 +46,9 @@ Result<std::shared_ptr<AssetBundle>> BundleLoader::Load(std::string_view relativ
 std::shared_ptr<BundleRequest> BundleLoader::LoadAsync(std::string_view relativePath, Completion completion)
 {
     auto request = std::make_shared<BundleRequest>(std::string(relativePath));
-    m_Pending.push_back(Pending{request, std::move(completion), m_World->Time().frameCount});
+    auto loading = std::async(std::launch::async | std::launch::deferred,
+                              [root = m_Root, path = request->Path()] { return LoadFrom(root, path); });
+    m_Pending.push_back(Pending{request, std::move(completion), m_World->Time().frameCount, std::move(loading)});
     if (!m_Hook.Connected()) {
         m_Hook = m_World->AddUpdateHook([this] { CompletePending(); });
     }
@@ -59,7 +67,7 @@ void BundleLoader::CompletePending()
     }
     m_Pending = std::move(later);
     for (Pending& p : pending) {
-        p.request->Finish(Load(p.request->Path()));
+        p.request->Finish(p.loading.get());
         if (p.completion) {
             p.completion(*p.request);
         }

@@ -1,10 +1,12 @@
 #pragma once
 
-// Loads asset bundles from the streaming-assets folder. LoadAsync completes
-// at the start of a later frame's update (never inside the call), so callers
-// see the same order as with a real asynchronous load and tests stay exact;
-// a missing, unreadable or damaged bundle completes with an error instead of
-// a bundle. Load reads at once (the manifest at start-up).
+// Loads asset bundles from the streaming-assets folder. LoadAsync reads and
+// checks the bundle on a worker thread from the moment it is called, and
+// completes at the start of the next frame's update (never inside the call),
+// so callers see the same order in every run and tests stay exact; that
+// update waits only for what the worker has not finished in the meantime. A
+// missing, unreadable or damaged bundle completes with an error instead of a
+// bundle. Load reads at once (the manifest at start-up).
 //
 //   auto request = loader.LoadAsync("Android/cg/3.data");
 //   co_await WaitUntil{[request] { return request->IsDone(); }};
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +43,9 @@ public:
     std::shared_ptr<BundleRequest> LoadAsync(std::string_view relativePath, Completion completion = {}) override;
     // Loads `relativePath` now.
     Result<std::shared_ptr<AssetBundle>> Load(std::string_view relativePath) const override;
+    // Loads `relativePath` from under `root`; safe on any thread.
+    static Result<std::shared_ptr<AssetBundle>> LoadFrom(const std::filesystem::path& root,
+                                                         std::string_view relativePath);
 
     // Requests not yet completed.
     std::size_t PendingCount() const { return m_Pending.size(); }
@@ -49,6 +55,7 @@ private:
         std::shared_ptr<BundleRequest> request;
         Completion completion;
         std::uint64_t frame;
+        std::future<Result<std::shared_ptr<AssetBundle>>> loading;
     };
     void CompletePending();
 
