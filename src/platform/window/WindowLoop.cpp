@@ -6,6 +6,7 @@
 
 #include "platform/frame/FrameDriver.h"
 #include "platform/input/EventSystem.h"
+#include "platform/log/Log.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/window/Window.h"
 
@@ -16,13 +17,15 @@ namespace {
 // How long a still screen sleeps at most between frames: timed story events
 // (a message due, a typing pause ending) still come within a tenth of a second.
 constexpr double kStillFrameSeconds = 0.1;
+// A frame longer than this shows as a hitch (below 30 frames a second): it is logged.
+constexpr double kHitchSeconds = 1.0 / 30.0;
 
 } // namespace
 
 void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events, FrameRenderer& renderer)
 {
     std::vector<InputEvent> pending;
-    while (!driver.QuitRequested()) {
+    for (long frame = 1; !driver.QuitRequested(); ++frame) {
         const Uint64 start = SDL_GetPerformanceCounter();
         pending.clear();
         window.PollEvents(pending);
@@ -54,6 +57,7 @@ void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events, Fra
         const int fps = driver.TargetFrameRate() > 0 ? driver.TargetFrameRate() : 60;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent > kHitchSeconds) Log::Info("window: frame {} took {:.0f} ms", frame, spent * 1000.0);
         const double budget = drawn ? 1.0 / fps : kStillFrameSeconds;
         if (spent >= budget) continue;
         const auto rest = static_cast<int>((budget - spent) * 1000.0);
