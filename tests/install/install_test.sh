@@ -2,9 +2,10 @@
 # install_test.sh BUILD_DIR [deb]
 # Installs the build into a temporary root (cmake --install with DESTDIR), checks
 # the layout a desktop needs, validates the menu entry and the AppStream metadata,
-# and plays the installed game headless into
-# the chat: it must take its content and bundles from the installed folders. With
-# "deb", the same for the Debian package, unpacked with dpkg -x.
+# plays the installed game headless into the chat (it must take its content and
+# bundles from the installed folders) and opens it in a window under Xvfb, whose
+# class must name its menu entry. With "deb", the same for the Debian package,
+# unpacked with dpkg -x.
 set -euo pipefail
 build=$(realpath "$1")
 mode=${2:-install}
@@ -61,4 +62,33 @@ grep -q '"end":true' "$tmp/out.txt" || fail "no end line"
 if grep -q '"error"' "$tmp/out.txt"; then cat "$tmp/out.txt" >&2; fail "a step failed"; fi
 grep -q '"scene":"ScrollScene"' "$tmp/out.txt" || { cat "$tmp/out.txt" >&2; fail "the chat did not open"; }
 [ -s "$tmp/chat.png" ] || fail "no screenshot"
+
+# In a window on a virtual display, the installed game names the menu entry it
+# belongs to (its window class is the entry's StartupWMClass and file name), so
+# the desktop groups the window with its entry and shows its icon.
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+trap 'kill "${game_pid:-}" "$xvfb_pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+display=":$(cat "$tmp/display")"
+[ "$display" != ":" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+env -u OSSEL_CONTENT_DIR -u OSSEL_STREAMING_DIR -u SDL_VIDEO_X11_WMCLASS DISPLAY="$display" SDL_AUDIODRIVER=dummy \
+  HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" "$usr/bin/ossel" >"$tmp/window.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 300); do
+  window=$(DISPLAY="$display" xwininfo -root -tree 2>/dev/null | awk '/"Ossel"/ {print $1; exit}')
+  [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || { cat "$tmp/window.log" >&2; fail "the installed game ended without a window"; }
+  sleep 0.1
+done
+[ -n "$window" ] || { cat "$tmp/window.log" >&2; fail "no window on $display"; }
+class=$(DISPLAY="$display" xprop -id "$window" WM_CLASS)
+grep -q "^StartupWMClass=$app_id$" "$usr/share/applications/$app_id.desktop" || fail "the menu entry names another window class"
+[ "$class" = "WM_CLASS(STRING) = \"$app_id\", \"$app_id\"" ] || fail "the window's class is $class, not $app_id"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
 echo "ok: $mode into $root"

@@ -17,6 +17,7 @@ std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.headless = options.headless;
+    windowOptions.desktopId = OSSEL_APP_ID;
     std::optional<Platform::Window::Placement> placement;
     if (!options.headless && !options.windowStorage.empty()) {
         shell->windowStorage_.emplace(options.windowStorage);

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace Platform {
@@ -41,6 +42,11 @@ struct Window::Handles {
 std::unique_ptr<Window> Window::Open(const Options& options, std::string* error, const Placement* placement)
 {
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!options.desktopId.empty()) {
+        // SDL reads the window class from these when it creates a window.
+        ::setenv("SDL_VIDEO_X11_WMCLASS", options.desktopId.c_str(), 0);
+        ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.desktopId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("video: cannot start SDL video: ") + SDL_GetError();
         return nullptr;

@@ -28,6 +28,11 @@ public:
         int height = 896;
         bool headless = false;
         bool vsync = true;
+        // Names the window for the desktop (the X11 window class, the Wayland
+        // app id), which matches it with its menu entry and that entry's icon;
+        // empty keeps the executable's name. SDL_VIDEO_X11_WMCLASS and
+        // SDL_VIDEO_WAYLAND_WMCLASS, when set, still win.
+        std::string desktopId{};
     };
     // A window on a display placed by WindowFit: where `saved` says while a
     // display still holds it (fullscreen if it was), else fitted to the first
