@@ -4,7 +4,8 @@
 // and a tapped reply is in the list at once while the story goes on in its
 // branch; the other branch dies (the ending screen says a tap goes on),
 // and the fantasy bar then offers the bookmarks and the restart the
-// game-over card speaks of. The screens land in the build folder
+// game-over card speaks of; a bubble of dots shows while a companion
+// writes. The screens land in the build folder
 // (test-storage/chat-fancy*).
 
 #include "common/GamePlay.h"
@@ -170,6 +171,49 @@ TEST(FancyPlay, TheSettingsSheetShowsTheWaitingBubblesAndItsBarBringsThemBack)
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ((*picked)["messages"].back()["text"], "Go right");
     EXPECT_GT(fs::file_size(folder / "waiting.png"), 1000u);
+}
+
+TEST(FancyPlay, ATypingBubbleShowsWhileACompanionWritesAndGoesWithTheLine)
+{
+    const auto folder = fs::path(OSSEL_BINARY_DIR) / "test-storage" / "chat-fancy-typing";
+    auto prepared = PrepareScript(fs::path(OSSEL_SOURCE_DIR) / "tests/screens-chat-fancy/fancy-play.json", folder);
+    prepared.Script["content"] = ContentWithTheTestStory(folder).string();
+    prepared.Script["window"] = {540, 1168};
+    // Through the cutscene into the fantasy scene, then a look every second
+    // while the companions write their first lines.
+    auto steps = nlohmann::json::array();
+    for (int i = 0; i < 16; ++i) {
+        steps.push_back(prepared.Script["steps"][i]);
+    }
+    for (int i = 0; i < 42; ++i) {
+        steps.push_back({{"run_s", 1}});
+        steps.push_back({{"dump", {"FancyScrollerPanel/TypingBubble"}}});
+        if (i == 37) {
+            steps.push_back({{"screenshot", (folder / "typing.png").string()}});
+        }
+    }
+    prepared.Script["steps"] = steps;
+    std::ofstream(prepared.Path) << prepared.Script.dump(2);
+
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, prepared.Path);
+    ASSERT_EQ(play.ExitCode, 0);
+    ASSERT_EQ(play.Lines.size(), steps.size() + 1);
+    bool beforeTheFirst = false;
+    std::size_t arrived = 0;
+    for (const auto& line : play.Lines) {
+        if (!line.contains("objects") || line["scene"] != "FancyScene") {
+            continue;
+        }
+        const bool bubble = line["objects"]["FancyScrollerPanel/TypingBubble"]["active"] == true;
+        beforeTheFirst = beforeTheFirst || (bubble && line["messages"].empty());
+        if (line["messages"].size() > arrived) {
+            arrived = line["messages"].size();
+            EXPECT_FALSE(bubble) << "the bubble stayed after message " << arrived;
+        }
+    }
+    EXPECT_TRUE(beforeTheFirst);
+    EXPECT_GE(arrived, 2u);
+    EXPECT_GT(fs::file_size(folder / "typing.png"), 1000u);
 }
 
 } // namespace

@@ -58,6 +58,8 @@ public:
     float NormalizedScrollPosition() const;
     // Height of the viewport.
     float ScrollRectSize() const;
+    // Height of all cells with their spacing and padding.
+    float ContentSize() const { return layout_.ContentSize(); }
 
     // Data index of the first and last visible cells (-1 when none).
     int StartDataIndex() const { return visible_.first; }

@@ -7,6 +7,7 @@
 #include "runtime/events/EventHandler.h"
 #include "runtime/state/StateMaster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -26,6 +27,7 @@ void TypingBubble::Attach(Platform::RecyclingScroller* list)
         Platform::Log::Warning("chat: {} has no TypingBubble", Object().Name());
         return;
     }
+    m_RestY = m_Bubble->Transform().AnchoredPosition().y;
     for (std::size_t i = 0; i < m_Dots.size(); ++i) {
         if (auto* dot = m_Bubble->Find("Dot" + std::to_string(i + 1))) {
             m_Dots[i] = &dot->Transform();
@@ -87,12 +89,26 @@ void TypingBubble::MakeRoom()
     m_List->SetScrollPosition(atEnd ? m_List->ScrollSize() : position);
 }
 
+void TypingBubble::FollowNewest()
+{
+    if (m_List == nullptr) {
+        return;
+    }
+    // The bubble stands in the room below the newest message: at the foot
+    // of the list when the messages fill it, higher up while they are few.
+    const float below = m_List->ScrollRectSize() - (m_List->ContentSize() - m_List->ScrollPosition());
+    auto position = m_Bubble->Transform().AnchoredPosition();
+    position.y = m_RestY + std::max(0.0f, below);
+    m_Bubble->Transform().SetAnchoredPosition(position);
+}
+
 void TypingBubble::Update()
 {
     MakeRoom();
     if (!Shown()) {
         return;
     }
+    FollowNewest();
     m_Time += GetWorld().Time().deltaTime;
     for (std::size_t i = 0; i < m_Dots.size(); ++i) {
         if (m_Dots[i] == nullptr) {

@@ -5,7 +5,9 @@
 // "Is Typing". It comes with the story's typing event and goes with the
 // next message, a language switch, a restart or a chapter jump. It is part
 // of the list panel, not a message: nothing of it is kept or saved. While
-// it shows, the list leaves room for it below the newest message.
+// it shows, the list leaves room for it below the newest message, and it
+// stands in that room (higher than the list's foot while the messages are
+// too few to fill the list).
 
 #include "platform/scene/Component.h"
 #include "runtime/events/IEventObserver.h"
@@ -43,11 +45,15 @@ private:
     void Show(bool shown);
     // The list's foot follows the bubble.
     void MakeRoom();
+    // The bubble follows the newest message.
+    void FollowNewest();
 
     Platform::RecyclingScroller* m_List = nullptr;
     Platform::GameObject* m_Bubble = nullptr;
     std::array<Platform::RectTransform*, 3> m_Dots{};
     std::array<float, 3> m_Rest{};
+    // The bubble's place at the foot of the list.
+    float m_RestY = 0.0f;
     float m_Time = 0.0f;
     bool m_Room = false;
     Larkspur::ScopedConnection m_Typing;

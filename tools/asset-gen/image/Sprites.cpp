@@ -274,6 +274,16 @@ Canvas FancyBackground()
     return c;
 }
 
+// A white disc, tinted by the image that shows it: a dot of the typing
+// bubble.
+Canvas TypingDot()
+{
+    const int s = 64;
+    Canvas c(s, s);
+    c.FillShape([&](double x, double y) { return CircleDistance(x, y, s / 2.0, s / 2.0, 30.0); }, Color::Hex(0xFFFFFF));
+    return c;
+}
+
 } // namespace
 
 std::vector<Sprite> PaintSprites()
@@ -292,6 +302,7 @@ std::vector<Sprite> PaintSprites()
     sprites.push_back({"settingsbutton_active", RoundButton(blue, false, true, white), true});
     sprites.push_back({"settingsbutton_inactive", RoundButton(grey, false, true, white), true});
     sprites.push_back({"fancysettings", RuneGear(), true});
+    sprites.push_back({"typing_dot", TypingDot(), true});
     sprites.push_back({"uidissolvenoise", DissolveNoise(), false});
     const char* const rings[] = {"magiccircle_core", "magiccircle_inner", "magiccircle_center", "magiccircle_outer"};
     for (int ring = 0; ring < 4; ++ring) {
