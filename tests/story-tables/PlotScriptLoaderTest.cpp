@@ -73,6 +73,7 @@ TEST(PlotScriptLoader, ListsProblemsAndKeepsLoading)
     auto files = CompleteFolder();
     files.erase("Lang/FlagTree/FlagTree.csv");
     files["Lang/b.csv"] = "2,\"broken";
+    files["Lang/c.csv"] = "5,,1,1,2001,after the broken file,0";
     files["Lang/PlayerResponse/Reply01.csv"] = "0,0,x\n0,0,y";
     files["Lang/IntimacyTree/IntimacyTree.csv"] = "1,a,b\n1,c,d";
     const auto result = PlotScriptLoader::Load(MemorySource(files), "Lang");
@@ -87,7 +88,8 @@ TEST(PlotScriptLoader, ListsProblemsAndKeepsLoading)
     // Failed tables are empty, never missing.
     EXPECT_FALSE(result.Tables.Flags->Contains("500"));
     EXPECT_FALSE(result.Tables.Intimacies->Contains("1"));
-    EXPECT_EQ(result.Tables.Chapters->ChapterIds(), (std::vector<std::string>{"1"}));
+    // The chapter file after the broken one is still read.
+    EXPECT_EQ(result.Tables.Chapters->ChapterIds(), (std::vector<std::string>{"1", "5"}));
 }
 
 TEST(PlotScriptLoader, ResponseKeyKeepsOnlyDigitsOfTheStem)
