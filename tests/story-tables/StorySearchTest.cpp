@@ -114,3 +114,31 @@ TEST(StorySearch, ALongChainOfChapterLinksStopsTheSearchInsteadOfFillingMemory)
                                                         "splice whole chains in): the search stops here."});
     EXPECT_TRUE(report.Runs.empty());
 }
+
+TEST(StorySearch, CounterValuesPastEveryThresholdAheadAreOneState)
+{
+    TempDir dir;
+    // Two choices in a row may each raise flag 5; 7 checks it against 0. Raised twice or
+    // once, every check ahead sees the same, so 7 is entered in two states, not three.
+    dir.Write("a.csv", "1,,1,1,1001,first,0\n"
+                       "2,,1,1,705,,0\n,,1,1,60000,,0\n"
+                       "3,,1,1,60001,,0\n"
+                       "4,,1,1,1002,second,0\n"
+                       "5,,1,1,705,,0\n,,1,1,60002,,0\n"
+                       "6,,1,1,60003,,0\n"
+                       "7,,1,1,60500,,0\n"
+                       "8,,1,1,2001,raised,0\n"
+                       "9,,1,1,2002,never,0\n");
+    dir.Write("DecisionTree/TestTree.csv", "1,2,3,,5,Raise,Keep,0\n2,5,6,,5,Raise,Keep,0");
+    dir.Write("PlayerResponse/Response1.csv", "0,0,a,0,0,s\n0,0,,0,0,\n0,0,,0,0,");
+    dir.Write("PlayerResponse/Response2.csv", "0,0,a,0,0,s\n0,0,,0,0,\n0,0,,0,0,");
+    dir.Write("FlagTree/FlagTree.csv", "000,4,4\n001,4,4\n002,7,7\n003,7,7\n500,8,9");
+    dir.Write("IntimacyTree/IntimacyTree.csv", "1,3,3");
+    dir.Write("IntimacyTree/IntimacyTrigger.csv", "98,99");
+    dir.Write("Cutscene/Cutscene.csv", "1,,0,");
+    const ReachReport report = Search(dir.Path().string(), {});
+    // 1; 2 and 3; 4 raised or not; 5 and 6 from each of those; 7 raised or not; 8; 9
+    EXPECT_EQ(report.States, 13u);
+    EXPECT_EQ(AnswersOf(report, report.EndingRuns), (std::map<std::string, Answers>{{"1", {0, 0}}, {"2", {1, 1}}}));
+    EXPECT_TRUE(report.Problems.empty());
+}
