@@ -2,14 +2,14 @@
 
 == 822 morning of the second day
 X 1 #bgm3A12
-S 5 @morning | GOOD MORNING
+S 5 @morning | GOOD MORNING. morning here anyway. what time is it where you are
 S 4 | ossel are you there
 S 8 | we slept!! in a bed!! the bed is made of straw but it is a BED
 B 8 | Good morning. I can hear the market waking up below the window.
 S 6 | today we figure out how to get home. easy
 ? default=803 wait=50 prompt=1
- a 801 | How did you sleep? | morning! ~ how did you sleep?
- b 802 | What's for breakfast? | morning! ~ what's for breakfast?
+ a 801 | How did you sleep? | hey! ~ how did you sleep?
+ b 802 | What's for breakfast? | hey! ~ what's for breakfast?
 
 == 801 sleep report
 S 6 | i slept like a rock. a rock with nightmares

@@ -2,7 +2,7 @@
 
 == 1323 dawn of the third day
 X 1 #bgm3A02
-S 5 @morning | morning ossel
+S 5 @morning | morning ossel. our morning anyway
 S 7 | we're at the north gate. it's cold and pink and everyone's asleep except us
 B 8 | Harl's pass worked. The guard saluted me. Nobody has ever saluted me.
 S 6 | three days to the tower. let's go
