@@ -420,7 +420,7 @@ void UIMaster::OnSpecialEvent(const std::string& id)
 Platform::Routine UIMaster::DelayedDissolve()
 {
     co_await Platform::WaitSeconds{3.0f};
-    if (auto* saves = SaveLoadGame::instance) {
+    if (auto* saves = SaveLoadGame::Current()) {
         saves->StartLongerSaveDelay();
     }
     DissolveOutBlackScreenEvent().Send();

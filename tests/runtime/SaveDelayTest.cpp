@@ -10,7 +10,7 @@ TEST(SaveDelayTest, DelayedSavesRestartTheClockOnlyWhenTheirTimeHasPassed)
 {
     OsselTest::ManagerHarness h;
     h.Launch(false);
-    auto& saves = *SaveLoadGame::instance;
+    auto& saves = *SaveLoadGame::Current();
     saves.StartSaveDelay();
     h.Frames(10);
     saves.StartSaveDelay();

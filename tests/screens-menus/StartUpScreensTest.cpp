@@ -57,7 +57,7 @@ TEST(StartUpScreens, FirstLaunchShowsOnlyTheNoticeInThePhonesLanguage)
         h.Start();
         h.WorldFrames(3);
         EXPECT_EQ(h.Panels().OpenPanels(), std::vector<std::string>{UINameConfig::NotificationConfirmation});
-        EXPECT_FALSE(GameMaster::loaded);
+        EXPECT_FALSE(GameMaster::Loaded());
         EXPECT_EQ(h.TextOf(UINameConfig::NotificationConfirmation, "Title"), c.Title);
         EXPECT_EQ(h.TextOf(UINameConfig::NotificationConfirmation, "Body"),
                   NotificationConfirmPanel::TextsFor(c.Phone).Body);
@@ -71,7 +71,7 @@ TEST(StartUpScreens, ConfirmingStartsTheManagersAndOpensTheSplashesWithTheMakerO
     h.Start();
     h.WorldFrames(1);
     Click(h.Child(UINameConfig::NotificationConfirmation, "YesButton"));
-    EXPECT_TRUE(GameMaster::loaded);
+    EXPECT_TRUE(GameMaster::Loaded());
     ASSERT_NE(StateMaster::Existing(), nullptr);
     EXPECT_NE(StateMaster::Existing()->State(), nullptr);
     EXPECT_FALSE(h.Open(UINameConfig::NotificationConfirmation));
@@ -88,7 +88,7 @@ TEST(StartUpScreens, MakerSplashHidesAfterFourSecondsAndTheTitleFollowsTheHeadph
 {
     MenuHarness h;
     h.StartAgain();
-    EXPECT_TRUE(GameMaster::loaded);
+    EXPECT_TRUE(GameMaster::Loaded());
     EXPECT_TRUE(h.Open(UINameConfig::CorvelSplash));
     h.Seconds(3.9f);
     EXPECT_TRUE(h.Open(UINameConfig::CorvelSplash));

@@ -2,6 +2,9 @@
 #include "platform/core/MonotonicClock.h"
 #include "platform/frame/FrameDriver.h"
 #include "platform/notify/RecordingNotificationService.h"
+#include "runtime/core/GameContext.h"
+#include "runtime/core/IPanelHost.h"
+#include "runtime/core/SceneTracker.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "ui/UIMaster.h"
@@ -86,6 +89,47 @@ TEST(GameScriptHostTest, DumpsShowTheGameAndRelaunchKeepsTheStorage)
     EXPECT_FALSE(TimeMaster::Instance()->IsFirstTime);
     EXPECT_EQ(again["panels_open"], (nlohmann::ordered_json{"CorvelSplash", "SplashScreenPanel"}));
     EXPECT_TRUE(again["prefs"].contains("FirstTime"));
+}
+
+// A relaunch ends the run's context with its session and starts the next run
+// on a fresh one; nothing of either run reaches the context around them.
+TEST(GameScriptHostTest, RelaunchDestroysTheRunsContextAndBuildsAFreshOne)
+{
+    const auto storage = std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "script-host-context";
+    std::filesystem::remove_all(storage);
+    GameSession::Options options;
+    options.Content = std::string(OSSEL_FIXTURE_DIR) + "/runtime/package";
+    options.Storage = storage;
+    options.StreamingAssets = storage / "no-bundles";
+    options.Language = SystemLanguage::English;
+
+    GameContext around;
+    SceneTracker::SceneLoaded("AroundTheGame");
+    {
+        WorldHost inner;
+        Platform::RecordingNotificationService notifications;
+        GameScriptHost host(inner, inner.wall, notifications, options);
+        EXPECT_NE(&GameContext::Current(), &around);
+        EXPECT_EQ(SceneTracker::ActiveScene(), "");
+        host.RunSeconds(1.0);
+        GameMaster::InitScrollScene();
+        EXPECT_TRUE(GameMaster::Loaded());
+        SceneTracker::SceneLoaded(SceneTracker::FancyScene);
+        ASSERT_NE(IPanelHost::Current(), nullptr);
+
+        std::string error;
+        ASSERT_TRUE(host.Relaunch(error)) << error;
+        EXPECT_EQ(SceneTracker::ActiveScene(), "") << "the first run's context went with its session";
+        EXPECT_FALSE(GameMaster::Loaded());
+        EXPECT_NE(IPanelHost::Current(), nullptr) << "the new session installed its panels in the new context";
+        host.RunFrame(0.02);
+        nlohmann::ordered_json again;
+        host.AddDumpFields(again);
+        EXPECT_EQ(again["panels_open"], (nlohmann::ordered_json{"CorvelSplash", "SplashScreenPanel"}));
+    }
+    EXPECT_EQ(&GameContext::Current(), &around);
+    EXPECT_EQ(SceneTracker::ActiveScene(), "AroundTheGame");
+    EXPECT_EQ(IPanelHost::Current(), nullptr);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ protected:
     Platform::FolderAssets Assets;
     Platform::TemplateLibrary Library;
 
-    SaveLoadGame& Saves() { return *SaveLoadGame::instance; }
+    SaveLoadGame& Saves() { return *SaveLoadGame::Current(); }
 
     PanelHarness h;
 };

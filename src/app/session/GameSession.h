@@ -1,11 +1,13 @@
 #pragma once
 
 // GameSession: the managers and panels of one game run, put on a world. It
-// builds the desktop platform services (storage folder, preferences file,
-// package reader on the content root, bundle loader, panel templates), wires
-// the panel manager and the sound manager on an audio engine of its own, makes the canvas root "UI" when the scene has
-// none, and creates the start-up object "GameMaster" kept across scene loads, whose start-up then runs. Destroying the
-// session ends the managers' lifetime.
+// builds the run's game context and the desktop platform services (storage
+// folder, preferences file, package reader on the content root, bundle
+// loader, panel templates), wires the panel manager and the sound manager on
+// an audio engine of its own, makes the canvas root "UI" when the scene has
+// none, and creates the start-up object "GameMaster" kept across scene loads,
+// whose start-up then runs. Destroying the session ends the managers'
+// lifetime and its context.
 
 #include "app/session/DesktopServices.h"
 #include "app/session/PanelSetup.h"
@@ -20,6 +22,7 @@
 #include "platform/storage/InstanceLock.h"
 #include "platform/storage/PrivateStorage.h"
 #include "platform/templates/TemplateLibrary.h"
+#include "runtime/core/GameContext.h"
 #include "runtime/game/GameMasterComponent.h"
 #include "runtime/sound/RuntimeSoundHost.h"
 #include "ui/PanelAssets.h"
@@ -79,8 +82,13 @@ public:
     // does, the session shows only the notice saying so and starts nothing.
     bool HoldsStorage() const { return m_Lock.Held(); }
 
+    // This run's context: built first and gone last, so a relaunch (a new
+    // session) starts from a fresh one.
+    const GameContext& Context() const { return m_Context; }
+
 private:
     Platform::World& m_World;
+    GameContext m_Context;
     // Taken first: nothing of the folder is touched before it is known to be ours.
     Platform::InstanceLock m_Lock;
     Platform::PrivateStorage m_Storage;

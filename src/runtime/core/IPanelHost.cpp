@@ -1,22 +1,23 @@
 #include "runtime/core/IPanelHost.h"
 
-namespace Ossel {
+#include "runtime/core/GameContext.h"
 
-namespace {
-IPanelHost* g_Host = nullptr;
-std::function<IPanelHost*()> g_Provider;
-} // namespace
+namespace Ossel {
 
 IPanelHost* IPanelHost::Current()
 {
-    if (g_Host == nullptr && g_Provider) {
-        return g_Provider();
+    auto& context = GameContext::Current();
+    if (context.PanelHost == nullptr && context.PanelHostProvider) {
+        return context.PanelHostProvider();
     }
-    return g_Host;
+    return context.PanelHost;
 }
 
-void IPanelHost::SetProvider(std::function<IPanelHost*()> provider) { g_Provider = std::move(provider); }
+void IPanelHost::SetProvider(std::function<IPanelHost*()> provider)
+{
+    GameContext::Current().PanelHostProvider = std::move(provider);
+}
 
-void IPanelHost::SetCurrent(IPanelHost* host) { g_Host = host; }
+void IPanelHost::SetCurrent(IPanelHost* host) { GameContext::Current().PanelHost = host; }
 
 } // namespace Ossel

@@ -34,8 +34,9 @@ public:
     // Sets the intensity digit of the screen effects.
     virtual void SetScreenEffectIntensity(int intensity) = 0;
 
-    // The panel host: the one set, or else the provider's (which may create
-    // the panel manager on first use, as the managers' accessor does).
+    // The game context's panel host: the one set, or else the provider's
+    // (which may create the panel manager on first use, as the managers'
+    // accessor does).
     static IPanelHost* Current();
     static void SetCurrent(IPanelHost* host);
     static void SetProvider(std::function<IPanelHost*()> provider);

@@ -1,11 +1,9 @@
 #include "runtime/core/ManagerHooks.h"
 
+#include "runtime/core/GameContext.h"
+
 namespace Ossel {
 
-ManagerHooks& ManagerHooks::Get()
-{
-    static ManagerHooks hooks;
-    return hooks;
-}
+ManagerHooks& ManagerHooks::Get() { return GameContext::Current().Hooks; }
 
 } // namespace Ossel

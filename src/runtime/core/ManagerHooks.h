@@ -2,7 +2,8 @@
 
 // ManagerHooks: the managers of the layers above the runtime (panels,
 // achievements) and the sound manager, as the runtime calls them. Each is
-// installed by its owner when it exists; a missing one is skipped.
+// installed by its owner when it exists; a missing one is skipped. They are
+// kept in the game context.
 
 #include <functional>
 #include <string>
@@ -40,6 +41,7 @@ struct ManagerHooks {
     IAchievementHooks* Achievements = nullptr;
     ISoundHooks* Sound = nullptr;
 
+    // The current game context's hooks.
     static ManagerHooks& Get();
 };
 

@@ -1,24 +1,19 @@
 #include "runtime/core/ManagerRunner.h"
 
 #include "platform/log/Log.h"
+#include "runtime/core/GameContext.h"
 
 #include <algorithm>
 
 namespace Ossel {
 
-namespace {
-ManagerRunner* g_Current = nullptr;
-}
-
-ManagerRunner::ManagerRunner() : m_Previous(g_Current) { g_Current = this; }
+ManagerRunner::ManagerRunner() { GameContext::Current().Runners.push_back(this); }
 
 ManagerRunner::~ManagerRunner()
 {
     // Routines end before the frame time they read goes.
     m_Runner.StopEverything();
-    if (g_Current == this) {
-        g_Current = m_Previous;
-    }
+    GameContext::ForEachLive([this](GameContext& context) { std::erase(context.Runners, this); });
 }
 
 void ManagerRunner::Step(float dt)
@@ -31,11 +26,16 @@ void ManagerRunner::Step(float dt)
     m_Runner.RunFramePass();
 }
 
-ManagerRunner* ManagerRunner::Current() { return g_Current; }
+ManagerRunner* ManagerRunner::Current()
+{
+    const auto& runners = GameContext::Current().Runners;
+    return runners.empty() ? nullptr : runners.back();
+}
 
 float ManagerRunner::DeltaTime()
 {
-    return g_Current != nullptr ? static_cast<float>(g_Current->m_Time.deltaTime) : 0.0f;
+    const auto* current = Current();
+    return current != nullptr ? static_cast<float>(current->m_Time.deltaTime) : 0.0f;
 }
 
 Platform::RoutineHandle ManagerRoutines::Start(Platform::Routine routine)

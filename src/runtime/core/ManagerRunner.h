@@ -3,7 +3,7 @@
 // ManagerRunner: the platform routine runner the managers' routines run on,
 // with the frame time it reads. The game master owns one and steps it once
 // per frame; a test without a game master owns and steps its own. The one
-// constructed last is the managers' until it goes.
+// constructed last is the managers' (kept in the game context) until it goes.
 //
 // ManagerRoutines: the routines one manager started on that runner, stopped
 // together (StopAll, or the manager's end) since they capture the manager.
@@ -41,7 +41,6 @@ public:
 private:
     Platform::FrameTime m_Time;
     Platform::RoutineRunner m_Runner{m_Time};
-    ManagerRunner* m_Previous = nullptr;
 };
 
 class ManagerRoutines {

@@ -1,29 +1,20 @@
 #include "runtime/core/SceneTracker.h"
 
-namespace Ossel {
+#include "runtime/core/GameContext.h"
 
-namespace {
-struct SceneState {
-    std::string Active;
-    float SinceLoad = 0.0f;
-};
-SceneState& Current()
-{
-    static SceneState state;
-    return state;
-}
-} // namespace
+namespace Ossel {
 
 void SceneTracker::SceneLoaded(const std::string& name)
 {
-    Current().Active = name;
-    Current().SinceLoad = 0.0f;
+    auto& context = GameContext::Current();
+    context.ActiveScene = name;
+    context.SecondsSinceSceneLoad = 0.0f;
 }
 
-void SceneTracker::Advance(float dt) { Current().SinceLoad += dt; }
+void SceneTracker::Advance(float dt) { GameContext::Current().SecondsSinceSceneLoad += dt; }
 
-const std::string& SceneTracker::ActiveScene() { return Current().Active; }
+const std::string& SceneTracker::ActiveScene() { return GameContext::Current().ActiveScene; }
 
-float SceneTracker::SecondsSinceLoad() { return Current().SinceLoad; }
+float SceneTracker::SecondsSinceLoad() { return GameContext::Current().SecondsSinceSceneLoad; }
 
 } // namespace Ossel

@@ -1,7 +1,8 @@
 #pragma once
 
 // SceneTracker: which scene is active and how long ago it was loaded. The
-// scene loader reports each load; the frame driver advances the time.
+// scene loader reports each load; the frame driver advances the time. Both
+// are kept in the game context.
 
 #include <string>
 

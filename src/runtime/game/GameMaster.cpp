@@ -2,6 +2,7 @@
 
 #include "runtime/bundles/ABMaster.h"
 #include "runtime/bundles/CGMaster.h"
+#include "runtime/core/GameContext.h"
 #include "runtime/core/IPanelHost.h"
 #include "runtime/core/ManagerHooks.h"
 #include "runtime/core/PlatformServices.h"
@@ -20,7 +21,7 @@
 
 namespace Ossel {
 
-bool GameMaster::loaded = false;
+bool GameMaster::Loaded() { return GameContext::Current().ManagersStarted; }
 
 namespace {
 void ShowPanel(const char* name)
@@ -39,7 +40,7 @@ void GameMaster::Create()
 {
     auto& services = PlatformServices::Get();
     Device = services.Host.DeviceModel;
-    loaded = false;
+    GameContext::Current().ManagersStarted = false;
     reviewTimer = 0.0f;
     m_SaveGameManager = std::make_unique<SaveLoadGame>();
     AndroidCleanNotification();
@@ -64,14 +65,14 @@ Platform::Routine GameMaster::StartManagersNextFrame()
 
 void GameMaster::InitScrollScene()
 {
-    if (loaded) {
+    if (Loaded()) {
         return;
     }
     auto& services = PlatformServices::Get();
     for (const auto& channel : ClosedAppNotifications::Channels()) {
         services.Notifications->RegisterChannel(channel);
     }
-    loaded = true;
+    GameContext::Current().ManagersStarted = true;
     ABMaster::Instance()->Init();
     LanguageMaster::Instance()->Init();
     StateMaster::Instance()->Init();
@@ -102,7 +103,7 @@ void GameMaster::RelaunchManagers()
     TimeMaster::Relaunch();
     EventHandler::Relaunch();
     Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
-    loaded = false;
+    GameContext::Current().ManagersStarted = false;
 }
 
 void GameMaster::FixedUpdate(float stepSeconds)
@@ -166,7 +167,7 @@ void GameMaster::OnApplicationQuit()
     // messages the player cannot see, so only quitting hands over to the
     // closed-app notifications.
     auto* clock = TimeMaster::Existing();
-    if (clock != nullptr && clock->Timing && loaded) {
+    if (clock != nullptr && clock->Timing && Loaded()) {
         try {
             AndroidNotificationMessage(LocalNow(*PlatformServices::Get().Clock));
         } catch (const std::exception& e) {

@@ -58,8 +58,8 @@ public:
     // headless player's relaunch; tests). Storage and preferences stay.
     static void RelaunchManagers();
 
-    // The managers were started.
-    static bool loaded;
+    // The managers were started (kept in the game context).
+    static bool Loaded();
 
     int TargetFrameRate = 60;
     std::string Device;

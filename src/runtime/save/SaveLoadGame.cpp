@@ -1,5 +1,6 @@
 #include "runtime/save/SaveLoadGame.h"
 
+#include "runtime/core/GameContext.h"
 #include "runtime/core/IPanelHost.h"
 #include "runtime/core/PathConfig.h"
 #include "runtime/core/PlatformServices.h"
@@ -18,7 +19,7 @@
 
 namespace Ossel {
 
-SaveLoadGame* SaveLoadGame::instance = nullptr;
+SaveLoadGame* SaveLoadGame::Current() { return GameContext::Current().Saves; }
 
 namespace {
 constexpr const char* kSaveErrorPanel = UINameConfig::SaveError;
@@ -113,16 +114,18 @@ auto ReadSaveFile(const char* name, Decode decode) -> std::optional<decltype(dec
 
 SaveLoadGame::SaveLoadGame()
 {
-    if (instance == nullptr) {
-        instance = this;
+    if (auto& context = GameContext::Current(); context.Saves == nullptr) {
+        context.Saves = this;
     }
 }
 
 SaveLoadGame::~SaveLoadGame()
 {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    GameContext::ForEachLive([this](GameContext& context) {
+        if (context.Saves == this) {
+            context.Saves = nullptr;
+        }
+    });
 }
 
 namespace {

@@ -28,14 +28,14 @@ namespace Ossel {
 
 class SaveLoadGame {
 public:
-    // The first one created becomes `instance`.
+    // The first one created in a game context becomes its Current().
     SaveLoadGame();
     ~SaveLoadGame();
     SaveLoadGame(const SaveLoadGame&) = delete;
     SaveLoadGame& operator=(const SaveLoadGame&) = delete;
 
     // The save component in use, or null.
-    static SaveLoadGame* instance;
+    static SaveLoadGame* Current();
 
     // Writes the current snapshot. A failure keeps the storage's status
     // from the disk to the log line ("State save failed: <reason>") and the

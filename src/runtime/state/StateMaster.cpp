@@ -563,7 +563,7 @@ void StateMaster::SaveAfterChoice()
     if (DevBuild()) {
         Platform::Log::Info("<<<< S A V I N G  G A M E >>>>");
     }
-    if (auto* saves = SaveLoadGame::instance) {
+    if (auto* saves = SaveLoadGame::Current()) {
         saves->SaveGameState();
     }
     Prefs().SetInt("ReadMessageCount", static_cast<int>(Messages.size()));

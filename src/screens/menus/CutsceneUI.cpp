@@ -179,7 +179,7 @@ void CutsceneUI::OnHide()
         if (auto* clock = TimeMaster::Existing()) {
             clock->Timing = true;
         }
-        if (auto* saves = SaveLoadGame::instance) {
+        if (auto* saves = SaveLoadGame::Current()) {
             saves->StartSaveDelay();
         }
     });

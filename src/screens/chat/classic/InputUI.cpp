@@ -210,7 +210,7 @@ void InputUI::SendMessage()
     if (PlatformServices::Get().Host.DevelopmentBuild) {
         Platform::Log::Info("<<<< S A V I N G  G A M E >>>>");
     }
-    if (auto* saves = SaveLoadGame::instance) {
+    if (auto* saves = SaveLoadGame::Current()) {
         saves->SaveGameState();
     }
     if (auto* prefs = PlatformServices::Get().Preferences; prefs != nullptr && driver != nullptr) {

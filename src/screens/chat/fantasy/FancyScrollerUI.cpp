@@ -361,7 +361,7 @@ void FancyScrollerUI::OnPick(const Larkspur::DecisionEventArgs& args, std::int32
     if (services.Host.DevelopmentBuild) {
         Platform::Log::Info("<<<< S A V I N G  G A M E >>>>");
     }
-    if (auto* saves = SaveLoadGame::instance) {
+    if (auto* saves = SaveLoadGame::Current()) {
         saves->SaveGameState();
     }
     if (services.Preferences != nullptr) {
