@@ -1,5 +1,7 @@
 #include "ui/SaveErrorPanel.h"
 
+#include "ui/PanelChild.h"
+
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "ui/DisplayLanguage.h"
@@ -34,24 +36,13 @@ SaveErrorPanel::Texts SaveErrorPanel::TextsFor(SystemLanguage language)
     }
 }
 
-void SaveErrorPanel::SetChildText(const char* path, const std::string& text)
-{
-    auto* child = Object().Find(path);
-    auto* label = child != nullptr ? child->GetComponent<Platform::Text>() : nullptr;
-    if (label == nullptr) {
-        Platform::Log::Warning("panels: SaveError has no text {}", path);
-        return;
-    }
-    label->SetText(text);
-}
-
 void SaveErrorPanel::OnShow(const std::any&)
 {
     const SystemLanguage language = DisplayLanguage();
     const auto texts = TextsFor(language);
-    SetChildText("BackButton/Text", texts.Back);
-    SetChildText("FailureHeading", texts.Heading);
-    SetChildText("Description", texts.Description);
+    SetChildText(Object(), "BackButton/Text", texts.Back);
+    SetChildText(Object(), "FailureHeading", texts.Heading);
+    SetChildText(Object(), "Description", texts.Description);
     GivePrintFontWhereMissing(Object(), language);
     auto* back = Object().Find("BackButton");
     if (auto* button = back != nullptr ? back->GetComponent<Platform::Button>() : nullptr) {
@@ -59,6 +50,6 @@ void SaveErrorPanel::OnShow(const std::any&)
     }
 }
 
-void SaveErrorPanel::UpdateErrorText(const std::string& text) { SetChildText("Reason", text); }
+void SaveErrorPanel::UpdateErrorText(const std::string& text) { SetChildText(Object(), "Reason", text); }
 
 } // namespace Ossel

@@ -33,8 +33,6 @@ protected:
     void OnShow(const std::any& param) override;
 
 private:
-    void SetChildText(const char* path, const std::string& text);
-
     Platform::Connection m_Back;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/StorageNoticePanel.h"
 
+#include "ui/PanelChild.h"
+
 #include "platform/log/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
@@ -111,17 +113,6 @@ std::string StorageNoticePanel::BodyFor(const SaveNotice& notice, SystemLanguage
     return body;
 }
 
-void StorageNoticePanel::SetChildText(const char* path, const std::string& text)
-{
-    auto* child = Object().Find(path);
-    auto* label = child != nullptr ? child->GetComponent<Platform::Text>() : nullptr;
-    if (label == nullptr) {
-        Platform::Log::Warning("panels: StorageNotice has no text {}", path);
-        return;
-    }
-    label->SetText(text);
-}
-
 void StorageNoticePanel::OnShow(const std::any& param)
 {
     if (const auto* notice = std::any_cast<SaveNotice>(&param)) {
@@ -130,9 +121,9 @@ void StorageNoticePanel::OnShow(const std::any& param)
     const SystemLanguage language = DisplayLanguage();
     const Texts& texts = TextsFor(language);
     const bool running = m_Notice.What == SaveNotice::Kind::AlreadyRunning;
-    SetChildText("Heading", running ? texts.RunningHeading : texts.DamagedHeading);
-    SetChildText("Body", BodyFor(m_Notice, language));
-    SetChildText("OkButton/Text", running ? texts.Close : texts.Ok);
+    SetChildText(Object(), "Heading", running ? texts.RunningHeading : texts.DamagedHeading);
+    SetChildText(Object(), "Body", BodyFor(m_Notice, language));
+    SetChildText(Object(), "OkButton/Text", running ? texts.Close : texts.Ok);
     GivePrintFontWhereMissing(Object(), language);
     auto* ok = Object().Find("OkButton");
     if (auto* button = ok != nullptr ? ok->GetComponent<Platform::Button>() : nullptr) {

@@ -39,8 +39,6 @@ protected:
     void OnShow(const std::any& param) override;
 
 private:
-    void SetChildText(const char* path, const std::string& text);
-
     SaveNotice m_Notice;
     Platform::Connection m_Ok;
 };

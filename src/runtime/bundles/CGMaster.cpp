@@ -7,6 +7,9 @@
 
 #include "platform/log/Log.h"
 
+#include <cstdint>
+#include <span>
+
 namespace Ossel {
 
 namespace {
@@ -45,6 +48,35 @@ Platform::Routine CGMaster::LoadCGFromBundle(std::string name, ABMaster::Bundle 
     AddCG(std::move(texture), name, name);
     bundle.reset();
     callback(m_CGs[name]);
+}
+
+std::shared_ptr<Platform::Texture> CGMaster::Picture(const CGData& data)
+{
+    auto [entry, fresh] = m_Decoded.try_emplace(data.CGID);
+    auto& decoded = entry->second;
+    if (!fresh && decoded.From == data.Texture) {
+        return decoded.Texture;
+    }
+    decoded.From = data.Texture;
+    decoded.Texture.reset();
+    if (data.Texture == nullptr) {
+        Platform::Log::Warning("pictures: {} has no image", data.CGID);
+        return nullptr;
+    }
+    std::string error;
+    const auto& bytes = *data.Texture;
+    decoded.Texture = Platform::Texture::FromEncoded(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error);
+    if (decoded.Texture == nullptr) {
+        Platform::Log::Warning("pictures: {} does not decode: {}", data.CGID, error);
+    }
+    return decoded.Texture;
+}
+
+std::shared_ptr<Platform::Texture> CGMaster::PictureOf(const CGData& data)
+{
+    auto* pictures = Instance();
+    return pictures != nullptr ? pictures->Picture(data) : nullptr;
 }
 
 bool CGMaster::SnapshotUnlocked(const std::string& id) const

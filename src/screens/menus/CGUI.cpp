@@ -4,7 +4,6 @@
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/core/UINameConfig.h"
 #include "screens/menus/EnlargeCGUI.h"
-#include "screens/menus/PictureTexture.h"
 #include "ui/UIMaster.h"
 
 namespace Ossel {
@@ -26,7 +25,7 @@ void CGUI::SetData(const CGData& data)
         m_Texture = nullptr;
     } else if (data.Texture != m_Bytes) {
         m_Bytes = data.Texture;
-        m_Texture = DecodePicture(data);
+        m_Texture = CGMaster::PictureOf(data);
     }
     if (m_CG != nullptr) {
         m_CG->SetTexture(m_Texture);

@@ -7,7 +7,6 @@
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/core/UINameConfig.h"
 #include "runtime/sound/SoundMaster.h"
-#include "screens/menus/PictureTexture.h"
 #include "ui/DisplayConfig.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
@@ -105,7 +104,7 @@ void EnlargeCGUI::OnShow(const std::any& param)
             if (viewer == nullptr || request != viewer->m_Request) {
                 return;
             }
-            viewer->m_Texture = DecodePicture(data);
+            viewer->m_Texture = CGMaster::PictureOf(data);
             if (viewer->m_RawImage != nullptr) {
                 viewer->m_RawImage->SetTexture(viewer->m_Texture);
             }

@@ -183,7 +183,7 @@ void FancyMessageUI::SetBubbleSprite(std::shared_ptr<Platform::Sprite> bubble)
 void FancyMessageUI::ShowCG(const CGData& data)
 {
     if (m_ContentImage != nullptr) {
-        m_ContentImage->SetTexture(m_Picture.Decode(data));
+        m_ContentImage->SetTexture(CGMaster::PictureOf(data));
         m_ContentImage->SetEnabled(true);
     }
     if (m_BubbleImage != nullptr) {

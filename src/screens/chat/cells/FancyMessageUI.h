@@ -21,7 +21,6 @@
 #include "platform/scroll/CellView.h"
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/events/IEventObserver.h"
-#include "screens/chat/cells/ChatPicture.h"
 #include "story/state/Message.h"
 
 #include <memory>
@@ -109,7 +108,6 @@ private:
     // The bubble's lean as its template sets it; the tilt adds to it. Views
     // are shared by both bubble templates, so they lean alike.
     float m_TemplateTilt = 0.0f;
-    ChatPicture m_Picture;
 };
 
 } // namespace Ossel

@@ -182,7 +182,7 @@ void MessageUI::SetData(const Larkspur::Message& message, float canvasWidth, Sys
 void MessageUI::ShowCG(const CGData& data)
 {
     if (m_ContentImage != nullptr) {
-        m_ContentImage->SetTexture(m_Picture.Decode(data));
+        m_ContentImage->SetTexture(CGMaster::PictureOf(data));
         m_ContentImage->SetEnabled(true);
     }
     if (m_ImageLayout != nullptr) {

@@ -11,7 +11,6 @@
 #include "platform/scroll/CellView.h"
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/language/SystemLanguage.h"
-#include "screens/chat/cells/ChatPicture.h"
 #include "story/state/Message.h"
 
 #include <memory>
@@ -62,7 +61,6 @@ private:
     Platform::HorizontalLayoutGroup* m_MessageLayoutGroup = nullptr;
     Platform::VerticalLayoutGroup* m_BubbleLayoutGroup = nullptr;
     Platform::LayoutElement* m_ImageLayout = nullptr;
-    ChatPicture m_Picture;
 };
 
 // The vertical padding of a bubble and the extra height of each further

@@ -74,14 +74,11 @@ void FancyInputUI::ShowLatestPicture()
     pictures->GetCG(pictures->LastCG(), [album](const CGData& picture) {
         auto* button = album.Get();
         auto* image = button != nullptr ? button->GetComponent<Platform::Image>() : nullptr;
-        if (image == nullptr || picture.Texture == nullptr) {
+        if (image == nullptr) {
             return;
         }
-        const auto& bytes = *picture.Texture;
-        auto texture = Platform::Texture::FromEncoded(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        auto texture = CGMaster::PictureOf(picture);
         if (texture == nullptr) {
-            Platform::Log::Warning("chat: picture {} does not decode for the album button", picture.CGID);
             return;
         }
         image->SetSprite(Platform::Sprite::Whole(std::move(texture), {0.0f, 0.0f}));
