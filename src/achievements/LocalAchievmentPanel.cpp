@@ -2,13 +2,13 @@
 
 #include "achievements/AchievementRules.h"
 #include "achievements/AchievementTexts.h"
-#include "achievements/ListDragScroll.h"
 #include "achievements/LocalAchievementElement.h"
 #include "achievements/PanelChildren.h"
 #include "platform/animation/Animation.h"
 #include "platform/log/Log.h"
 #include "platform/routine/Waits.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ScrollView.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/PanelChild.h"
 
@@ -37,7 +37,7 @@ void LocalAchievmentPanel::OnInit()
         return;
     }
     if (auto* scroller = Object().Find("Scroller")) {
-        scroller->AddComponent<ListDragScroll>().SetContent(content, content->Parent());
+        scroller->AddComponent<Platform::ScrollView>().SetContent(content, content->Parent());
     }
     for (auto* row : content->Children()) {
         const auto id = LocalAchievementElement::IdFromRowName(row->Name());

@@ -2,13 +2,14 @@
 
 #include "achievements/AchievementNotice.h"
 #include "achievements/AchievementTexts.h"
-#include "achievements/ListDragScroll.h"
 #include "achievements/LocalAchievementElement.h"
 #include "achievements/LocalAchievmentPanel.h"
 #include "achievements/PushAchievementUI.h"
 #include "platform/animation/Animation.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "runtime/core/UINameConfig.h"
 #include "runtime/language/LanguageMaster.h"
 #include "ui/PanelFonts.h"
@@ -211,7 +212,7 @@ TEST(AchievementScreensTest, TheListScrollsBetweenItsFirstAndLastRow)
     h.Start();
     h.Panels().ShowUI(kList);
     h.WorldFrames(1);
-    auto* scroll = h.Child(kList, "Scroller")->GetComponent<ListDragScroll>();
+    auto* scroll = h.Child(kList, "Scroller")->GetComponent<Platform::ScrollView>();
     ASSERT_NE(scroll, nullptr);
     auto& content = h.Child(kList, "Scroller/Viewport/Content")->Transform();
     const float view = h.Child(kList, "Scroller/Viewport")->Transform().WorldRect().height;
@@ -223,6 +224,28 @@ TEST(AchievementScreensTest, TheListScrollsBetweenItsFirstAndLastRow)
     EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 200.0f);
     scroll->ScrollBy(100000.0f);
     EXPECT_NEAR(content.AnchoredPosition().y, rows - view, 0.01f);
+}
+
+// The wheel reads the list as the other scroll views do: a step down (the
+// window's 120 canvas units) moves the rows up by that much, a step up back.
+TEST(AchievementScreensTest, TheWheelMovesTheListOneStepAtATime)
+{
+    AchievementHarness h;
+    h.Start();
+    h.Panels().ShowUI(kList);
+    h.WorldFrames(1);
+    auto* scroll = h.Child(kList, "Scroller")->GetComponent<Platform::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    auto& content = h.Child(kList, "Scroller/Viewport/Content")->Transform();
+    ASSERT_GT(scroll->MaxOffset(), 240.0f);
+    Platform::PointerEventData wheel;
+    wheel.scrollDelta = 120.0f;
+    scroll->OnScroll(wheel);
+    scroll->OnScroll(wheel);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 240.0f);
+    wheel.scrollDelta = -120.0f;
+    scroll->OnScroll(wheel);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 120.0f);
 }
 
 TEST(AchievementScreensTest, TheNoticeTextsPerLanguage)

@@ -1,11 +1,11 @@
 #include "screens-album/AlbumHarness.h"
 
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ScrollView.h"
 #include "runtime/core/UINameConfig.h"
 #include "runtime/state/StateMaster.h"
 #include "screens/menus/BookmarkUI.h"
 #include "screens/menus/ChapterUI.h"
-#include "screens/menus/ContentScroll.h"
 #include "screens/menus/FlowChartUI.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +151,7 @@ TEST_F(BookmarkTest, TheWheelMovesTheDaysUpUntilTheLastMeetsTheBottom)
 {
     ASSERT_NE(ShowBookmarks({"1"}), nullptr);
     auto* viewport = h.Child(UINameConfig::BookmarkPanel, "FlowChart/Scroll View/Viewport");
-    auto* scroll = viewport->GetComponent<ContentScroll>();
+    auto* scroll = viewport->GetComponent<Platform::ScrollView>();
     ASSERT_NE(scroll, nullptr);
     auto& content = viewport->Find("Content")->Transform();
     const float top = content.WorldRect().Max().y;
@@ -161,7 +161,7 @@ TEST_F(BookmarkTest, TheWheelMovesTheDaysUpUntilTheLastMeetsTheBottom)
     EXPECT_FLOAT_EQ(content.WorldRect().Max().y, top + 100.0f);
     wheel.scrollDelta = 50000.0f;
     scroll->OnScroll(wheel);
-    EXPECT_GT(scroll->Range(), 0.0f);
+    EXPECT_GT(scroll->MaxOffset(), 0.0f);
     EXPECT_NEAR(content.WorldRect().y, viewport->Transform().WorldRect().y, 0.01f);
     wheel.scrollDelta = -90000.0f;
     scroll->OnScroll(wheel);

@@ -1,9 +1,9 @@
 #include "SettingsHarness.h"
 
+#include "platform/widgets/ScrollView.h"
 #include "runtime/language/LanguageMaster.h"
 #include "runtime/time/TimeMaster.h"
 #include "screens/menus/ConfirmationUI.h"
-#include "screens/menus/DragScroll.h"
 #include "screens/menus/HelpTexts.h"
 #include "screens/menus/HelpUI.h"
 
@@ -141,7 +141,7 @@ TEST_F(HelpTest, TeaserOpensFromTheThirdTapOnTheIconAndCloses)
 TEST_F(HelpTest, TheGuideScrollsWithinItsContent)
 {
     h.WorldFrames(1);
-    auto* scroll = h.Child(UINameConfig::HelpPanel, "Scroll View")->GetComponent<DragScroll>();
+    auto* scroll = h.Child(UINameConfig::HelpPanel, "Scroll View")->GetComponent<Platform::ScrollView>();
     ASSERT_NE(scroll, nullptr);
     const float end = scroll->MaxOffset();
     ASSERT_GT(end, 0.0f);

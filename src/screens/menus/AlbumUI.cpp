@@ -4,11 +4,11 @@
 #include "platform/log/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/GridLayoutGroup.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 #include "runtime/bundles/CGMaster.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/menus/CGUI.h"
-#include "screens/menus/ContentScroll.h"
 #include "screens/menus/SideScreenClose.h"
 #include "ui/DisplayConfig.h"
 #include "ui/DisplayLanguage.h"
@@ -89,7 +89,8 @@ void AlbumUI::OnAwake()
         m_Content->Transform().SetLocalPosition({0.0f, 1034.5f, 0.0f});
     }
     if (auto* viewport = FindChild(Object(), "Scroller/Viewport")) {
-        m_Scroll = &viewport->AddComponent<ContentScroll>();
+        m_Scroll = &viewport->AddComponent<Platform::ScrollView>();
+        m_Scroll->SetContent(viewport->Find("Content"), viewport);
         m_Scroll->Rest();
     }
 

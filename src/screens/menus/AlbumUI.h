@@ -16,13 +16,13 @@
 #include <vector>
 
 namespace Platform {
+class ScrollView;
 class Text;
 } // namespace Platform
 
 namespace Ossel {
 
 class CGUI;
-class ContentScroll;
 
 class AlbumUI : public BaseUI, public IEventObserver {
 public:
@@ -58,7 +58,7 @@ private:
     std::vector<CGUI*> m_CGs;
     Platform::Text* m_headerText = nullptr;
     Platform::GameObject* teaserPanel = nullptr;
-    ContentScroll* m_Scroll = nullptr;
+    Platform::ScrollView* m_Scroll = nullptr;
     int count = 0;
     Platform::Connection m_ReturnButton;
     Platform::Connection m_TeaserButton;

@@ -2,11 +2,11 @@
 
 #include "platform/widgets/Button.h"
 #include "platform/widgets/GridLayoutGroup.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
 #include "screens/menus/ChapterUI.h"
-#include "screens/menus/ContentScroll.h"
 #include "screens/menus/FlowChartUI.h"
 #include "screens/menus/SideScreenClose.h"
 #include "ui/DisplayLanguage.h"
@@ -80,7 +80,9 @@ void BookmarkUI::OnAwake()
         m_FlowChart = &m_FlowChartRect->AddComponent<FlowChartUI>();
     }
     if (auto* viewport = FindChild(Object(), "FlowChart/Scroll View/Viewport")) {
-        viewport->AddComponent<ContentScroll>().Rest();
+        auto& scroll = viewport->AddComponent<Platform::ScrollView>();
+        scroll.SetContent(viewport->Find("Content"), viewport);
+        scroll.Rest();
     }
 
     EventHandler::Register(this, EventID::OnSelectProgress);

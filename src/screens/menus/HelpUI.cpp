@@ -3,10 +3,10 @@
 #include "platform/log/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/LayoutRebuilder.h"
+#include "platform/widgets/ScrollView.h"
 #include "runtime/core/UINameConfig.h"
 #include "runtime/game/GameMaster.h"
 #include "runtime/state/StateMaster.h"
-#include "screens/menus/DragScroll.h"
 #include "screens/menus/HelpTexts.h"
 #include "screens/menus/PlayEffect.h"
 #include "screens/menus/SettingsServices.h"
@@ -70,7 +70,8 @@ void HelpUI::OnAwake()
         }
     }
     if (auto* scroll = Object().Find("Scroll View")) {
-        scroll->AddComponent<DragScroll>();
+        scroll->AddComponent<Platform::ScrollView>().SetContent(scroll->Find("Viewport/Content"),
+                                                                scroll->Find("Viewport"));
     }
     // The guide explains the rate button and the maker's links only where the
     // settings sheet has them.
