@@ -20,10 +20,13 @@ std::string ReadBytes(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The generated folders under content/, relative to it, and the extension of their files.
-const std::pair<const char*, const char*> kGenerated[] = {{"bundles/audio", ".ogg"},  {"bundles/cg", ".png"},
-                                                          {"bundles/sprite", ".png"}, {"bundles/font", ".otf"},
-                                                          {"icons", ".png"},          {"Effects", ".wav"}};
+// Each group of the generator, the folder under content/ it writes and the
+// extension of its files.
+struct Group {
+    const char* Name;
+    const char* Dir;
+    const char* Extension;
+};
 
 std::set<std::string> FilesIn(const fs::path& root, const char* dir, const char* extension)
 {
@@ -36,24 +39,33 @@ std::set<std::string> FilesIn(const fs::path& root, const char* dir, const char*
     return names;
 }
 
-TEST(AssetRegeneration, TheGeneratorRewritesTheCommittedAssetsByteForByte)
+class AssetRegeneration : public ::testing::TestWithParam<Group> {};
+
+// One group per test, so the suite regenerates them side by side.
+TEST_P(AssetRegeneration, TheGeneratorRewritesTheCommittedAssetsByteForByte)
 {
+    const Group& group = GetParam();
     fs::path generator = fs::path(OSSEL_BINARY_DIR) / "tools" / "asset-gen" / "ossel-asset-gen";
     ASSERT_TRUE(fs::exists(generator)) << generator;
-    fs::path out = fs::temp_directory_path() / ("ossel-asset-regen-" + std::to_string(getpid()));
+    fs::path out = fs::temp_directory_path() / ("ossel-asset-regen-" + std::to_string(getpid()) + "-" + group.Name);
     fs::remove_all(out);
-    std::string command = "'" + generator.string() + "' '" + out.string() + "' > /dev/null";
+    std::string command = "'" + generator.string() + "' '" + out.string() + "' " + group.Name + " > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const auto& [dir, extension] : kGenerated) {
-        SCOPED_TRACE(dir);
-        std::set<std::string> made = FilesIn(out, dir, extension);
-        EXPECT_EQ(made, FilesIn(ContentDir(), dir, extension)) << "committed and generated files differ in name";
-        for (const std::string& name : made) {
-            EXPECT_TRUE(ReadBytes(out / dir / name) == ReadBytes(ContentDir() / dir / name))
-                << name << " is stale: run the assets target and commit the result";
-        }
+    std::set<std::string> made = FilesIn(out, group.Dir, group.Extension);
+    EXPECT_EQ(made, FilesIn(ContentDir(), group.Dir, group.Extension))
+        << "committed and generated files differ in name";
+    for (const std::string& name : made) {
+        EXPECT_TRUE(ReadBytes(out / group.Dir / name) == ReadBytes(ContentDir() / group.Dir / name))
+            << name << " is stale: run the assets target and commit the result";
     }
     fs::remove_all(out);
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, AssetRegeneration,
+                         ::testing::Values(Group{"music", "bundles/audio", ".ogg"}, Group{"effects", "Effects", ".wav"},
+                                           Group{"pictures", "bundles/cg", ".png"},
+                                           Group{"sprites", "bundles/sprite", ".png"}, Group{"icons", "icons", ".png"},
+                                           Group{"fonts", "bundles/font", ".otf"}),
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 } // namespace
