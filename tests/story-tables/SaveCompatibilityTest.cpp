@@ -91,3 +91,29 @@ TEST(SaveCompatibility, NamesTheSavesAnUpdateCannotRestore)
         EXPECT_EQ(FindStrandedSaves(before, Tables(files)), c.Expected);
     }
 }
+
+TEST(SaveCompatibility, ChaptersLinkedIntoABranchPointShareItsFate)
+{
+    // 1 links to 2, 2 to 3, and 3 asks with one branch: a save in any of them answered it.
+    const auto folder = [](const std::string& chapter3, const std::string& decision) {
+        auto files = Release();
+        files["Chapters.csv"] =
+            "1,,1,1,9002,a,0\n2,,1,1,9003,b,0\n" + chapter3 + "\n4,,1,1,2001,One.,0\n5,,1,1,2002,Two.,0";
+        files["DecisionTree/TestTree.csv"] = decision;
+        files["PlayerResponse/Response1.csv"] = "0,0,One,0,0,Two\n0,0,,0,0,\n0,0,,0,0,";
+        files.erase("PlayerResponse/Response2.csv");
+        return Tables(files);
+    };
+    const PlotScriptTables before = folder("3,,1,1,1001,Which?,0", "1,4,,,5,One,,0");
+    const auto branches = [](const char* id) {
+        return StrandedSave{id, "The decision of chapter #" + std::string(id) +
+                                    " has 2 branches instead of 1: a save that answered it replays another answer."};
+    };
+    EXPECT_EQ(FindStrandedSaves(before, folder("3,,1,1,1001,Which?,0", "1,4,5,,5,One,Two,0")),
+              (std::vector<StrandedSave>{branches("1"), branches("2"), branches("3")}));
+    const std::string ring =
+        " no longer plays: Ring reference between chapters. A save that entered it cannot be restored.";
+    EXPECT_EQ(FindStrandedSaves(before, folder("3,,1,1,9001,Which?,0", "1,4,,,5,One,,0")),
+              (std::vector<StrandedSave>{
+                  {"1", "Chapter #1" + ring}, {"2", "Chapter #2" + ring}, {"3", "Chapter #3" + ring}}));
+}
