@@ -1,6 +1,7 @@
 #include "SettingsHarness.h"
 
 #include "common/LogCapture.h"
+#include "common/RecordingGameServices.h"
 
 #include "runtime/core/PlatformServices.h"
 #include "runtime/language/LanguageMaster.h"
@@ -345,27 +346,15 @@ TEST(SettingsSheet, QuitSavesTheStoryAndQuitsTwoFramesLaterOnce)
     EXPECT_EQ(quits, 1);
 }
 
-struct SignedInServices : Platform::IGameServices {
-    void Initialise() override {}
-    void Authenticate(std::function<void(bool)> done) override { done(true); }
-    bool IsAuthenticated() const override { return true; }
-    void ReportProgress(const std::string&, double, std::function<void(bool)> done) override { done(true); }
-    void LoadAchievements(std::function<void(const std::vector<Platform::AchievementProgress>&)> done) override
-    {
-        done({});
-    }
-    void ShowAchievementsScreen() override { ++Shown; }
-    int Shown = 0;
-};
-
 TEST(SettingsSheet, SignedInAchievementsShowThePlatformsOwnScreen)
 {
     SettingsHarness h;
-    SignedInServices services;
+    OsselTest::RecordingGameServices services;
+    services.SignedIn = true;
     h.OpenChat();
     PlatformServices::Get().GameServices = &services;
     h.Tap(UINameConfig::SettingsPanel, "AchievementsButton");
-    EXPECT_EQ(services.Shown, 1);
+    EXPECT_EQ(services.ScreensShown, 1);
     EXPECT_EQ(h.Panels().GetUI(UINameConfig::AchievementPanel), nullptr);
     PlatformServices::Get().GameServices = nullptr;
 }
