@@ -25,15 +25,15 @@ Preferences::Preferences(const PrivateStorage& storage, std::string fileName)
 void Preferences::Load()
 {
     nlohmann::json doc;
-    auto read = ReadNewestGood(*m_Storage, m_FileName, [&doc](const std::string& content) -> std::string {
+    auto read = ReadNewestGood(*m_Storage, m_FileName, [&doc](const std::string& content) -> Status {
         doc = nlohmann::json::parse(content, nullptr, false);
         if (doc.is_discarded()) {
-            return "not JSON";
+            return Error{"not JSON"};
         }
         if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
-            return "no \"values\" object";
+            return Error{"no \"values\" object"};
         }
-        return {};
+        return Status::Ok();
     });
     m_LoadDamage = std::move(read.Damage);
     if (!read.Bytes) {

@@ -14,9 +14,9 @@ namespace Platform {
 LocalGameServices::LocalGameServices(const PrivateStorage& storage) : m_Storage(&storage)
 {
     nlohmann::json doc;
-    auto read = ReadNewestGood(*m_Storage, kFileName, [&doc](const std::string& text) -> std::string {
+    auto read = ReadNewestGood(*m_Storage, kFileName, [&doc](const std::string& text) -> Status {
         doc = nlohmann::json::parse(text, nullptr, false);
-        return doc.is_object() ? std::string() : std::string("not a JSON object");
+        return doc.is_object() ? Status::Ok() : Status(Error{"not a JSON object"});
     });
     m_LoadDamage = std::move(read.Damage);
     if (!read.Bytes) {

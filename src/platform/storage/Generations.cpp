@@ -21,28 +21,27 @@ std::string SetAsideDamaged(const IPrivateStorage& storage, std::string_view nam
 }
 
 GenerationRead ReadNewestGood(const IPrivateStorage& storage, std::string_view name,
-                              const std::function<std::string(const std::string&)>& check,
-                              const SetAsideFunction& setAside)
+                              const std::function<Status(const std::string&)>& check, const SetAsideFunction& setAside)
 {
     GenerationRead read;
     if (!storage.Exists(name)) {
         return read;
     }
     const auto newest = storage.Read(name);
-    std::string reason = newest ? check(newest.value()) : newest.error();
-    if (reason.empty()) {
+    const Status usable = newest ? check(newest.value()) : Status(Error{newest.error()});
+    if (usable) {
         read.Bytes = newest.value();
         return read;
     }
     DamagedFile damage;
     damage.Name = std::string(name);
-    damage.Reason = reason;
-    damage.KeptAs = setAside ? setAside(name, reason) : SetAsideDamaged(storage, name);
+    damage.Reason = usable.error();
+    damage.KeptAs = setAside ? setAside(name, damage.Reason) : SetAsideDamaged(storage, name);
     const std::string backup = BackupName(name);
     if (storage.Exists(backup)) {
         const auto previous = storage.Read(backup);
-        const std::string backupReason = previous ? check(previous.value()) : previous.error();
-        if (backupReason.empty()) {
+        const Status backupUsable = previous ? check(previous.value()) : Status(Error{previous.error()});
+        if (backupUsable) {
             // Back in place, so a crash before the next save still finds it.
             if (const Status restored = storage.Write(name, previous.value()); !restored) {
                 Log::Error("storage: cannot put {} back as {}: {}", backup, name, restored.error());
@@ -50,10 +49,10 @@ GenerationRead ReadNewestGood(const IPrivateStorage& storage, std::string_view n
             damage.Restored = true;
             read.Bytes = previous.value();
         } else {
-            Log::Error("storage: {} cannot be used either: {}", backup, backupReason);
+            Log::Error("storage: {} cannot be used either: {}", backup, backupUsable.error());
         }
     }
-    Log::Error("storage: {} cannot be read ({}); kept as {}; {}", name, reason,
+    Log::Error("storage: {} cannot be read ({}); kept as {}; {}", name, damage.Reason,
                damage.KeptAs.empty() ? "nowhere" : damage.KeptAs,
                damage.Restored ? "the previous generation is restored" : "no good generation, starting anew");
     read.Damage = std::move(damage);

@@ -7,6 +7,8 @@
 // on, never deleted), the previous generation, if good, is put back in its
 // place, and what happened is returned so the player can be told.
 
+#include "platform/core/Result.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,11 +39,10 @@ struct GenerationRead {
 // cannot be used; returns where it now is, or empty when it could not be moved.
 using SetAsideFunction = std::function<std::string(std::string_view name, const std::string& reason)>;
 
-// `check` returns an empty text for usable content, else the reason it is
-// not. A missing file is not damage: it reads as absent. A damaged newest
-// generation is moved by `setAside`, or by SetAsideDamaged when none is given.
+// `check` accepts usable content, else fails with the reason it is not. A missing file is not damage: it reads as
+// absent. A damaged newest generation is moved by `setAside`, or by SetAsideDamaged when none is given.
 GenerationRead ReadNewestGood(const IPrivateStorage& storage, std::string_view name,
-                              const std::function<std::string(const std::string&)>& check,
+                              const std::function<Status(const std::string&)>& check,
                               const SetAsideFunction& setAside = {});
 
 // Renames `name` to the first free "<name>.damaged[-N]"; the new path, or

@@ -87,14 +87,16 @@ auto ReadSaveFile(const char* name, Decode decode) -> std::optional<decltype(dec
 {
     using Value = decltype(decode(std::span<const std::uint8_t>{}));
     std::optional<Value> value;
-    const auto check = [&](const std::string& bytes) -> std::string {
+    // The story's decoders refuse by throwing; here the refusal becomes the
+    // status the storage's reader of generations takes.
+    const auto check = [&](const std::string& bytes) -> Platform::Status {
         try {
             value = decode(
                 std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-            return {};
+            return Platform::Status::Ok();
         } catch (const Larkspur::SaveFileError& e) {
             value.reset();
-            return e.what();
+            return Platform::Error{e.what()};
         }
     };
     auto read =
