@@ -327,6 +327,23 @@ TEST_F(OffscreenRenderTest, OnlyAChangedFrameIsDrawnAgain)
     pixels = renderer.ReadWindowPixels(width, height);
     EXPECT_TRUE(Near(At({621, 1344}), 0, 0, 0)) << "the last drawn frame: box hidden, black clear";
 
+    // Motion that wobbles in the last bits of a position moves no pixel; the
+    // same steps adding up are drawn once they amount to something.
+    box.SetActive(true);
+    EXPECT_TRUE(render());
+    const Vector2 at = box.Transform().AnchoredPosition();
+    box.Transform().SetAnchoredPosition({at.x + 1e-5f, at.y});
+    EXPECT_FALSE(render()) << "a wobble of 1e-5";
+    box.Transform().SetAnchoredPosition(at);
+    EXPECT_FALSE(render()) << "and back";
+    int drawn = 0;
+    for (int step = 1; step <= 400; ++step) {
+        box.Transform().SetAnchoredPosition({at.x + 1e-5f * static_cast<float>(step), at.y});
+        drawn += render() ? 1 : 0;
+    }
+    EXPECT_GE(drawn, 1) << "a creeping motion is drawn as it adds up";
+    EXPECT_LE(drawn, 4);
+
     // A camera step that does not say it is still is drawn every frame.
     auto& effect = cameraObject.AddComponent<CountingCopy>();
     EXPECT_TRUE(render());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,10 +63,24 @@ public:
     const std::vector<DrawBatch>& Batches() const { return batches_; }
     std::size_t QuadCount() const { return vertices_.size() / 4; }
 
-    // Same geometry, textures, materials and clips (not their contents).
+    // Same geometry (positions to a thousandth of a canvas unit), textures,
+    // materials and clips (not their contents).
     bool SameGeometry(const DrawList& other) const
     {
-        return vertices_ == other.vertices_ && indices_ == other.indices_ && batches_ == other.batches_;
+        if (indices_ != other.indices_ || batches_ != other.batches_ || vertices_.size() != other.vertices_.size())
+            return false;
+        // Layout and smoothed motion leave positions wobbling in their last
+        // bits from frame to frame; a thousandth of a canvas unit moves no pixel.
+        constexpr float kPosition = 1e-3f;
+        constexpr float kTexel = 1e-6f;
+        for (std::size_t i = 0; i < vertices_.size(); ++i) {
+            const UiVertex& a = vertices_[i];
+            const UiVertex& b = other.vertices_[i];
+            if (a.rgba != b.rgba || std::abs(a.x - b.x) > kPosition || std::abs(a.y - b.y) > kPosition ||
+                std::abs(a.u - b.u) > kTexel || std::abs(a.v - b.v) > kTexel)
+                return false;
+        }
+        return true;
     }
 
 private:

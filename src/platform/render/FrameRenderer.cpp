@@ -110,7 +110,12 @@ bool FrameRenderer::Render(World& world, const CanvasScaler& scaler, int drawabl
     looks_.push_back(present ? 1 : 0);
     const bool knowable = CollectLooks(list_, cameras, looks_);
     lastFrameDrawn_ = !(knowable && !lastLooks_.empty() && looks_ == lastLooks_ && list_.SameGeometry(lastList_));
-    if (!lastFrameDrawn_) return false;
+    if (!lastFrameDrawn_) {
+        // The next frame is compared with what is on the screen, so that
+        // changes too small to draw one by one still add up to a redraw.
+        std::swap(list_, lastList_);
+        return false;
+    }
     if (knowable)
         std::swap(looks_, lastLooks_);
     else
