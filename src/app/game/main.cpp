@@ -2,7 +2,9 @@
 // --headless --script FILE.json` plays an automation script offscreen and
 // prints its JSON lines (on the gallery too, with --gallery); `--content DIR`
 // plays another package folder; `--watch` (for authors) reloads the plot
-// scripts into the running game whenever they or the story build's sources change.
+// scripts into the running game whenever they or the story build's sources
+// change. `ossel --tty` plays in the terminal (with --script, on the script's
+// storage, language and virtual clock).
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "app/session/DesktopServices.h"
 #include "app/session/GameScriptHost.h"
 #include "app/session/GameSession.h"
+#include "app/tty/TextGame.h"
 #include "platform/bundles/StreamingAssets.h"
 #include "platform/core/WallClock.h"
 #include "platform/device/DeviceInfo.h"
@@ -50,6 +53,40 @@ bool ParseLocalTime(const std::string& text, std::chrono::system_clock::time_poi
     return true;
 }
 
+// `ossel --tty`: the storage, language and virtual clock of a script when
+// one is given (its steps are the terminal's to type), else the player's.
+int RunInTerminal(const std::string& content, const std::string& script, bool sound)
+{
+    Ossel::Tty::TextGameOptions options;
+    options.Content = content;
+    options.Sound = sound;
+    if (!script.empty()) {
+        auto loaded = Platform::ScriptPlayer::FromFile(script);
+        if (!loaded.ok()) {
+            std::cerr << loaded.error() << "\n";
+            return 2;
+        }
+        const auto& settings = loaded.value().Settings();
+        if (!settings.content.empty()) options.Content = settings.content;
+        options.Storage = settings.storage.empty()
+                              ? std::filesystem::temp_directory_path() / ("ossel-" + std::to_string(::getpid()))
+                              : std::filesystem::path(settings.storage);
+        options.Language = Ossel::FromPlatformLanguage(Platform::LanguageFromName(settings.systemLanguage));
+        std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
+        if (!settings.wallStart.empty() && !ParseLocalTime(settings.wallStart, start)) {
+            std::cerr << "script: wall_start must be YYYY-MM-DDTHH:MM:SS\n";
+            return 2;
+        }
+        options.VirtualStart = start;
+    } else if (auto root = Platform::PrivateStorage::DefaultRoot(); root.ok()) {
+        options.Storage = root.value();
+    } else {
+        std::cerr << root.error() << "\n";
+        return 3;
+    }
+    return Ossel::Tty::RunTextGame(options);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,6 +107,10 @@ int main(int argc, char** argv)
     app.add_flag(
         "--watch", watch,
         "for authors: rebuild and reload the plot scripts when tools/story-build or a plot-script folder changes");
+    bool tty = false;
+    app.add_flag("--tty", tty, "play in the terminal; with --script, on its storage, language and virtual clock");
+    bool sound = false;
+    app.add_flag("--sound", sound, "with --tty: music and effects on the sound card");
     CLI11_PARSE(app, argc, argv);
     // A player's game, whatever the build type, shows no debug controls and
     // writes no debug lines; they are for whoever asks for them.
@@ -77,6 +118,10 @@ int main(int argc, char** argv)
     if (headless && script.empty()) {
         std::cerr << "--headless needs --script FILE.json\n";
         return 2;
+    }
+
+    if (tty) {
+        return RunInTerminal(content, script, sound);
     }
 
     Ossel::GameShell::Options options;

@@ -54,8 +54,9 @@ GameSession::GameSession(Platform::World& world, const Platform::IWallClock& clo
     }
     InstallPanelManager(
         world,
-        [this](Platform::World& w, const std::string& path) -> Platform::GameObject* {
-            if (!m_Templates.Has(path)) {
+        [this, templates = options.PanelTemplates](Platform::World& w,
+                                                   const std::string& path) -> Platform::GameObject* {
+            if (!templates || !m_Templates.Has(path)) {
                 return nullptr;
             }
             auto made = m_Templates.Instantiate(path, w, nullptr);

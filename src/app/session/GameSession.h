@@ -47,6 +47,10 @@ public:
         float CanvasHeight = 2688.0f;
         // The screens' panel classes.
         PanelCatalogue Panels;
+        // Whether panels are built from their templates under "UI/". A
+        // front end without a renderer (the terminal) fills the panel names
+        // with classes of its own on bare objects.
+        bool PanelTemplates = true;
         // Where music and effects go. Device: the sound card, or silence
         // (logged) when there is none. Offline: mixed in step with the
         // frames and heard by nobody, so scripted play repeats itself.

@@ -93,17 +93,33 @@ Status DesktopUrlOpener::Open(std::string_view url)
         Log::Warning("Refusing to open the address \"{}\"", url.substr(0, 200));
         return Error{"refused address"};
     }
-    const auto pid = SpawnProcess({m_Program, std::string(url)});
+    return Spawn(std::string(url), "the address");
+}
+
+Status DesktopUrlOpener::OpenFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    if (error || !std::filesystem::is_regular_file(absolute, error)) {
+        return Error{"no such file: " + path.string()};
+    }
+    // An absolute path starts with "/": no program can take it for an option.
+    return Spawn(absolute.string(), "the file");
+}
+
+Status DesktopUrlOpener::Spawn(const std::string& argument, const char* what)
+{
+    const auto pid = SpawnProcess({m_Program, argument});
     if (!pid) {
-        Log::Error("Cannot open the address: {}", pid.error());
+        Log::Error("Cannot open {}: {}", what, pid.error());
         return Error{pid.error()};
     }
-    // Some desktops keep the opener running as long as the browser: reap it on
-    // a side thread so the frame loop never waits for it.
-    std::thread([child = pid.value(), program = m_Program] {
+    // Some desktops keep the opener running as long as the program it
+    // started: reap it on a side thread so the frame loop never waits for it.
+    std::thread([child = pid.value(), program = m_Program, what] {
         const auto status = WaitForProcess(child);
         if (!status || status.value() != 0) {
-            Log::Warning("{} could not open the address", program);
+            Log::Warning("{} could not open {}", program, what);
         }
     }).detach();
     return Status::Ok();

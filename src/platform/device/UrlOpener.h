@@ -11,6 +11,7 @@
 // the opener program as its one argument through posix_spawn: no shell reads
 // it, and as it starts with "http" no program can take it for an option.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,15 @@ public:
     // `program` is the desktop's opener, looked up in PATH without a "/".
     explicit DesktopUrlOpener(std::string program = "xdg-open") : m_Program(std::move(program)) {}
     Status Open(std::string_view url) override;
+    // Opens a file of our own (a picture written for the viewer) in the
+    // desktop's program for it; anything but an existing regular file is
+    // refused.
+    Status OpenFile(const std::filesystem::path& path);
 
 private:
+    // Hands the one argument to the opener (no shell).
+    Status Spawn(const std::string& argument, const char* what);
+
     std::string m_Program;
 };
 

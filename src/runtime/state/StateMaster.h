@@ -118,6 +118,10 @@ public:
     // state is no longer saved, so the save on disk stays the last sound one.
     bool StoppedInALoop() const { return m_StoppedInALoop; }
 
+    // Saves the story and marks every message as read: after the player's
+    // answer has gone into the chat, and when the game loses focus.
+    void SaveAfterChoice();
+
     // More chapters than this entered at one moment is a loop without waits.
     static constexpr int MaxChaptersAtOneMoment = 10000;
 
@@ -131,7 +135,6 @@ public:
 
 private:
     void Subscribe();
-    void SaveAfterChoice();
     // The language switch: loads the new language's tables and replays the
     // snapshot against them. A language whose tables cannot be loaded, or
     // that cannot replay the story, is refused: the story goes on in the

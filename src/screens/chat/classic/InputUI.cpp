@@ -3,10 +3,8 @@
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
 #include "platform/routine/Waits.h"
-#include "runtime/core/PlatformServices.h"
 #include "runtime/core/UINameConfig.h"
 #include "runtime/events/EventHandler.h"
-#include "runtime/save/SaveLoadGame.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
@@ -207,14 +205,8 @@ void InputUI::SendMessage()
     ReloadUIEvent(true).Send();
     m_IsTyping = false;
     PlayEffect(sendingSound);
-    if (PlatformServices::Get().Host.DevelopmentBuild) {
-        Platform::Log::Info("<<<< S A V I N G  G A M E >>>>");
-    }
-    if (auto* saves = SaveLoadGame::Current()) {
-        saves->SaveGameState();
-    }
-    if (auto* prefs = PlatformServices::Get().Preferences; prefs != nullptr && driver != nullptr) {
-        prefs->SetInt("ReadMessageCount", static_cast<int>(driver->Messages.size()));
+    if (driver != nullptr) {
+        driver->SaveAfterChoice();
     }
 }
 

@@ -6,11 +6,9 @@
 #include "platform/scroll/RecyclingScroller.h"
 #include "runtime/bundles/ABMaster.h"
 #include "runtime/core/PathConfig.h"
-#include "runtime/core/PlatformServices.h"
 #include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
-#include "runtime/save/SaveLoadGame.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
 #include "runtime/time/TimeMaster.h"
@@ -357,16 +355,7 @@ void FancyScrollerUI::OnPick(const Larkspur::DecisionEventArgs& args, std::int32
     driver->Messages.push_back(std::move(reply));
     Play(messageRecieved);
     ReloadUIEvent(true).Send();
-    auto& services = PlatformServices::Get();
-    if (services.Host.DevelopmentBuild) {
-        Platform::Log::Info("<<<< S A V I N G  G A M E >>>>");
-    }
-    if (auto* saves = SaveLoadGame::Current()) {
-        saves->SaveGameState();
-    }
-    if (services.Preferences != nullptr) {
-        services.Preferences->SetInt("ReadMessageCount", static_cast<int>(driver->Messages.size()));
-    }
+    driver->SaveAfterChoice();
 }
 
 void FancyScrollerUI::OnReloadUI(bool jumpToEnd)
