@@ -19,6 +19,7 @@
 #include "screens/menus/CutsceneUI.h"
 #include "screens/menus/EndingUI.h"
 #include "screens/menus/GameOverPanel.h"
+#include "screens/menus/MainUI.h"
 #include "screens/menus/TransitionPanel.h"
 #include "ui/DisplayLanguage.h"
 #include "ui/StorageNoticePanel.h"
@@ -77,14 +78,8 @@ protected:
             co_await Platform::NextFrame{};
             const bool afterCredits = self->fromCredits;
             self->fromCredits = false;
-            auto& world = self->GetWorld();
-            // Destroys this panel too: nothing below touches its members.
-            UIMaster::Instance()->DestroyAllUI();
-            ChatScenes::Enter(world);
-            if (afterCredits) {
-                SaveLoadGame::SaveState();
-                SaveLoadGame::SaveUnlockedChapter();
-            }
+            // Destroys this panel too: nothing after it touches its members.
+            MainUI::EnterChat(self->GetWorld(), afterCredits);
         }(this));
     }
 };
@@ -129,14 +124,7 @@ public:
 private:
     void Finish()
     {
-        Platform::Log::Info("Retstarting for true ending.");
-        ReachEndingEvent("3").Send();
-        if (auto* driver = StateMaster::Existing(); driver != nullptr && driver->State() != nullptr) {
-            auto& globals = driver->State()->Data().GlobalVariables;
-            if (auto it = globals.find("1"); it != globals.end()) {
-                it->second = false;
-            }
-        }
+        TransitionPanel::CloseTrueEnding();
         Chat().Say("(ending 3; /restart plays again)");
         Chat().NoteEnding();
         if (auto* title = dynamic_cast<TitlePanel*>(UIMaster::Instance()->ShowUI(UINameConfig::MainPanel))) {
@@ -226,32 +214,9 @@ private:
             Hide();
             co_return;
         }
-        auto& world = GetWorld();
         Chat().Say("The chat turns to parchment and handwriting: the other world.");
-        UIMaster::Instance()->DestroyAllUI();
-        if (auto* driver = StateMaster::Existing()) {
-            driver->ClearMessage();
-        }
-        if (auto* achievements = ManagerHooks::Get().Achievements) {
-            achievements->ReportAC1();
-        }
-        world.Scenes().LoadSceneAsync(ChatScenes::Fancy, [](const Platform::SceneLoadRequest& request) {
-            if (!request.error.empty()) {
-                Platform::Log::Error("tty: the fantasy scene did not load: {}", request.error);
-                return;
-            }
-            if (auto* panels = UIMaster::Instance()) {
-                for (const char* name : CutsceneUI::FancyPanels()) {
-                    panels->ShowUI(name);
-                }
-            }
-            if (auto* clock = TimeMaster::Existing()) {
-                clock->Timing = true;
-            }
-            if (auto* saves = SaveLoadGame::Current()) {
-                saves->StartSaveDelay();
-            }
-        });
+        // Destroys this panel too: nothing after it touches its members.
+        CutsceneUI::EnterFantasyLook(GetWorld());
     }
 
     std::string m_CutsceneID;

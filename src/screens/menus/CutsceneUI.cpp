@@ -157,8 +157,12 @@ void CutsceneUI::OnHide()
     if (PreferenceInt("showRestart") == 1) {
         return;
     }
-    auto& world = GetWorld();
-    // Destroys this panel too: nothing below touches its members.
+    // Destroys this panel too: nothing after it touches its members.
+    EnterFantasyLook(GetWorld());
+}
+
+void CutsceneUI::EnterFantasyLook(Platform::World& world)
+{
     UIMaster::Instance()->DestroyAllUI();
     if (auto* driver = StateMaster::Existing()) {
         driver->ClearMessage();

@@ -53,6 +53,10 @@ public:
     static constexpr const char* NextScene = "FancyScene";
     static const std::vector<const char*>& FancyPanels();
     static const char* HintFor(SystemLanguage language);
+    // The end of the cutscene, on any front end: every panel goes (the
+    // caller's too), the chat's messages are cleared and the fantasy scene
+    // opens with its panels, the clock running and a save due.
+    static void EnterFantasyLook(Platform::World& world);
     // What a tap makes the phone do (none on the desktop).
     static void SetVibrator(Platform::IVibrator* vibrator);
 

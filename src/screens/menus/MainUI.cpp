@@ -132,13 +132,17 @@ void MainUI::FinishFadeAnimation()
 
 void MainUI::OnHide()
 {
-    const bool savesAfterCredits = fromCredits;
+    const bool afterCredits = fromCredits;
     fromCredits = false;
-    auto& world = GetWorld();
-    // Destroys this panel too: nothing below touches its members.
+    // Destroys this panel too: nothing after it touches its members.
+    EnterChat(GetWorld(), afterCredits);
+}
+
+void MainUI::EnterChat(Platform::World& world, bool afterCredits)
+{
     UIMaster::Instance()->DestroyAllUI();
     ChatScenes::Enter(world);
-    if (savesAfterCredits) {
+    if (afterCredits) {
         SaveLoadGame::SaveState();
         SaveLoadGame::SaveUnlockedChapter();
     }

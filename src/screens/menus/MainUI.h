@@ -30,6 +30,11 @@ public:
     // cover a canvas of that size.
     static Platform::Vector2 BackgroundSize(float aspect, float canvasWidth, float canvasHeight);
 
+    // Leaves the title for the chat of the current look, on any front end:
+    // every panel goes (the title's too) and the chat scene opens; after the
+    // credits the story and the chapters reached are saved first.
+    static void EnterChat(Platform::World& world, bool afterCredits);
+
     // Hides the title screen and ignores later taps (the closing animation's
     // last event).
     void FinishFadeAnimation() override;

@@ -87,6 +87,17 @@ void TransitionPanel::Update()
 
 void TransitionPanel::FinishCredits()
 {
+    CloseTrueEnding();
+    if (auto* title = UIMaster::Instance()->ShowUI<MainUI>(UINameConfig::MainPanel)) {
+        title->fromCredits = true;
+    }
+    animationPlaying = false;
+    credits = false;
+    Hide();
+}
+
+void TransitionPanel::CloseTrueEnding()
+{
     Platform::Log::Info("Retstarting for true ending.");
     ReachEndingEvent("3").Send();
     if (auto* driver = StateMaster::Existing(); driver != nullptr && driver->State() != nullptr) {
@@ -95,12 +106,6 @@ void TransitionPanel::FinishCredits()
             it->second = false;
         }
     }
-    if (auto* title = UIMaster::Instance()->ShowUI<MainUI>(UINameConfig::MainPanel)) {
-        title->fromCredits = true;
-    }
-    animationPlaying = false;
-    credits = false;
-    Hide();
 }
 
 } // namespace Ossel

@@ -20,6 +20,10 @@ public:
     static constexpr float CreditsSeconds = 61.0f;
 
     void PlaybackCredits() override;
+    // What the end of the credits tells the game, on any front end: the
+    // ending "3" is reached and the fantasy flag is cleared. The caller
+    // opens the title screen.
+    static void CloseTrueEnding();
 
     bool animationPlaying = false;
     // The panel is playing the credits.
