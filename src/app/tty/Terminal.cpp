@@ -75,15 +75,19 @@ Terminal::Terminal(std::function<void(const std::string&)> onLine, std::function
     }
 }
 
-Terminal::~Terminal()
+Terminal::~Terminal() { StopInput(); }
+
+void Terminal::StopInput()
 {
     if (m_Interactive && g_Active == this) {
         rl_callback_handler_remove();
-        WriteAll("\n");
+        // The empty prompt line gives way to what follows.
+        WriteAll("\r\x1b[K");
         g_Active = nullptr;
         g_Lines = nullptr;
         g_InputEnded = nullptr;
     }
+    m_Ended = true;
 }
 
 void Terminal::Print(const std::string& line) { Print(std::vector<std::string>{line}); }
@@ -95,7 +99,7 @@ void Terminal::Print(const std::vector<std::string>& lines)
         out += line;
         out += '\n';
     }
-    if (!m_Interactive) {
+    if (!m_Interactive || g_Active != this) {
         WriteAll(out);
         return;
     }

@@ -32,6 +32,9 @@ public:
     // Waits up to `seconds` for input and reads what arrived (calling
     // onLine for each whole line); returns at once when input is waiting.
     void Poll(double seconds);
+    // Input is over (the game is closing): the input line goes, and the
+    // last lines are printed without a prompt after them.
+    void StopInput();
     // Whether standard input is a terminal.
     bool Interactive() const { return m_Interactive; }
 

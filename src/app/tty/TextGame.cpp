@@ -262,6 +262,7 @@ int RunTextGame(const TextGameOptions& options)
         }
         chat->FlushReply();
         driver.Shutdown();
+        terminal.StopInput();
         if (virtualClock) {
             chat->Say("(closed at " + WallStamp(wall.Now()) + "; " + std::to_string(recorded.Scheduled().size()) +
                       " notifications scheduled)");
