@@ -7,6 +7,7 @@
 // manager), OnAwake (first activation), the enable callback (where panels
 // register on the bus), OnShow.
 
+#include "platform/input/InputEvent.h"
 #include "platform/scene/Component.h"
 #include "runtime/core/IPanelHost.h"
 
@@ -39,6 +40,11 @@ public:
     // back control does and returns true, or returns false (the default) to
     // pass Back on to the panel below.
     virtual bool OnBack() { return false; }
+    // A key of keyboard play (the digits, the arrows, the page keys, Return
+    // with no button focused) reached this panel, the topmost open one not yet
+    // asked: acts on it and returns true, or returns false (the default) to
+    // pass it on to the panel below.
+    virtual bool OnKey(Platform::Key) { return false; }
 
 protected:
     // The panel was shown with a parameter (may be empty).

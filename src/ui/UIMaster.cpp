@@ -172,6 +172,16 @@ Platform::GameObject* UIMaster::InstantiateTemplate(const std::string& path, Pla
 
 bool UIMaster::Back()
 {
+    return OfferTopDown([](BaseUI& panel) { return panel.OnBack(); });
+}
+
+bool UIMaster::Key(Platform::Key key)
+{
+    return OfferTopDown([key](BaseUI& panel) { return panel.OnKey(key); });
+}
+
+bool UIMaster::OfferTopDown(const std::function<bool(BaseUI&)>& offer)
+{
     auto* root = UIRoot();
     if (root == nullptr) {
         return false;
@@ -184,7 +194,7 @@ bool UIMaster::Back()
         }
     }
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (auto* panel = it->Get(); panel != nullptr && panel->OnBack()) {
+        if (auto* panel = it->Get(); panel != nullptr && offer(*panel)) {
             return true;
         }
     }

@@ -133,6 +133,8 @@ public:
     // The Back key: offered to the open panels from the topmost down until
     // one takes it; false when none did.
     bool Back();
+    // A key of keyboard play, offered the same way; true when a panel took it.
+    bool Key(Platform::Key key);
 
     // IPanelHost, for the managers below.
     void ShowPanel(const std::string& name, const std::any& param) override { ShowUI(name, param); }
@@ -145,6 +147,7 @@ public:
     int ScreenEffectIntensity = 0;
 
 private:
+    bool OfferTopDown(const std::function<bool(BaseUI&)>& offer);
     BaseUI* Obtain(const std::string& uiName, const PanelFactory& factory, bool* created = nullptr);
     void FadeIn(const std::string& uiName, const PanelFactory& factory, UIAnimation animation, float time,
                 const std::any& param);

@@ -51,6 +51,9 @@ std::unique_ptr<GameShell> GameShell::Create(const Options& options, std::string
             self->window_->LeaveFullscreen();
         }
     });
+    shell->keyConnection_ = shell->events_->OnKey().Connect([](Platform::Key key) {
+        if (auto* panels = UIMaster::Instance()) panels->Key(key);
+    });
     auto& menus = SettingsServices::Get();
     menus.Urls = options.headless ? static_cast<Platform::IUrlOpener*>(&self->recordedUrls_) : &self->browser_;
     menus.Quit = [self] { self->driver_->RequestQuit(); };
@@ -63,6 +66,7 @@ GameShell::~GameShell()
     SettingsServices::Get() = {};
     renderConnection_.Disconnect();
     backConnection_.Disconnect();
+    keyConnection_.Disconnect();
     if (driver_) driver_->Shutdown();
 }
 

@@ -78,6 +78,7 @@ private:
     Platform::ManualWallClock wallClock_;
     Platform::Connection renderConnection_;
     Platform::Connection backConnection_;
+    Platform::Connection keyConnection_;
     Platform::DesktopUrlOpener browser_;
     Platform::RecordingUrlOpener recordedUrls_;
     long long frames_ = 0;

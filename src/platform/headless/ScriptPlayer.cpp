@@ -6,6 +6,7 @@
 
 #include "platform/headless/ObjectPath.h"
 #include "platform/headless/ScriptHost.h"
+#include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
 #include "platform/log/RecordingLogSink.h"
 #include "platform/scene/World.h"
@@ -52,6 +53,50 @@ Target Locate(ScriptHost& host, const json& pathValue, bool mustBeUsable)
     }
     t.centre = UiSpace::Bounds(UiSpace::Of(t.object->Transform())).Center();
     return t;
+}
+
+struct NamedKey {
+    const char* name;
+    Key key;
+    bool shift;
+};
+
+constexpr NamedKey kKeys[] = {
+    {"Escape", Key::Back, false},       {"F11", Key::ToggleFullscreen, false},
+    {"Return", Key::Return, false},     {"Tab", Key::Tab, false},
+    {"Shift+Tab", Key::Tab, true},      {"Up", Key::Up, false},
+    {"Down", Key::Down, false},         {"Left", Key::Left, false},
+    {"Right", Key::Right, false},       {"PageUp", Key::PageUp, false},
+    {"PageDown", Key::PageDown, false}, {"Home", Key::Home, false},
+    {"End", Key::End, false},           {"1", Key::Digit1, false},
+    {"2", Key::Digit2, false},
+};
+
+bool KeyNamed(const std::string& name, InputEvent& event)
+{
+    for (const NamedKey& k : kKeys) {
+        if (name == k.name) {
+            event.key = k.key;
+            event.shift = k.shift;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string KeyNames()
+{
+    std::string names;
+    for (const NamedKey& k : kKeys) names += (names.empty() ? "" : ", ") + std::string(k.name);
+    return names;
+}
+
+// The path of an object from its root, names joined by "/".
+std::string PathOf(const GameObject& object)
+{
+    std::string path = object.Name();
+    for (const GameObject* o = object.Parent(); o != nullptr; o = o->Parent()) path = o->Name() + "/" + path;
+    return path;
 }
 
 InputEvent Pointer(InputEvent::Kind kind, Vector2 at)
@@ -205,14 +250,7 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
             const std::string name = step["key"].is_string() ? step["key"].get<std::string>() : std::string();
             InputEvent key;
             key.kind = InputEvent::Kind::KeyDown;
-            if (name == "Escape")
-                key.key = Key::Back;
-            else if (name == "F11")
-                key.key = Key::ToggleFullscreen;
-            else if (name == "Return")
-                key.key = Key::Return;
-            else
-                return fail("unknown key \"" + name + "\" (Escape, F11, Return)");
+            if (!KeyNamed(name, key)) return fail("unknown key \"" + name + "\" (" + KeyNames() + ")");
             host.Deliver(key);
             host.RunFrame(kFrame);
         } else if (step.contains("type")) {
@@ -246,6 +284,9 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
                 }
             }
             line["objects"] = objects;
+            const EventSystem* events = EventSystem::Current();
+            GameObject* focused = events != nullptr ? events->Focused() : nullptr;
+            line["focus"] = focused != nullptr ? json(PathOf(*focused)) : json(nullptr);
             json lines = json::array();
             for (const LogLine& l : log.Take())
                 if (l.level >= spdlog::level::warn) lines.push_back(l.text);

@@ -1,10 +1,12 @@
 #include "platform/input/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/input/PointerHandlers.h"
 #include "platform/scene/World.h"
 #include "platform/widgets/AlphaGroup.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/RectMask.h"
 
@@ -135,12 +137,7 @@ void EventSystem::Process(const InputEvent& event)
         Wheel(event);
         break;
     case InputEvent::Kind::KeyDown:
-        if (event.key == Key::Back) {
-            backPressed_ = true;
-            onBack_.Emit();
-        } else if (event.key == Key::Backspace) {
-            if (auto* handler = HandlerOn<ISelectHandler>(selected_.Get())) handler->OnTextInput("\b");
-        }
+        KeyDown(event);
         break;
     case InputEvent::Kind::Text:
         if (auto* handler = HandlerOn<ISelectHandler>(selected_.Get())) handler->OnTextInput(event.text.c_str());
@@ -148,6 +145,114 @@ void EventSystem::Process(const InputEvent& event)
     default:
         break;
     }
+}
+
+void EventSystem::KeyDown(const InputEvent& event)
+{
+    switch (event.key) {
+    case Key::Back:
+        backPressed_ = true;
+        onBack_.Emit();
+        return;
+    case Key::Backspace:
+        if (auto* handler = HandlerOn<ISelectHandler>(selected_.Get())) handler->OnTextInput("\b");
+        return;
+    case Key::Tab:
+        MoveFocus(event.shift);
+        return;
+    case Key::Return:
+        if (Press(Focused())) return;
+        break;
+    default:
+        break;
+    }
+    onKey_.Emit(event.key);
+}
+
+GameObject* EventSystem::Focused() const
+{
+    GameObject* focused = focused_.Get();
+    if (focused == nullptr) return nullptr;
+    const auto reachable = Focusables();
+    return std::find(reachable.begin(), reachable.end(), focused) != reachable.end() ? focused : nullptr;
+}
+
+void EventSystem::SetFocused(GameObject* button) { focused_ = button; }
+
+std::vector<GameObject*> EventSystem::Focusables() const
+{
+    struct Placed {
+        GameObject* object;
+        Vector2 centre;
+    };
+    std::vector<Placed> placed;
+    // A root's rectangle is the canvas: a button slid out of it is out of reach.
+    struct Pending {
+        GameObject* object;
+        Rect canvas;
+    };
+    std::vector<Pending> stack;
+    for (GameObject* root : world_.Roots()) stack.push_back({root, UiSpace::Bounds(UiSpace::Of(root->Transform()))});
+    while (!stack.empty()) {
+        const auto [object, canvas] = stack.back();
+        stack.pop_back();
+        if (object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
+        for (GameObject* child : object->Children()) stack.push_back({child, canvas});
+        if (HandlerOn<IPointerClickHandler>(object) == nullptr) continue;
+        if (const auto* button = object->GetComponent<Button>(); button != nullptr && !button->IsInteractable())
+            continue;
+        if (!AlphaGroup::InputAllowed(*object)) continue;
+        const Vector2 centre = UiSpace::Bounds(UiSpace::Of(object->Transform())).Center();
+        if (!canvas.Contains(centre)) continue;
+        if (FindHandler<IPointerClickHandler>(Raycast(centre)).first != object) continue;
+        placed.push_back({object, centre});
+    }
+    // Rows are told apart by more than a few units, so a row of buttons whose
+    // centres differ by a pixel still reads left to right.
+    constexpr float kRow = 8.0f;
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (std::abs(a.centre.y - b.centre.y) > kRow) return a.centre.y > b.centre.y;
+        return a.centre.x < b.centre.x;
+    });
+    std::vector<GameObject*> objects;
+    objects.reserve(placed.size());
+    for (const Placed& p : placed) objects.push_back(p.object);
+    return objects;
+}
+
+void EventSystem::MoveFocus(bool backwards)
+{
+    const auto order = Focusables();
+    if (order.empty()) {
+        focused_ = nullptr;
+        return;
+    }
+    const auto at = std::find(order.begin(), order.end(), focused_.Get());
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    std::ptrdiff_t next = 0;
+    if (at == order.end()) {
+        next = backwards ? n - 1 : 0;
+    } else {
+        next = ((at - order.begin()) + (backwards ? n - 1 : 1)) % n;
+    }
+    focused_ = order[static_cast<std::size_t>(next)];
+}
+
+bool EventSystem::Press(GameObject* button)
+{
+    if (button == nullptr) return false;
+    const auto reachable = Focusables();
+    if (std::find(reachable.begin(), reachable.end(), button) == reachable.end()) return false;
+    // The same down, up and click a tap at its centre delivers.
+    PointerEventData data;
+    data.position = UiSpace::Bounds(UiSpace::Of(button->Transform())).Center();
+    data.pressPosition = data.position;
+    data.pointerPress = button;
+    const Ref<GameObject> pressed = button;
+    if (auto* down = HandlerOn<IPointerDownHandler>(pressed.Get())) down->OnPointerDown(data);
+    if (auto* up = HandlerOn<IPointerUpHandler>(pressed.Get())) up->OnPointerUp(data);
+    if (auto* click = HandlerOn<IPointerClickHandler>(pressed.Get())) click->OnPointerClick(data);
+    return true;
 }
 
 void EventSystem::UpdateHover(PointerState& state, const InputEvent& event, GameObject* hit)
@@ -164,6 +269,7 @@ void EventSystem::UpdateHover(PointerState& state, const InputEvent& event, Game
 void EventSystem::PointerDown(PointerState& state, const InputEvent& event)
 {
     GameObject* hit = Raycast(event.position);
+    focused_ = nullptr;
     // The pointer is still over what it hovered: a press must not enter it again.
     const Ref<GameObject> hovered = state.hovered;
     state = PointerState{};

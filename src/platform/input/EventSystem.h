@@ -21,6 +21,13 @@ class World;
 // drag threshold becomes a drag (and no longer a click). A press selects the
 // nearest selectable (input fields) and deselects the previous one. Escape
 // (back) is announced by a signal and readable for the frame.
+//
+// Keyboard play: Tab and Shift+Tab move a focus ring through the buttons a
+// pointer could press now (interactable, and the topmost hit at their centre,
+// so a panel on top hides the buttons under it), in reading order: top to
+// bottom, then left to right. Return presses the focused button as a click
+// does; without one it is announced with every other key on OnKey, for the
+// open panels to answer. A pointer press hides the ring.
 class EventSystem {
 public:
     // Distance in canvas units a pressed pointer must move before a drag begins.
@@ -52,6 +59,19 @@ public:
     bool BackPressed() const { return backPressed_; }
     Signal<>& OnBack() { return onBack_; }
 
+    // Keys other than back, Tab and a Return that pressed the focused button.
+    Signal<Key>& OnKey() { return onKey_; }
+
+    // The button with the keyboard focus ring, or null.
+    GameObject* Focused() const;
+    // Puts the focus ring on a button (null: none).
+    void SetFocused(GameObject* button);
+    // The buttons Tab walks through, in reading order.
+    std::vector<GameObject*> Focusables() const;
+    // Presses a button as a pointer click on it would; false when it cannot be
+    // pressed now.
+    bool Press(GameObject* button);
+
     // Whether a pointer is down (per pointer id 0..8).
     bool IsPointerDown(int pointerId = 0) const;
 
@@ -72,6 +92,8 @@ private:
     void PointerMove(PointerState& state, const InputEvent& event);
     void Wheel(const InputEvent& event);
     void UpdateHover(PointerState& state, const InputEvent& event, GameObject* hit);
+    void KeyDown(const InputEvent& event);
+    void MoveFocus(bool backwards);
     PointerEventData DataFor(const PointerState& state, const InputEvent& event) const;
 
     World& world_;
@@ -79,6 +101,8 @@ private:
     Ref<GameObject> selected_;
     bool backPressed_ = false;
     Signal<> onBack_;
+    Ref<GameObject> focused_;
+    Signal<Key> onKey_;
 };
 
 } // namespace Platform

@@ -6,8 +6,27 @@
 
 namespace Platform {
 
-// A key the game reacts to. Escape is the platform's "back".
-enum class Key { None, Back, ToggleFullscreen, Return, Backspace, Other };
+// A key the game reacts to. Escape is the platform's "back"; Tab moves the
+// keyboard focus (backwards with shift); the digits answer by number.
+enum class Key {
+    None,
+    Back,
+    ToggleFullscreen,
+    Return,
+    Backspace,
+    Tab,
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Digit1,
+    Digit2,
+    Other,
+};
 
 // One input or window event in canvas units, as the window (or a script
 // player) delivers it: pointer (mouse button 1 or a finger), wheel, keys, text,
@@ -33,6 +52,8 @@ struct InputEvent {
     // Wheel: canvas units to scroll content by (positive moves content up).
     float wheel = 0.0f;
     Key key = Key::None;
+    // Key events: shift was held.
+    bool shift = false;
     // UTF-8 text of Text events.
     std::string text;
     // 0 for the mouse, 1 + finger index for touches.

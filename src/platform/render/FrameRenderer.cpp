@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FocusRing.h"
 #include "platform/render/ImageBlitter.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/World.h"
 #include "platform/widgets/CanvasRenderer.h"
 #include "platform/widgets/LayoutRebuilder.h"
+#include "platform/widgets/UiSpace.h"
 #include "platform/window/CanvasScaler.h"
 
 namespace Platform {
@@ -92,6 +95,9 @@ bool FrameRenderer::Render(World& world, const CanvasScaler& scaler, int drawabl
     LayoutRebuilder::RebuildAll(world);
     std::swap(list_, lastList_);
     CanvasRenderer::Collect(world, list_);
+    if (const EventSystem* events = EventSystem::Current())
+        if (GameObject* focused = events->Focused())
+            FocusRing::Draw(UiSpace::Bounds(UiSpace::Of(focused->Transform())), list_);
 
     std::vector<Camera*> cameras;
     for (GameObject* root : world.Roots())

@@ -91,6 +91,32 @@ void RecyclingScroller::SetScrollPosition(float position)
     ApplyPosition(position);
 }
 
+bool RecyclingScroller::ScrollByKey(Key key)
+{
+    constexpr float kPageShare = 0.85f;
+    const float page = ScrollRectSize() * kPageShare;
+    float target = scrollPosition_;
+    switch (key) {
+    case Key::PageUp:
+        target -= page;
+        break;
+    case Key::PageDown:
+        target += page;
+        break;
+    case Key::Home:
+        target = 0.0f;
+        break;
+    case Key::End:
+        target = ScrollSize();
+        break;
+    default:
+        return false;
+    }
+    velocity_ = 0;
+    SetScrollPosition(target);
+    return true;
+}
+
 void RecyclingScroller::ApplyPosition(float position)
 {
     const float clamped = std::clamp(position, 0.0f, ScrollSize());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Signal.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/scene/Component.h"
 #include "platform/scroll/ScrollListDataSource.h"
@@ -54,6 +55,10 @@ public:
     float ScrollPosition() const { return scrollPosition_; }
     // Clamps to the scroll range, updates the views and announces the change.
     void SetScrollPosition(float position);
+    // Keyboard scrolling: Page Up / Page Down move by most of a view (a line
+    // of the last view stays in sight), Home and End go to the first and the
+    // last cell. False for any other key.
+    bool ScrollByKey(Key key);
     float ScrollSize() const;
     float NormalizedScrollPosition() const;
     // Height of the viewport.

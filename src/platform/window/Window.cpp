@@ -255,15 +255,52 @@ void Window::PollEvents(std::vector<InputEvent>& out)
                 ToggleFullscreen();
                 break;
             case SDLK_RETURN:
+            case SDLK_KP_ENTER:
                 ev.key = Key::Return;
                 break;
             case SDLK_BACKSPACE:
                 ev.key = Key::Backspace;
                 break;
+            case SDLK_TAB:
+                ev.key = Key::Tab;
+                break;
+            case SDLK_UP:
+                ev.key = Key::Up;
+                break;
+            case SDLK_DOWN:
+                ev.key = Key::Down;
+                break;
+            case SDLK_LEFT:
+                ev.key = Key::Left;
+                break;
+            case SDLK_RIGHT:
+                ev.key = Key::Right;
+                break;
+            case SDLK_PAGEUP:
+                ev.key = Key::PageUp;
+                break;
+            case SDLK_PAGEDOWN:
+                ev.key = Key::PageDown;
+                break;
+            case SDLK_HOME:
+                ev.key = Key::Home;
+                break;
+            case SDLK_END:
+                ev.key = Key::End;
+                break;
+            case SDLK_1:
+            case SDLK_KP_1:
+                ev.key = Key::Digit1;
+                break;
+            case SDLK_2:
+            case SDLK_KP_2:
+                ev.key = Key::Digit2;
+                break;
             default:
                 ev.key = Key::Other;
                 break;
             }
+            ev.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
             out.push_back(ev);
             break;
         case SDL_TEXTINPUT:

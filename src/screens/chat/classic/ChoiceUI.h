@@ -20,6 +20,7 @@
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/IEventObserver.h"
 #include "screens/chat/ChoiceCountdown.h"
+#include "screens/chat/OptionKeys.h"
 #include "screens/chat/cells/OptionUI.h"
 #include "screens/chat/classic/ScrollSkipAssistant.h"
 #include "story/state/ProgressEventArgs.h"
@@ -47,6 +48,8 @@ public:
     static constexpr float BannerEmpty = -880.0f;
 
     void HandleEvent(const EventData& resp) override;
+    // 1 and 2, the arrows: the replies (OptionKeys).
+    bool OnKey(Platform::Key key) override { return AnswerByKey(key, OptionButtons(m_OptionsList)); }
 
     // The pause button's tap.
     void TogglePause();

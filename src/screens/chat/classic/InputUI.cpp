@@ -238,6 +238,15 @@ void InputUI::OnApplicationFocus(bool focused)
     }
 }
 
+bool InputUI::OnKey(Platform::Key key)
+{
+    if (key != Platform::Key::Return || !m_IsTyping || quitting) {
+        return false;
+    }
+    SendMessage();
+    return true;
+}
+
 void InputUI::SelectSettingsButton()
 {
     if (auto* events = Platform::EventSystem::Current(); events != nullptr && SettingsButton() != nullptr) {

@@ -39,6 +39,9 @@ public:
     bool IsTyping() const { return m_IsTyping; }
     // The reply being typed.
     const std::string& TypedMessage() const { return m_Message; }
+    // Return sends the reply being typed at once, stamped as its typing
+    // would have ended.
+    bool OnKey(Platform::Key key) override;
 
 protected:
     void OnInit() override;

@@ -349,4 +349,6 @@ void ScrollerUI::FirstReturnStep(bool scrolledToRead)
     }
 }
 
+bool ScrollerUI::OnKey(Platform::Key key) { return m_Scrollder != nullptr && m_Scrollder->ScrollByKey(key); }
+
 } // namespace Ossel

@@ -57,6 +57,8 @@ public:
     // The tap on the unread button.
     void OnUnreadButton();
 
+    // Page Up / Page Down / Home / End scroll the chat.
+    bool OnKey(Platform::Key key) override;
     Platform::RecyclingScroller* Scroller() const { return m_Scrollder; }
     Platform::GameObject* UnreadButton() const { return m_UnreadMessageButton; }
     const std::vector<std::string>& BottomPanels() const { return m_Bottom.OpenPanels(); }

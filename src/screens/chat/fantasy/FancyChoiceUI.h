@@ -11,6 +11,7 @@
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/IEventObserver.h"
 #include "screens/chat/ChoiceCountdown.h"
+#include "screens/chat/OptionKeys.h"
 #include "screens/chat/cells/FancyOptionUI.h"
 #include "ui/BaseUI.h"
 
@@ -26,6 +27,8 @@ public:
     static constexpr float OptionTop = 504.5f;
 
     void HandleEvent(const EventData& resp) override;
+    // 1 and 2, the arrows: the replies (OptionKeys).
+    bool OnKey(Platform::Key key) override { return AnswerByKey(key, OptionButtons(m_OptionsList)); }
 
     const std::vector<FancyOptionUI*>& Options() const { return m_OptionsList; }
     // The bubbles have no countdown of their own: the story takes the

@@ -415,4 +415,6 @@ Platform::Routine FancyScrollerUI::EndPerformance()
     }
 }
 
+bool FancyScrollerUI::OnKey(Platform::Key key) { return m_Scrollder != nullptr && m_Scrollder->ScrollByKey(key); }
+
 } // namespace Ossel

@@ -84,6 +84,8 @@ public:
         return m_SlipBubble.Sprites.empty() ? nullptr : m_SlipBubble.Sprites.front();
     }
 
+    // Page Up / Page Down / Home / End scroll the chat.
+    bool OnKey(Platform::Key key) override;
     Platform::RecyclingScroller* Scroller() const { return m_Scrollder; }
     const std::vector<std::string>& BottomPanels() const { return m_Bottom.OpenPanels(); }
     bool IsInEndPerformance() const { return m_IsInEndPerformance; }
