@@ -9,6 +9,7 @@
 #include "runtime/save/SaveLoadGame.h"
 #include "runtime/sound/SoundMaster.h"
 #include "runtime/state/StateMaster.h"
+#include "ui/ReducedMotion.h"
 #include "ui/VolumetricLight.h"
 
 #include <algorithm>
@@ -438,16 +439,21 @@ Platform::Routine UIMaster::DelayedDissolve()
 
 void UIMaster::ShowScreenEffect(ScreenEffect effect)
 {
+    const bool reduced = ReducedMotion::On();
     switch (effect) {
     case ScreenEffect::Shaking:
     case ScreenEffect::Interference:
     case ScreenEffect::Flashing:
-        if (m_CameraEffects) {
+        if (m_CameraEffects && !reduced) {
             m_CameraEffects(effect);
         }
         break;
     case ScreenEffect::VolumetricLight:
-        m_Routines.Start(VolumetricLightRoutine([this] { ShowUI(UINameConfig::BlackScreenPanel); }));
+        if (reduced) {
+            ShowUI(UINameConfig::BlackScreenPanel);
+        } else {
+            m_Routines.Start(VolumetricLightRoutine([this] { ShowUI(UINameConfig::BlackScreenPanel); }));
+        }
         break;
     default:
         break;

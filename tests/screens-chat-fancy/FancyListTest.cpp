@@ -2,13 +2,16 @@
 
 #include "platform/core/Random.h"
 #include "platform/device/Haptics.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Text.h"
+#include "runtime/core/PlatformServices.h"
 #include "screens/chat/ChatFonts.h"
 #include "screens/chat/cells/ChatLineCount.h"
 #include "screens/chat/fantasy/FancyChoiceUI.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIMaster.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +289,39 @@ TEST_F(FancyListTest, TappedReplyBubbleIsAppendedAnsweredAndSavedAtOnce)
     // A default choice carries no decision and appends nothing.
     SelectChoiceEvent(nullptr, nullptr, std::nullopt).Send();
     EXPECT_EQ(h.Driver().Messages.size(), before + 1);
+}
+
+TEST_F(FancyListTest, ReducedMotionKeepsBubblesStillAndPlainThroughTheEndPerformance)
+{
+    Platform::MemoryPreferences prefs;
+    prefs.SetInt(ReducedMotion::PrefKey, 1);
+    auto& services = PlatformServices::Get();
+    Platform::IPreferenceStore* const before = services.Preferences;
+    services.Preferences = &prefs;
+    Platform::RecordingVibrator vibrator;
+    FancyScrollerUI::SetVibrator(&vibrator);
+    h.Open();
+    for (int i = 0; i < 3; ++i) {
+        h.Deliver("trembling " + std::to_string(i));
+    }
+    h.WorldFrames(2);
+    auto* cell = h.Cell(1);
+    ASSERT_NE(cell, nullptr);
+    const auto rest = cell->Transform().AnchoredPosition();
+
+    h.Panels().OnSpecialEvent("9003");
+    EXPECT_TRUE(h.List->IsInEndPerformance());
+    // The beat still comes (the phone's vibration); nothing on screen moves or flickers.
+    EXPECT_EQ(vibrator.Count(), 1);
+    for (int frame = 0; frame < 120; ++frame) {
+        EXPECT_EQ(cell->Transform().AnchoredPosition(), rest) << "frame " << frame;
+        EXPECT_EQ(Words(*cell).GetFont(), ChatHandwritingFont()) << "frame " << frame;
+        h.WorldFrames(1);
+    }
+    EXPECT_EQ(vibrator.Count(), 2);
+    h.Panels().OnSpecialEvent("0003");
+    FancyScrollerUI::SetVibrator(nullptr);
+    services.Preferences = before;
 }
 
 TEST_F(FancyListTest, EndPerformanceMakesBubblesTrembleAndFlickerIntoRunesOnEachBeat)

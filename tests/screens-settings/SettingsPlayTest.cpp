@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,55 @@ TEST(SettingsPlay, TheLanguagePanelMarksTheLanguageInUse)
     EXPECT_EQ(german["prefs"]["Language"], 5);
     EXPECT_EQ(marked(german), std::vector<std::string>{"LanguagePanel/German/Current"});
     EXPECT_GT(std::filesystem::file_size(prepared.Shots.front()), 0u);
+}
+
+TEST(SettingsPlay, ReducedMotionIsTappedOnInJapaneseAndKeptOverARelaunch)
+{
+    const auto dir = std::filesystem::path(OSSEL_BINARY_DIR) / "test-storage" / "motion-play";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const nlohmann::json steps = nlohmann::json::array({
+        {{"frames", 5}},
+        {{"tap", "NotificationConfirmation/YesButton"}},
+        {{"run_s", 9.5}},
+        {{"tap", "MainPanel/Background"}},
+        {{"run_s", 2.5}},
+        {{"tap", "InputPanel/Option"}},
+        {{"run_s", 1.0}},
+        {{"dump", {"SettingsPanel/MotionButton/Text"}}},
+        {{"tap", "SettingsPanel/MotionButton"}},
+        {{"dump", {"SettingsPanel/MotionButton/Text"}}},
+        {{"screenshot", (dir / "motion.png").string()}},
+        {{"relaunch", true}},
+        {{"frames", 5}},
+        {{"run_s", 9.5}},
+        {{"tap", "MainPanel/Background"}},
+        {{"run_s", 2.5}},
+        {{"tap", "InputPanel/Option"}},
+        {{"run_s", 1.0}},
+        {{"dump", {"SettingsPanel/MotionButton/Text"}}},
+    });
+    const nlohmann::json script = {{"storage", (dir / "storage").string()},
+                                   {"system_language", "Japanese"},
+                                   {"wall_start", "2026-01-01T09:00:00"},
+                                   {"window", {414, 896}},
+                                   {"render", "screenshots"},
+                                   {"steps", steps}};
+    std::ofstream(dir / "script.json") << script.dump(1);
+
+    const GamePlay play = PlayGame(OSSEL_GAME_BINARY, dir / "script.json");
+    ASSERT_EQ(play.ExitCode, 0);
+    ASSERT_EQ(play.Lines.size(), steps.size() + 1);
+    for (const auto& line : play.Lines) {
+        EXPECT_FALSE(line.contains("error")) << line.dump();
+    }
+    const char* label = "SettingsPanel/MotionButton/Text";
+    EXPECT_EQ(play.Lines[7]["objects"][label]["text"], "動き（通常）");
+    EXPECT_FALSE(play.Lines[7]["prefs"].contains("reduceMotion"));
+    EXPECT_EQ(play.Lines[9]["objects"][label]["text"], "動き（控えめ）");
+    EXPECT_EQ(play.Lines[9]["prefs"]["reduceMotion"], 1);
+    EXPECT_EQ(play.Lines[18]["objects"][label]["text"], "動き（控えめ）");
+    EXPECT_EQ(play.Lines[18]["prefs"]["reduceMotion"], 1);
 }
 
 } // namespace

@@ -281,7 +281,8 @@ TEST(SettingsSheet, WithoutPagesTheRateButtonAndTheMakersLinksGoAndTheButtonsClo
         SettingsServices::SetPages(kPages);
         full.Platform.Prefs.SetInt("bonusMenus", 1);
         full.OpenChat();
-        for (const char* name : {"LanguageButton", "RateButton", "AchievementsButton", "AchievementsResetButton"}) {
+        for (const char* name :
+             {"LanguageButton", "RateButton", "AchievementsButton", "MotionButton", "AchievementsResetButton"}) {
             slots[name] = slotOf(full, name);
         }
     }
@@ -295,7 +296,8 @@ TEST(SettingsSheet, WithoutPagesTheRateButtonAndTheMakersLinksGoAndTheButtonsClo
     // logo, with the last slot free, keeps the middle of its row.
     EXPECT_EQ(slotOf(h, "LanguageButton"), slots["LanguageButton"]);
     EXPECT_EQ(slotOf(h, "AchievementsButton"), slots["RateButton"]);
-    EXPECT_EQ(slotOf(h, "AchievementsResetButton"), slots["AchievementsButton"]);
+    EXPECT_EQ(slotOf(h, "MotionButton"), slots["AchievementsButton"]);
+    EXPECT_EQ(slotOf(h, "AchievementsResetButton"), slots["MotionButton"]);
     EXPECT_EQ(slotOf(h, "WaitTimeButton"), slots["AchievementsResetButton"]);
     EXPECT_EQ(h.Child(UINameConfig::SettingsPanel, "Social/Tamber")->Transform().LocalPosition().x, 0.0f);
 

@@ -1,9 +1,12 @@
 #include "ui/PanelHarness.h"
 
+#include "platform/prefs/MemoryPreferences.h"
 #include "platform/widgets/AlphaGroup.h"
+#include "runtime/core/PlatformServices.h"
 #include "runtime/core/UINameConfig.h"
 #include "runtime/events/BusEvents.h"
 #include "runtime/events/EventHandler.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIMaster.h"
 #include "ui/VolumetricLight.h"
 
@@ -169,6 +172,29 @@ TEST_F(UIMasterTest, CanvasResolutionIsMeasuredAgainWhileZero)
     h.Panels().UIRoot()->Transform().SetSizeDelta({1080.0f, 1920.0f});
     EXPECT_EQ(h.Panels().CanvasResolution(), std::make_pair(1080.0f, 1920.0f));
     EXPECT_EQ(UIMaster::KeyboardHeight, 800.0f);
+}
+
+TEST_F(UIMasterTest, ReducedMotionStartsNoCameraEffectAndSkipsTheLightShafts)
+{
+    Platform::MemoryPreferences prefs;
+    prefs.SetInt(ReducedMotion::PrefKey, 1);
+    auto& services = PlatformServices::Get();
+    Platform::IPreferenceStore* const before = services.Preferences;
+    services.Preferences = &prefs;
+    std::vector<ScreenEffect> effects;
+    h.Panels().SetCameraEffects([&](ScreenEffect e) { effects.push_back(e); });
+    for (const char* id : {"9000", "9001"}) {
+        h.Panels().OnSpecialEvent(id);
+    }
+    EXPECT_TRUE(effects.empty());
+    // The light shafts lead to the black screen: it comes at once, without them.
+    h.Panels().OnSpecialEvent("9004");
+    EXPECT_TRUE(h.Panels().IsUIOpen(UINameConfig::BlackScreenPanel));
+
+    prefs.SetInt(ReducedMotion::PrefKey, 0);
+    h.Panels().OnSpecialEvent("9000");
+    EXPECT_EQ(effects, std::vector<ScreenEffect>{ScreenEffect::Shaking});
+    services.Preferences = before;
 }
 
 TEST_F(UIMasterTest, SpecialEventsReachTheBusAsTheirActionSays)

@@ -280,6 +280,8 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
                     nlohmann::ordered_json entry;
                     entry["text"] = TextOf(*t.object);
                     entry["active"] = t.object->ActiveInHierarchy();
+                    const Rect bounds = UiSpace::Bounds(UiSpace::Of(t.object->Transform()));
+                    entry["rect"] = {bounds.x, bounds.y, bounds.width, bounds.height};
                     objects[path.get<std::string>()] = entry;
                 }
             }

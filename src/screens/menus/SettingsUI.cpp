@@ -22,6 +22,7 @@
 #include "ui/PanelChild.h"
 #include "ui/PanelFonts.h"
 #include "ui/PerLanguage.h"
+#include "ui/ReducedMotion.h"
 
 namespace Ossel {
 
@@ -92,7 +93,8 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
 {
     static const Texts english{"Music (ON)",     "Music (OFF)",     "Effects (ON)", "Effects (OFF)",
                                "Skip Mode (ON)", "Skip Mode (OFF)", "Disabled",     "Rate this game",
-                               "Language",       "Search",          "Help",         "Achievements"};
+                               "Language",       "Search",          "Help",         "Achievements",
+                               "Motion (FULL)",  "Motion (REDUCED)"};
     static const Texts french{"<size=35>Musique (ON)</size>",
                               "<size=35>Musique (OFF)</size>",
                               "<size=35>Effets Sonores (ON)</size>",
@@ -104,7 +106,9 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                               "<size=35>Langue</size>",
                               "Recherche",
                               "Aide",
-                              "Succès"};
+                              "Succès",
+                              "<size=35>Animations (ON)</size>",
+                              "<size=35>Animations (RÉDUITES)</size>"};
     static const Texts german{"Musik (EIN)",
                               "Musik (AUS)",
                               "Effekte (EIN)",
@@ -116,11 +120,13 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                               "Sprache",
                               "Suche",
                               "Hilfe",
-                              "Erfolge"};
+                              "Erfolge",
+                              "<size=35>Bewegung (VOLL)</size>",
+                              "<size=35>Bewegung (REDUZIERT)</size>"};
     static const Texts japanese{
         " 音楽(オン)",      " 音楽(オフ)", " サウンド(オン)", " サウンド(オフ)", "スキップ（オン）",
         "スキップ（オフ）", "選択不可",    "ゲームを評価",    "言語   ",         "検索",
-        "ヘルプ",           "実績"};
+        "ヘルプ",           "実績",        "動き（通常）",    "動き（控えめ）"};
     static const Texts simplified{"音乐 (开启)",
                                   "音乐 (关闭)",
                                   "音效 (开启)",
@@ -132,7 +138,9 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                                   "语言   ",
                                   "搜索",
                                   "帮助",
-                                  "成就"};
+                                  "成就",
+                                  "动态效果 (完整)",
+                                  "动态效果 (减弱)"};
     static const Texts traditional{"音樂 (開啟)",
                                    "音樂 (關閉)",
                                    "音效 (開啟)",
@@ -144,7 +152,9 @@ const SettingsUI::Texts& SettingsUI::TextsFor(SystemLanguage language)
                                    "語言   ",
                                    "搜尋",
                                    "說明",
-                                   "成就"};
+                                   "成就",
+                                   "動態效果 (完整)",
+                                   "動態效果 (減弱)"};
     return PerLanguage(language, english, french, german, japanese, simplified, traditional);
 }
 
@@ -169,6 +179,7 @@ void SettingsUI::OnAwake()
     Hook("WaitTimeButton", &SettingsUI::PressSkip);
     Hook("AchievementsButton", &SettingsUI::PressAchievements);
     Hook("HelpButton", &SettingsUI::PressHelp);
+    Hook("MotionButton", &SettingsUI::PressMotion);
     m_MusicText = FindText(Object(), "MusicButton/Text");
     m_SoundText = FindText(Object(), "SoundButton/Text");
     m_RateText = FindText(Object(), "RateButton/Text");
@@ -177,11 +188,13 @@ void SettingsUI::OnAwake()
     m_SearchText = FindText(Object(), "SearchButton/Text");
     m_HelpText = FindText(Object(), "HelpButton/Text");
     m_AchievementsText = FindText(Object(), "AchievementsButton/Text");
+    m_MotionText = FindText(Object(), "MotionButton/Text");
     m_NoWaitingTimeButton = FindChild(Object(), "WaitTimeButton");
     TamberLogo = FindChild(Object(), "Social/Tamber");
 
     SetMusic(Pref("music", 1) == 1);
     SetSound(Pref("effects", 1) == 1);
+    ShowMotion();
 
     // Resetting the platform's achievements is a developer's tool; its
     // click does nothing on purpose.
@@ -355,6 +368,7 @@ void SettingsUI::SetTexts()
     SetLabels();
     SetMusic(m_IsMusicON);
     SetSound(m_IsSoundON);
+    ShowMotion();
     SetText(m_NoWaitingTimeText, m_IsWaitTimeON ? texts.SkipOff : texts.SkipOn);
     SetText(m_LanguageText, texts.Language);
     if (EndChapterPref() || RestartOffered()) {
@@ -368,6 +382,18 @@ void SettingsUI::PressSearch()
     if (auto* panels = UIMaster::Instance()) {
         panels->ShowUI(UINameConfig::SearchPanel);
     }
+}
+
+void SettingsUI::PressMotion()
+{
+    ReducedMotion::Set(!ReducedMotion::On());
+    ShowMotion();
+}
+
+void SettingsUI::ShowMotion()
+{
+    const auto& texts = TextsFor(DisplayLanguage());
+    SetText(m_MotionText, ReducedMotion::On() ? texts.MotionReduced : texts.MotionFull);
 }
 
 void SettingsUI::PressMusic()

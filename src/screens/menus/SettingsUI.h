@@ -7,7 +7,8 @@
 // open the help. In the story's final part and after an ending, skip mode and
 // the language switch are disabled: both buttons read "Disabled" and the story
 // keeps its waits. The skip button appears only once the bonus menus were
-// earned ("bonusMenus"); until then the maker's logo takes the middle.
+// earned ("bonusMenus"); until then the maker's logo takes the middle. The
+// motion button (display and access) flips reduced motion.
 
 #include "platform/core/Signal.h"
 #include "platform/core/Vector2.h"
@@ -45,6 +46,9 @@ public:
         const char* Search;
         const char* Help;
         const char* Achievements;
+        // The display and access row.
+        const char* MotionFull;
+        const char* MotionReduced;
     };
     static const Texts& TextsFor(SystemLanguage language);
 
@@ -70,6 +74,7 @@ public:
     void PressSkip();
     void PressAchievements();
     void PressHelp();
+    void PressMotion();
 
     bool IsWaitTimeOn() const { return m_IsWaitTimeON; }
 
@@ -86,6 +91,7 @@ private:
     void Hook(const char* child, void (SettingsUI::*action)());
     void SetMusic(bool on);
     void SetSound(bool on);
+    void ShowMotion();
     void ShowSkipState(bool skipMode);
     void ShowDisabled();
     void ApplySkipButtonRule();
@@ -110,13 +116,14 @@ private:
     Platform::Text* m_SearchText = nullptr;
     Platform::Text* m_HelpText = nullptr;
     Platform::Text* m_AchievementsText = nullptr;
+    Platform::Text* m_MotionText = nullptr;
     Platform::GameObject* TamberLogo = nullptr;
     Platform::Vector3 TamberLogoStart{};
     // The sheet's buttons in their grid order, and the template's slots.
-    static constexpr const char* kGridButtons[] = {
-        "SearchButton",   "HelpButton", "MusicButton",        "SoundButton",
-        "LanguageButton", "RateButton", "AchievementsButton", "AchievementsResetButton",
-        "WaitTimeButton"};
+    static constexpr const char* kGridButtons[] = {"SearchButton",       "HelpButton",     "MusicButton",
+                                                   "SoundButton",        "LanguageButton", "RateButton",
+                                                   "AchievementsButton", "MotionButton",   "AchievementsResetButton",
+                                                   "WaitTimeButton"};
     std::vector<Platform::GameObject*> m_GridButtons;
     std::vector<Platform::Vector3> m_GridSlots;
     bool m_Quitting = false;

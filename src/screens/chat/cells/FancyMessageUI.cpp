@@ -12,6 +12,7 @@
 #include "screens/chat/PictureViewer.h"
 #include "ui/DisplayConfig.h"
 #include "ui/PanelChild.h"
+#include "ui/ReducedMotion.h"
 #include "ui/UIMaster.h"
 
 #include <cmath>
@@ -236,6 +237,11 @@ void FancyMessageUI::HandleEvent(const EventData& resp)
 Platform::Routine FancyMessageUI::Shake()
 {
     float elapsed = 0.0f;
+    // Reduced motion: the beat still counts (the vibration), the bubble stays put.
+    if (ReducedMotion::On()) {
+        co_await Platform::WaitSeconds{ShakeSeconds};
+        elapsed = ShakeSeconds;
+    }
     while (elapsed < ShakeSeconds) {
         const int intensity = Intensity();
         if (intensity <= 0) {
@@ -261,8 +267,10 @@ Platform::Routine FancyMessageUI::Shake()
 
 Platform::Routine FancyMessageUI::FlashRunes()
 {
-    SetFont(ChatRuneFont());
-    co_await Platform::WaitSeconds{RuneFlashSeconds};
+    if (!ReducedMotion::On()) {
+        SetFont(ChatRuneFont());
+        co_await Platform::WaitSeconds{RuneFlashSeconds};
+    }
     SetFont(ChatHandwritingFont());
     m_IsTransferred = false;
 }
