@@ -127,17 +127,28 @@ TEST_F(HistoryTest, PredictionCountsEachLaterChapterIncrementOnceAndTheCurrentOn
     EXPECT_EQ(state.Progression().back()->ChapterId, "unsat");
 }
 
-TEST_F(HistoryTest, UnsentLineAtARepeatedTimeReplacesTheEarlierInItsPlace)
+TEST_F(HistoryTest, UnsentLinesThatShareASendTimeAreEachKeptInTheirPlace)
 {
-    // Waits 5, -3, 3, 1: send times 5, 2, 5, 6.
-    UserState state(Units(), "negative", At(0), true);
-    const auto unsent = state.GetUnsentLines(At(0));
-    ASSERT_EQ(unsent.size(), 3U);
-    EXPECT_EQ(unsent[0].first, At(5));
-    EXPECT_EQ(unsent[0].second.Text, "z");
-    EXPECT_EQ(unsent[1].first, At(2));
-    EXPECT_EQ(unsent[1].second.Text, "y");
-    EXPECT_EQ(unsent[2].first, At(6));
+    // Each line is a message (or a cue) of its own: a closed-app notification per
+    // message, also for two that fall due at one instant.
+    struct Case {
+        const char* Chapter;
+        std::vector<std::pair<double, std::string>> Expected;
+    };
+    const std::vector<Case> cases = {
+        // Waits 5, 10, 0: B and C at 15 s.
+        {"three", {{5, "A"}, {15, "B"}, {15, "C"}}},
+        // Waits 5, -3, 3, 1: send times 5, 2, 5, 6; the last line has no text.
+        {"negative", {{5, "x"}, {2, "y"}, {5, "z"}, {6, ""}}},
+    };
+    for (const Case& c : cases) {
+        Corvel::Utility::ChronoTaskExecutor::Instance().Clear();
+        UserState state(Units(), c.Chapter, At(0), true);
+        const auto unsent = state.GetUnsentLines(At(0));
+        std::vector<std::pair<double, std::string>> got;
+        for (const auto& [time, line] : unsent) got.emplace_back((time - At(0)).TotalSeconds(), line.Text);
+        EXPECT_EQ(got, c.Expected) << c.Chapter;
+    }
 }
 
 TEST_F(HistoryTest, UnsentLinesOfALoopingDefaultEnd)

@@ -143,7 +143,8 @@ public:
     // The number of messages of the history sent by `now`.
     std::int32_t GetMessageCount(DateTime now) const;
     // The lines that will be sent after `now` if the player does nothing: the current
-    // chapter, then the default, flag-check and intimacy-check continuations.
+    // chapter, then the default, flag-check and intimacy-check continuations. Every
+    // line has its own entry, also where several share a send time.
     UnsentLines GetUnsentLines(DateTime now) const;
 
 private:

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <limits>
 #include <set>
-#include <unordered_map>
 
 namespace Larkspur {
 
@@ -36,38 +35,17 @@ std::size_t LowerBound(const std::vector<std::int32_t>& index, std::int32_t valu
     return static_cast<std::size_t>(std::lower_bound(index.begin(), index.end(), value) - index.begin());
 }
 
-// The prediction's map from send time to line, keeping first-insertion order. Send times
-// usually only grow, so entries stay sorted and a repeated time is found by binary search;
-// only a story with negative waits needs the hash index, built the first time order breaks.
-// Entries point into the chapters they came from, which the map keeps alive, so each line
-// that survives is copied once, into a result of its final size.
-class UnsentLineMap {
+// The prediction's lines in the order it walks them. Every line keeps its own entry,
+// also when another shares its send time: two messages due at one instant are two
+// notifications, and a text-less music line must not take the place of the message
+// sent with it. Entries point into the chapters they came from, which the list keeps
+// alive, so each line is copied once, into a result of its final size.
+class UnsentLineList {
 public:
     // Lines put from now on may come from `lines`.
     void Keep(std::shared_ptr<const std::vector<Line>> lines) { m_Chapters.push_back(std::move(lines)); }
 
-    void Put(DateTime time, const Line& line)
-    {
-        if (m_Sorted) {
-            if (m_Lines.empty() || time > m_Lines.back().first) {
-                m_Lines.emplace_back(time, &line);
-                return;
-            }
-            auto found = std::lower_bound(m_Lines.begin(), m_Lines.end(), time,
-                                          [](const auto& entry, DateTime t) { return entry.first < t; });
-            if (found != m_Lines.end() && found->first == time) {
-                found->second = &line;
-                return;
-            }
-            m_Sorted = false;
-            for (std::size_t i = 0; i < m_Lines.size(); ++i) m_Index.emplace(m_Lines[i].first.Ticks(), i);
-        }
-        const auto [slot, added] = m_Index.try_emplace(time.Ticks(), m_Lines.size());
-        if (added)
-            m_Lines.emplace_back(time, &line);
-        else
-            m_Lines[slot->second].second = &line;
-    }
+    void Put(DateTime time, const Line& line) { m_Lines.emplace_back(time, &line); }
 
     UnsentLines Take() const
     {
@@ -80,8 +58,6 @@ public:
 private:
     std::vector<std::shared_ptr<const std::vector<Line>>> m_Chapters;
     std::vector<std::pair<DateTime, const Line*>> m_Lines;
-    bool m_Sorted = true;
-    std::unordered_map<std::int64_t, std::size_t> m_Index;
 };
 
 // a + b for non-negative values, held at the largest 32-bit value instead of wrapping.
@@ -191,7 +167,7 @@ std::int32_t UserState::GetMessageCount(DateTime now) const
 
 UnsentLines UserState::GetUnsentLines(DateTime now) const
 {
-    UnsentLineMap result;
+    UnsentLineList result;
     if (_Progression.empty()) return result.Take();
     std::map<std::string, std::int32_t> states = _States;
     std::map<Character, std::int32_t> intimacy = _IntimacyValues;
