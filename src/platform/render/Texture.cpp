@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
+#include <string>
 
 // The library is C written for brevity; its warnings are not ours.
 #pragma GCC diagnostic push
@@ -43,8 +45,23 @@ void Texture::SetReleaseHook(ReleaseHook hook) { g_releaseHook = hook; }
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> bytes, std::string* error)
 {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        if (error) *error = "the file is over 2 GiB";
+        return nullptr;
+    }
+    const int size = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    // The header says how large the picture is before a byte of it is decoded: a
+    // forged or careless one would otherwise take gigabytes and seconds in the frame.
+    if (stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) == 1 &&
+        (w > kMaxSide || h > kMaxSide || static_cast<std::int64_t>(w) * h > kMaxPixels)) {
+        if (error) {
+            *error = std::to_string(w) + " x " + std::to_string(h) + " pixels is over the limit of " +
+                     std::to_string(kMaxSide) + " pixels a side and " + std::to_string(kMaxPixels) + " in all";
+        }
+        return nullptr;
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
     if (!data) {
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "decode failed";
         return nullptr;

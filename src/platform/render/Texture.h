@@ -26,7 +26,15 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Decodes PNG or JPEG bytes; returns null and fills `error` when they do not decode.
+    // The largest picture FromEncoded decodes: 8192 pixels a side and 16 Mi
+    // pixels in all (64 MiB of RGBA), far above any picture the game ships
+    // (1280 x 720 pictures, 1024 x 1024 sprites).
+    static constexpr int kMaxSide = 8192;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
+
+    // Decodes PNG or JPEG bytes; returns null and fills `error` when they do not
+    // decode or their header gives a size over the limits above (checked before
+    // decoding).
     static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // A 1 x 1 texture of one colour (RGBA8 bytes).
     static std::shared_ptr<Texture> Solid(std::uint32_t rgba);

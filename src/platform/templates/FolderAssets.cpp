@@ -26,7 +26,7 @@ std::shared_ptr<Texture> FolderAssets::FindTexture(const std::string& name)
     std::string error;
     auto texture = Texture::FromEncoded(bytes, &error);
     if (!texture) {
-        Log::Warning("assets: picture \"{}\" does not decode: {}", name, error);
+        Log::Error("assets: picture \"{}\" does not decode: {}", name, error);
         return nullptr;
     }
     textures_[name] = texture;

@@ -1,7 +1,10 @@
 #include "runtime/bundles/BundleTexture.h"
 
+#include "platform/log/Log.h"
+
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace Ossel {
 
@@ -21,7 +24,13 @@ std::shared_ptr<Platform::Texture> FirstTexture(const Platform::AssetBundle* bun
         return nullptr;
     }
     const auto& bytes = first->bytes;
-    return Platform::Texture::FromEncoded(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    std::string error;
+    auto texture = Platform::Texture::FromEncoded(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error);
+    if (texture == nullptr) {
+        Platform::Log::Error("bundles: [{}] picture not loaded: {}", bundle->Name(), error);
+    }
+    return texture;
 }
 
 } // namespace Ossel

@@ -15,7 +15,8 @@ namespace Ossel {
 // a font's megabytes; null when the bundle is missing or empty.
 std::shared_ptr<const std::string> FirstAssetBytes(const std::shared_ptr<const Platform::AssetBundle>& bundle);
 
-// Null when the bundle is missing, empty or its first asset does not decode.
+// Null when the bundle is missing, empty or its first asset does not decode
+// (logged with the bundle's name, as is a picture over the size limit).
 std::shared_ptr<Platform::Texture> FirstTexture(const Platform::AssetBundle* bundle);
 
 } // namespace Ossel

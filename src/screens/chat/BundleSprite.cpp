@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
-#include <span>
 
 namespace Ossel {
 
