@@ -74,6 +74,7 @@ public:
         return false;
     }
     void SetFocus(bool) override {}
+    void SetVisible(bool) override {}
     void MoveWallClock(double) override {}
     long long FrameCount() const override { return static_cast<long long>(world_.Time().frameCount); }
 

@@ -77,6 +77,7 @@ public:
         return true;
     }
     void SetFocus(bool focused) override { trail.push_back(focused ? "focus" : "blur"); }
+    void SetVisible(bool visible) override { trail.push_back(visible ? "show" : "hide"); }
     void MoveWallClock(double seconds) override
     {
         trail.push_back("away " + std::to_string(static_cast<int>(seconds)));
@@ -168,6 +169,21 @@ TEST(ScriptPlayer, StepsReportOkOrErrorAndTheRunGoesOn)
     EXPECT_EQ(lines[11]["end"], true);
     // 5 frames, 2 for the tap, 1 after focus returns, none for the refused press, 1 for the key.
     EXPECT_EQ(lines[11]["frames"], 5 + 2 + 1 + 1);
+}
+
+TEST(ScriptPlayer, AMinimisedWindowLosesFocusThenHidesAndComesBackInTheOtherOrder)
+{
+    auto player = ScriptPlayer::FromText(R"({"steps": [{"minimise_s": 2}]})");
+    ASSERT_TRUE(player.ok()) << player.error();
+    FakeHost host;
+    std::ostringstream out;
+    EXPECT_EQ(player.value().Run(host, out), 0);
+    const auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["ok"], true);
+    EXPECT_EQ(host.trail, (std::vector<std::string>{"blur", "hide", "show", "focus"}));
+    // Two seconds of frames run while minimised, then one with the window back.
+    EXPECT_EQ(lines[1]["frames"], 120 + 1);
 }
 
 TEST(ScriptPlayer, PauseWaitsForALineOnItsInputOnceItsOwnLineIsOut)

@@ -258,6 +258,39 @@ TEST(ClosedAppNotificationsTest, ScheduledOnQuitNotOnFocusLossAndCancelledOnRetu
     EXPECT_TRUE(h.Driver().NewMessage());
 }
 
+TEST(ClosedAppNotificationsTest, AMinimisedWindowAnnouncesWhatArrivesUntilItIsShownAgain)
+{
+    OsselTest::ManagerHarness h;
+    h.Launch();
+    h.Frames(10);
+    const auto& pending = h.Platform.Notifications.Scheduled();
+    const auto cancels = h.Platform.Notifications.CancelCount();
+    // Minimised: focus goes first, then the window.
+    h.Game->OnApplicationFocus(false);
+    h.Game->OnApplicationVisible(false);
+    ASSERT_GE(pending.size(), 2u);
+    EXPECT_EQ(pending[0].text, "Hello");
+    EXPECT_EQ(ToLocalDateTime(pending[0].fireTime), h.Start() + TimeSpan::FromSeconds(60));
+    EXPECT_EQ(pending[1].text, "Still there?");
+    // The game runs on while minimised; the notifications stay for the desktop to show.
+    OsselTest::Advance(h.Platform.Clock, TimeSpan::FromSeconds(90));
+    h.Frames(1);
+    EXPECT_FALSE(pending.empty());
+    // Shown again, the player sees the chat: the notifications are taken back.
+    h.Game->OnApplicationVisible(true);
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(h.Platform.Notifications.CancelCount(), cancels + 1);
+    h.Game->OnApplicationFocus(true);
+
+    // Quitting while minimised replaces what the minimising announced: nothing twice.
+    h.Game->OnApplicationFocus(false);
+    h.Game->OnApplicationVisible(false);
+    const auto announced = pending.size();
+    ASSERT_GT(announced, 0u);
+    h.Game->OnApplicationQuit();
+    EXPECT_EQ(pending.size(), announced);
+}
+
 TEST(ClosedAppNotificationsTest, NothingIsScheduledWhileTheClockIsStopped)
 {
     OsselTest::ManagerHarness h;

@@ -31,6 +31,7 @@ public:
     void Deliver(const Platform::InputEvent&) override {}
     bool Screenshot(const std::string&, std::string&) override { return false; }
     void SetFocus(bool focused) override { driver.SetFocused(focused); }
+    void SetVisible(bool visible) override { driver.SetVisible(visible); }
     void MoveWallClock(double seconds) override { wall.Advance(std::chrono::duration<double>(seconds)); }
     long long FrameCount() const override { return frames; }
 

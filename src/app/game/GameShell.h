@@ -59,6 +59,7 @@ public:
     void Deliver(const Platform::InputEvent& event) override;
     bool Screenshot(const std::string& path, std::string& error) override;
     void SetFocus(bool focused) override { driver_->SetFocused(focused); }
+    void SetVisible(bool visible) override { driver_->SetVisible(visible); }
     void MoveWallClock(double seconds) override;
     long long FrameCount() const override { return frames_; }
 

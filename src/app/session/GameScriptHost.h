@@ -30,6 +30,7 @@ public:
     void Deliver(const Platform::InputEvent& event) override { m_Inner.Deliver(event); }
     bool Screenshot(const std::string& path, std::string& error) override { return m_Inner.Screenshot(path, error); }
     void SetFocus(bool focused) override { m_Inner.SetFocus(focused); }
+    void SetVisible(bool visible) override { m_Inner.SetVisible(visible); }
     void MoveWallClock(double seconds) override { m_Inner.MoveWallClock(seconds); }
     long long FrameCount() const override { return m_Inner.FrameCount(); }
 

@@ -90,6 +90,15 @@ void FrameDriver::SetFocused(bool focused)
     m_Focus.Emit(focused);
 }
 
+void FrameDriver::SetVisible(bool visible)
+{
+    if (visible == m_Visible) {
+        return;
+    }
+    m_Visible = visible;
+    m_World->NotifyVisibility(visible);
+}
+
 void FrameDriver::Shutdown()
 {
     if (m_ShutDown) {

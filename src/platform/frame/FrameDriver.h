@@ -74,6 +74,10 @@ public:
     // Reports a focus change; only changes are passed on.
     void SetFocused(bool focused);
     bool Focused() const { return m_Focused; }
+    // Reports the window minimised or hidden (false) and shown again (true);
+    // only changes are passed on. Frames keep running while hidden.
+    void SetVisible(bool visible);
+    bool Visible() const { return m_Visible; }
 
     // Asks the loop to end (the game's "quit" button). The loop checks
     // QuitRequested and then calls Shutdown.
@@ -91,6 +95,7 @@ private:
     double m_MaximumDeltaTime = 1.0 / 3.0;
     int m_TargetFrameRate = 60;
     bool m_Focused = true;
+    bool m_Visible = true;
     bool m_QuitRequested = false;
     bool m_ShutDown = false;
     Signal<double> m_FixedStep;

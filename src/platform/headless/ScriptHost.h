@@ -30,6 +30,8 @@ public:
     virtual bool Screenshot(const std::string& path, std::string& error) = 0;
     // Focus changes as the platform reports them.
     virtual void SetFocus(bool focused) = 0;
+    // The window minimised (false) and shown again (true), as the platform reports it.
+    virtual void SetVisible(bool visible) = 0;
     // Moves the virtual wall clock forward.
     virtual void MoveWallClock(double seconds) = 0;
     // Quits as the platform does and starts the game again on the same storage.

@@ -194,6 +194,15 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
             host.RunSeconds(blurred);
             host.SetFocus(true);
             host.RunFrame(kFrame);
+        } else if (step.contains("minimise_s")) {
+            // As a window manager reports it: focus goes, then the window; back in the other order.
+            const double minimised = Seconds(step["minimise_s"], "minimise_s");
+            host.SetFocus(false);
+            host.SetVisible(false);
+            host.RunSeconds(minimised);
+            host.SetVisible(true);
+            host.SetFocus(true);
+            host.RunFrame(kFrame);
         } else if (step.contains("away_s")) {
             const double away = Seconds(step["away_s"], "away_s");
             host.SetFocus(false);

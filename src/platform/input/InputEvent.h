@@ -30,7 +30,8 @@ enum class Key {
 
 // One input or window event in canvas units, as the window (or a script
 // player) delivers it: pointer (mouse button 1 or a finger), wheel, keys, text,
-// and the window's focus and quit notifications.
+// and the window's focus, visibility (minimised or hidden, shown again) and
+// quit notifications.
 struct InputEvent {
     enum class Kind {
         PointerDown,
@@ -41,6 +42,8 @@ struct InputEvent {
         Text,
         FocusLost,
         FocusGained,
+        Hidden,
+        Shown,
         Quit,
         Resized,
         // The window's contents were lost (uncovered, restored) and must be drawn again.

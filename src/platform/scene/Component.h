@@ -17,7 +17,8 @@
 //                destruction)
 //   OnDestroy    once, when destroyed, if Awake ran
 //
-// OnApplicationFocus and OnApplicationQuit reach every enabled component of
+// OnApplicationFocus, OnApplicationVisible (the window minimised or hidden,
+// and shown again) and OnApplicationQuit reach every enabled component of
 // an active object. Routines started here belong to this component: they
 // stop when its object becomes inactive or when it is destroyed, as well as
 // through StopRoutine / StopAllRoutines (disabling only the component, as
@@ -84,6 +85,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationVisible(bool /*visible*/) {}
     virtual void OnApplicationQuit() {}
 
 private:

@@ -241,6 +241,16 @@ void World::NotifyFocus(bool focused)
     }
 }
 
+void World::NotifyVisibility(bool visible)
+{
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_Components[i]->IsActiveAndEnabled()) {
+            m_Components[i]->OnApplicationVisible(visible);
+        }
+    }
+}
+
 void World::NotifyQuit()
 {
     const std::size_t count = m_Components.size();

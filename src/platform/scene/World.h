@@ -79,8 +79,9 @@ public:
     void RunLateUpdate();
     void RunEndOfFrame();
 
-    // Sends focus changes and the quit notice to the components.
+    // Sends focus and visibility changes and the quit notice to the components.
     void NotifyFocus(bool focused);
+    void NotifyVisibility(bool visible);
     void NotifyQuit();
 
 private:

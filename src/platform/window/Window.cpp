@@ -193,6 +193,13 @@ void Window::PollEvents(std::vector<InputEvent>& out)
                 out.push_back(ev);
             } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
                 RememberWindowedGeometry();
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                ev.kind = InputEvent::Kind::Hidden;
+                out.push_back(ev);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                ev.kind = InputEvent::Kind::Shown;
+                out.push_back(ev);
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 RememberWindowedGeometry();
                 RefreshDrawableSize();

@@ -17,7 +17,8 @@ namespace Platform {
 // offscreen video driver (EGL), so the whole renderer runs without a display.
 // Translates SDL events into canvas-space input events: mouse button 1 and
 // touches are the pointer, Escape is "back", focus and close become the focus
-// and quit notifications. A window on a display opens where WindowFit puts
+// and quit notifications, minimising and hiding (and showing again) the
+// visibility notifications. A window on a display opens where WindowFit puts
 // it: the size and place saved by the last run while a display still holds
 // them, else fitted to the first display's usable area and DPI.
 class Window {

@@ -40,6 +40,12 @@ void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events, Fra
             case InputEvent::Kind::FocusGained:
                 driver.SetFocused(true);
                 break;
+            case InputEvent::Kind::Hidden:
+                driver.SetVisible(false);
+                break;
+            case InputEvent::Kind::Shown:
+                driver.SetVisible(true);
+                break;
             case InputEvent::Kind::Resized:
             case InputEvent::Kind::Exposed:
                 renderer.Invalidate();

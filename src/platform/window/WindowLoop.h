@@ -8,7 +8,7 @@ class FrameRenderer;
 class Window;
 
 // The interactive main loop: reads the window's events (pointer and keys to
-// the event system, focus and quit to the frame driver), runs a frame, shows
+// the event system, focus, visibility and quit to the frame driver), runs a frame, shows
 // it, and paces itself to the driver's target frame rate when the display does
 // not. A frame the renderer found unchanged is not shown again; the loop then
 // sleeps until an event comes or a still frame's interval has passed, so a

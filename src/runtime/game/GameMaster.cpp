@@ -161,19 +161,42 @@ void GameMaster::OnApplicationFocus(bool focused)
     }
 }
 
+void GameMaster::OnApplicationVisible(bool visible)
+{
+    // A minimised window shows nothing: what arrives meanwhile is announced
+    // as if the game were closed, and taken back once the chat is in sight.
+    if (!visible) {
+        m_Announced = AnnounceUpcoming();
+    } else if (m_Announced) {
+        AndroidCleanNotification();
+        m_Announced = false;
+    }
+}
+
+bool GameMaster::AnnounceUpcoming()
+{
+    auto* clock = TimeMaster::Existing();
+    if (clock == nullptr || !clock->Timing || !Loaded()) {
+        return false;
+    }
+    if (m_Announced) {
+        // What was announced when the window went down has partly arrived since.
+        AndroidCleanNotification();
+        m_Announced = false;
+    }
+    try {
+        AndroidNotificationMessage(LocalNow(*PlatformServices::Get().Clock));
+    } catch (const std::exception& e) {
+        Platform::Log::Error("notifications: scheduling stopped: {}", e.what());
+    }
+    return true;
+}
+
 void GameMaster::OnApplicationQuit()
 {
-    // An unfocused window still shows the chat: only a closed game leaves
-    // messages the player cannot see, so only quitting hands over to the
-    // closed-app notifications.
-    auto* clock = TimeMaster::Existing();
-    if (clock != nullptr && clock->Timing && Loaded()) {
-        try {
-            AndroidNotificationMessage(LocalNow(*PlatformServices::Get().Clock));
-        } catch (const std::exception& e) {
-            Platform::Log::Error("notifications: scheduling stopped: {}", e.what());
-        }
-    }
+    // An unfocused window still shows the chat: only a closed game (or a
+    // minimised window) leaves messages the player cannot see.
+    AnnounceUpcoming();
     if (auto* bundles = ABMaster::Existing()) {
         bundles->OnApplicationQuit();
     }

@@ -8,11 +8,13 @@
 // pictures, panels, sound. Every fixed step it ticks the game clock; every
 // frame it lets the clock follow the wall clock, steps the managers' runner
 // (it owns it) and moves the review timer. On focus loss it saves; the game
-// runs on unfocused. Quitting hands over to the closed-app notifications;
-// focus regained cancels them.
+// runs on unfocused and minimised. The closed-app notifications announce what
+// the player cannot see: they are scheduled when the window is minimised (and
+// cancelled when it is shown again) and on quitting; focus regained cancels
+// them.
 //
 // The frame driver of the platform calls Create, FixedUpdate, Update,
-// OnApplicationFocus and OnApplicationQuit.
+// OnApplicationFocus, OnApplicationVisible and OnApplicationQuit.
 
 #include "runtime/core/ManagerRunner.h"
 #include "runtime/save/SaveLoadGame.h"
@@ -38,6 +40,7 @@ public:
     // One frame of `dt` seconds.
     void Update(float dt);
     void OnApplicationFocus(bool focused);
+    void OnApplicationVisible(bool visible);
     void OnApplicationQuit();
 
     // Fast-forward: fires the next task ahead of time and moves the clock by
@@ -69,11 +72,16 @@ public:
 private:
     Platform::Routine StartManagersNextFrame();
     Platform::Routine EndStateRoutine();
+    // Schedules the closed-app notifications from now on, in place of any
+    // this object scheduled before; false when the story does not run yet.
+    bool AnnounceUpcoming();
 
     // First, so it outlives every routine started on it.
     ManagerRunner m_Runner;
     std::unique_ptr<SaveLoadGame> m_SaveGameManager;
     ManagerRoutines m_Routines;
+    // Notifications scheduled for a minimised window are out.
+    bool m_Announced = false;
 };
 
 } // namespace Ossel

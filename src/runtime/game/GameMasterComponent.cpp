@@ -30,6 +30,8 @@ void GameMasterComponent::Update()
 
 void GameMasterComponent::OnApplicationFocus(bool focused) { m_Game.OnApplicationFocus(focused); }
 
+void GameMasterComponent::OnApplicationVisible(bool visible) { m_Game.OnApplicationVisible(visible); }
+
 void GameMasterComponent::OnApplicationQuit() { m_Game.OnApplicationQuit(); }
 
 } // namespace Ossel

@@ -3,7 +3,7 @@
 // GameMasterComponent: the start-up object on its scene object. Created on
 // an object kept across scene loads, it runs the start-up when the object
 // wakes, ticks the game clock every fixed step, advances the managers every
-// frame and passes focus and quit on. Scene loads of the world are reported
+// frame and passes focus, visibility and quit on. Scene loads of the world are reported
 // to the scene tracker, and the game clock's TimeScale is the world's.
 
 #include "platform/core/Signal.h"
@@ -21,6 +21,7 @@ protected:
     void FixedUpdate() override;
     void Update() override;
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationVisible(bool visible) override;
     void OnApplicationQuit() override;
 
 private:
