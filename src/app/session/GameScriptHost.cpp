@@ -259,6 +259,9 @@ void GameScriptHost::AddDumpFields(nlohmann::ordered_json& dump)
     dump["notified"] = NotificationList(m_Notifications.LastCancelled());
     if (auto* sound = SoundMaster::Existing()) {
         dump["music"] = sound->LastStoryCode();
+        // What is heard: the section set up and whether a source plays it.
+        dump["music_section"] = sound->CurrentClip();
+        dump["music_playing"] = sound->IsPlaying();
     }
     if (driver != nullptr && driver->State() != nullptr && clock != nullptr) {
         dump["story"] = StoryFields(*driver, clock->GameTime());

@@ -291,6 +291,10 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
                     entry["active"] = t.object->ActiveInHierarchy();
                     const Rect bounds = UiSpace::Bounds(UiSpace::Of(t.object->Transform()));
                     entry["rect"] = {bounds.x, bounds.y, bounds.width, bounds.height};
+                    // What the text draws: no glyphs where its font is missing.
+                    const Text* text = t.object->GetComponent<Text>();
+                    if (text == nullptr) text = t.object->GetComponentInChildren<Text>(true);
+                    if (text != nullptr) entry["glyphs"] = text->Layout().glyphs.size();
                     objects[path.get<std::string>()] = entry;
                 }
             }
