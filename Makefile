@@ -7,6 +7,10 @@ RELEASE_DIR := build/release
 ASAN_DIR := build/asan
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
+# make fuzz FUZZ_RUNS=10000000 runs each target for that many inputs instead,
+# FUZZ_PARALLEL targets at a time (each logs to build/fuzz/fuzz-logs/).
+FUZZ_RUNS ?=
+FUZZ_PARALLEL ?= 1
 SEEDS ?= 200
 DAYS ?= 4
 # make test runs each fuzz target this long on its corpus, so the fuzz build cannot rot.
@@ -58,10 +62,12 @@ bench: release
 	@scripts/run-benchmarks.sh $(RELEASE_DIR)
 
 # Lived play: SEEDS seeded sessions of DAYS game days each, checked after every
-# step; a failing seed's shortest script lands in build/soak/.
+# step; a failing seed's shortest script lands in build/soak/. JOBS sessions play
+# at once (at most 4); SOAK_FLAGS=--blur also switches windows.
 soak: release
 	@mkdir -p build/soak
-	python3 tools/soak/soak.py --game $(RELEASE_DIR)/src/app/game/ossel --seeds $(SEEDS) --days $(DAYS) --keep build/soak
+	python3 tools/soak/soak.py --game $(RELEASE_DIR)/src/app/game/ossel --seeds $(SEEDS) --days $(DAYS) \
+		--jobs $(JOBS) --keep build/soak $(SOAK_FLAGS)
 
 test-asan: deps
 	cmake --preset asan
@@ -71,7 +77,7 @@ test-asan: deps
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	@scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	@FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_PARALLEL=$(FUZZ_PARALLEL) scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # Only the fuzz targets and the two layers they fuzz: a few minutes, not a whole clang build.
 fuzz-build: deps
