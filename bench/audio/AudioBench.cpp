@@ -126,6 +126,21 @@ void BM_ResampleOneMinute44100To48000(benchmark::State& state)
 }
 BENCHMARK(BM_ResampleOneMinute44100To48000)->Unit(benchmark::kMillisecond);
 
+// A tenth of a second from a clip of an odd rate, the filter made anew each
+// time as for every decoded clip: the cost a damaged or odd bundle clip adds.
+void BM_ResampleShortClipOfAnOddRate(benchmark::State& state)
+{
+    const int rate = static_cast<int>(state.range(0));
+    const auto frames = static_cast<std::size_t>(rate / 10);
+    const auto input = Tone(frames, rate, 330.0);
+    for (auto _ : state) {
+        const Platform::Resampler resampler(rate, kRate, 2);
+        auto out = resampler.Process(input.data(), frames);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_ResampleShortClipOfAnOddRate)->Arg(44101)->Arg(767999)->Unit(benchmark::kMillisecond);
+
 const char* const kShippedTracks[] = {"everyday", "night", "magic", "climax", "ending"};
 
 std::shared_ptr<const std::string> ShippedTrack(const std::string& name)

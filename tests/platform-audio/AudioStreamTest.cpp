@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      return AsBytes(AudioTest::Encode(AudioTest::Sine(kRate, kRate, 1000.0, 0.25f, 1),
                                                                       1, kRate, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
                                  }},
+                      StreamCase{"WavOfAnOddRate",
+                                 [] {
+                                     return AsBytes(AudioTest::Encode(AudioTest::Sine(2 * 44101, 44101, 440.0, 0.5f), 2,
+                                                                      44101, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+                                 }},
                       StreamCase{"ShippedTrack", [] { return ShippedTrack("night"); }}),
     [](const auto& param) { return std::string(param.param.Name); });
 

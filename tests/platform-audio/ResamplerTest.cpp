@@ -51,7 +51,10 @@ TEST_P(ResamplerSine, KeepsFrequencyAndAmplitude)
 INSTANTIATE_TEST_SUITE_P(Rates, ResamplerSine,
                          ::testing::Values(SineCase{44100, 48000, 1000.0}, SineCase{44100, 48000, 15000.0},
                                            SineCase{48000, 44100, 440.0}, SineCase{22050, 48000, 3000.0},
-                                           SineCase{96000, 48000, 5000.0}, SineCase{32000, 48000, 12345.0}),
+                                           SineCase{96000, 48000, 5000.0}, SineCase{32000, 48000, 12345.0},
+                                           // Odd rates: more phases than the filter tabulates.
+                                           SineCase{44101, 48000, 15000.0}, SineCase{47999, 44100, 1000.0},
+                                           SineCase{767999, 48000, 7000.0}),
                          [](const auto& param) {
                              return std::to_string(param.param.from) + "To" + std::to_string(param.param.to) + "At" +
                                     std::to_string(static_cast<int>(param.param.hz)) + "Hz";

@@ -16,6 +16,11 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kBaseHalfTaps = 24;
 constexpr double kKaiserBeta = 9.0;
 constexpr double kRolloff = 0.94;
+// Filter phases tabulated at most. Common rates need few (44.1 kHz to 48 kHz:
+// 160); an odd rate such as 44101 Hz would need 48000 rows of taps, up to
+// 150 MB computed for every clip, so it takes the nearest of these instead:
+// off by at most 1/2048 of an input frame.
+constexpr long long kMaxPhases = 1024;
 
 double BesselI0(double x)
 {
@@ -45,10 +50,14 @@ Resampler::Resampler(int fromRate, int toRate, int channels) : m_Channels(channe
     m_HalfTaps = static_cast<int>(std::ceil(kBaseHalfTaps / ratio));
     const int width = 2 * m_HalfTaps;
     const double norm = BesselI0(kKaiserBeta);
-    m_Table.assign(static_cast<std::size_t>(m_Up) * width, 0.0f);
+    m_Steps = std::min(m_Up, kMaxPhases);
+    // With fewer steps than phases the row one past the last (a whole frame
+    // on) keeps the rounding to the nearest row symmetric.
+    const long long rows = m_Steps < m_Up ? m_Steps + 1 : m_Steps;
+    m_Table.assign(static_cast<std::size_t>(rows) * width, 0.0f);
     std::vector<double> row(width);
-    for (long long p = 0; p < m_Up; ++p) {
-        const double frac = static_cast<double>(p) / static_cast<double>(m_Up);
+    for (long long p = 0; p < rows; ++p) {
+        const double frac = static_cast<double>(p) / static_cast<double>(m_Steps);
         double sum = 0.0;
         for (int i = 0; i < width; ++i) {
             const double x = static_cast<double>(i - m_HalfTaps + 1) - frac;
@@ -64,6 +73,12 @@ Resampler::Resampler(int fromRate, int toRate, int channels) : m_Channels(channe
         for (int i = 0; i < width; ++i)
             m_Table[static_cast<std::size_t>(p) * width + i] = static_cast<float>(row[i] / sum);
     }
+}
+
+const float* Resampler::Taps(long long phase) const
+{
+    const long long row = m_Steps < m_Up ? (phase * m_Steps + m_Up / 2) / m_Up : phase;
+    return &m_Table[static_cast<std::size_t>(row * 2LL * m_HalfTaps)];
 }
 
 std::size_t Resampler::OutputFrames(std::size_t frames) const
@@ -93,7 +108,7 @@ void Resampler::ProcessSpan(const float* window, long long windowFirst, long lon
     const long long width = 2LL * m_HalfTaps;
     for (std::size_t j = 0; j < count; ++j) {
         const long long pos = (outFirst + static_cast<long long>(j)) * m_Down;
-        const float* taps = &m_Table[static_cast<std::size_t>(pos % m_Up * width)];
+        const float* taps = Taps(pos % m_Up);
         const float* src = window + static_cast<std::size_t>(pos / m_Up - m_HalfTaps + 1 - windowFirst) * channels;
         for (std::size_t c = 0; c < channels; ++c) {
             float sum = 0.0f;
@@ -116,7 +131,7 @@ std::vector<float> Resampler::Process(const float* input, std::size_t frames) co
         const long long pos = static_cast<long long>(j) * m_Down;
         const long long n = pos / m_Up;
         const long long phase = pos % m_Up;
-        const float* taps = &m_Table[static_cast<std::size_t>(phase * width)];
+        const float* taps = Taps(phase);
         const long long first = n - m_HalfTaps + 1;
         float* dst = &out[j * channels];
         if (first >= 0 && first + width <= total && channels == 2) {

@@ -8,8 +8,9 @@ namespace Platform {
 
 // Converts interleaved sample data from one rate to another with a
 // Kaiser-windowed sinc filter. The ratio is reduced to a fraction L/M and the
-// filter is tabulated once per output phase, so every output sample is an
-// exact polyphase sum with no drift over long tracks. When the rates are equal
+// filter is tabulated once per output phase (at most 1024 phases; a ratio that
+// needs more takes the nearest), so every output sample is a polyphase sum
+// with no drift over long tracks. When the rates are equal
 // the data is copied unchanged, which keeps sample positions in clips that are
 // already at the device rate bit-exact.
 class Resampler {
@@ -46,7 +47,11 @@ private:
     long long m_Up = 1;         // L: output phases per input step
     long long m_Down = 1;       // M: input frames advanced per L output frames
     int m_HalfTaps = 0;         // taps on each side of the centre
-    std::vector<float> m_Table; // m_Up rows of 2 * m_HalfTaps coefficients
+    long long m_Steps = 1;      // filter phases tabulated per input frame
+    std::vector<float> m_Table; // rows of 2 * m_HalfTaps coefficients, phase row / m_Steps
+
+    // The coefficients for output phase `phase` (of m_Up).
+    const float* Taps(long long phase) const;
 };
 
 } // namespace Platform
