@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
@@ -52,6 +53,22 @@ TEST_F(TextLayoutTest, CharacterInfoNeedsPreparingFirst)
     latin->RequestCharactersInTexture("Q", 33, FontStyle::Bold);
     ASSERT_TRUE(latin->GetCharacterInfo(U'Q', 33, FontStyle::Bold, bold));
     EXPECT_GT(bold.advance, info.advance);
+}
+
+// A size tag far beyond any screen (a typo in a plot script) draws at the
+// largest glyph size instead of rendering bitmaps of gigabytes.
+TEST_F(TextLayoutTest, SizesBeyondAnyScreenDrawAtTheLargestGlyphSize)
+{
+    const float largest = Advance(U'W', 1024);
+    EXPECT_GT(largest, 500);
+    for (const float size : {1025.0f, 80080.0f, 1e30f, std::numeric_limits<float>::infinity()}) {
+        EXPECT_EQ(Advance(U'W', size), largest) << size;
+        latin->RequestCharactersInTexture(U"W", size, FontStyle::Bold);
+        CharacterInfo info;
+        ASSERT_TRUE(latin->GetCharacterInfo(U'W', size, FontStyle::Bold, info)) << size;
+        EXPECT_LE(info.height, 1100) << size;
+    }
+    EXPECT_EQ(Advance(U'W', std::nanf("")), Advance(U'W', 1));
 }
 
 TEST_F(TextLayoutTest, WordsWrapAtSpaces)

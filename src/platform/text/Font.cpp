@@ -7,6 +7,7 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -26,8 +27,18 @@ FT_Library Library()
     return library;
 }
 
+// Larger sizes draw at this one. A glyph's bitmap and hinting grow with the
+// square of its size: a size tag of 80080 in a plot-script line had FreeType
+// render for over a minute through a gigabyte, and no screen shows a letter
+// this tall.
+constexpr float kMaxPixelSize = 1024.0f;
+
 // Sizes are kept in whole pixels: the atlas holds one bitmap per pixel size.
-int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int PixelSize(float size)
+{
+    if (!(size >= 1.0f)) return 1; // also NaN
+    return static_cast<int>(std::lround(std::min(size, kMaxPixelSize)));
+}
 
 } // namespace
 
