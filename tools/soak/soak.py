@@ -223,6 +223,27 @@ def same_messages(chat, history, now, progression, labels):
     return len(chat) == len(history) and all(same_message(a, b, labels) for a, b in zip(chat, history))
 
 
+def without_chat_notices(chat, history, labels):
+    """The chat less its own notices, and how many of the first `len(chat)` it held.
+
+    When the story answers a choice by its default before the player ever saw it,
+    the chat screen leaves a notice line saying so. It is the screen's, not the
+    story's: no history holds it. Any other notice (type 2) is a story line and
+    must match the history like every message."""
+    kept = []
+    dropped = []
+    j = 0
+    for i, message in enumerate(chat):
+        if j < len(history) and same_message(message, history[j], labels):
+            kept.append(message)
+            j += 1
+        elif message["type"] == 2:
+            dropped.append(i)
+        else:
+            kept.append(message)
+    return kept, dropped
+
+
 def brief(message):
     return "%s %s %r" % (message["t"], message["type"], message["text"][:60])
 
@@ -245,9 +266,10 @@ def check_dump(dump, previous, context):
     if "error" in story:
         return [("story", story["error"])]
     history = story["history"]
-    chat = dump["messages"] + dump["unread_messages"]
+    labels = language in LABEL_REPLIES
+    chat, notices = without_chat_notices(dump["messages"] + dump["unread_messages"], history, labels)
+    shown = len(dump["messages"]) - sum(1 for i in notices if i < len(dump["messages"]))
     if in_chat:
-        labels = language in LABEL_REPLIES
         if context.get("catching_up") and len(chat) < len(history):
             # A replaced story replays its history on the next fixed step: the
             # chat may still be short, never different.
@@ -259,7 +281,7 @@ def check_dump(dump, previous, context):
             failures.append(("chat", "the chat differs from the story's history at message %d of %d/%d: chat %s, story %s"
                              % (i, len(chat), len(history), brief(chat[i]) if i < len(chat) else "-",
                                 brief(history[i]) if i < len(history) else "-")))
-        unread = len(history) - len(dump["messages"])
+        unread = len(history) - shown
         if dump["unread"] != unread and len(chat) <= len(history):
             failures.append(("unread", "unread count %d, but %d of the story's messages are not shown"
                              % (dump["unread"], unread)))
@@ -297,7 +319,8 @@ def check_dump(dump, previous, context):
                       and previous["story"]["folder"] == story["folder"])
         was_in_chat = previous["scene"] in CHAT_SCENES and "MainPanel" not in previous["panels_open"]
         if same_story and in_chat and was_in_chat and not context.get("replaced"):
-            before = previous["messages"] + previous["unread_messages"]
+            before, _ = without_chat_notices(previous["messages"] + previous["unread_messages"],
+                                             previous["story"]["history"], labels)
             if chat[:len(before)] != before:
                 failures.append(("chat", "a message shown before is gone or changed (%d before, %d now)"
                                  % (len(before), len(chat))))
