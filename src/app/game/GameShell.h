@@ -61,6 +61,7 @@ public:
     void SetFocus(bool focused) override { driver_->SetFocused(focused); }
     void SetVisible(bool visible) override { driver_->SetVisible(visible); }
     void MoveWallClock(double seconds) override;
+    void Quit() override { driver_->Shutdown(); }
     long long FrameCount() const override { return frames_; }
 
 private:

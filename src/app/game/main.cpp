@@ -24,6 +24,7 @@
 #include "app/session/GameSession.h"
 #include "app/tty/TextGame.h"
 #include "platform/bundles/StreamingAssets.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/core/WallClock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/headless/ScriptPlayer.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv)
         options.windowStorage = storage;
     }
 
+    Platform::QuitSignals::Install();
     std::string error;
     auto shell = Ossel::GameShell::Create(options, error);
     if (!shell) {

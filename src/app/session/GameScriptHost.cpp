@@ -184,6 +184,12 @@ void GameScriptHost::Start()
     RegisterForChoices(this);
 }
 
+void GameScriptHost::Quit()
+{
+    m_Inner.Quit();
+    m_Session.reset();
+}
+
 bool GameScriptHost::Relaunch(std::string&)
 {
     m_Inner.SetFocus(false);

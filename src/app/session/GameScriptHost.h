@@ -36,6 +36,7 @@ public:
 
     // Focus lost, quit, then a new session on the same storage.
     bool Relaunch(std::string& error) override;
+    void Quit() override;
     // The panel of that name held by the panel manager and shown.
     Platform::GameObject* FindPanel(const std::string& name) override;
     void AddDumpFields(nlohmann::ordered_json& dump) override;

@@ -34,6 +34,8 @@ public:
     virtual void SetVisible(bool visible) = 0;
     // Moves the virtual wall clock forward.
     virtual void MoveWallClock(double seconds) = 0;
+    // Quits as the player does: the game saves and lets its storage go.
+    virtual void Quit();
     // Quits as the platform does and starts the game again on the same storage.
     virtual bool Relaunch(std::string& error);
     // The open panel of that name (default: an object of that name in the world).

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/QuitSignals.h"
 #include "platform/headless/ObjectPath.h"
 #include "platform/headless/ScriptHost.h"
 #include "platform/input/EventSystem.h"
@@ -185,7 +186,8 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
         if (step.contains("frames")) {
             if (!step["frames"].is_number_integer() || step["frames"].get<long long>() < 0)
                 return fail("frames must be a count");
-            for (long long i = 0; i < step["frames"].get<long long>(); ++i) host.RunFrame(kFrame);
+            for (long long i = 0; i < step["frames"].get<long long>() && !QuitSignals::Raised(); ++i)
+                host.RunFrame(kFrame);
         } else if (step.contains("run_s")) {
             host.RunSeconds(Seconds(step["run_s"], "run_s"));
         } else if (step.contains("blur_s")) {
@@ -330,10 +332,16 @@ int ScriptPlayer::Run(ScriptHost& host, std::ostream& out, std::istream& in)
                 std::string ignored;
                 std::getline(in, ignored);
             }
+            if (QuitSignals::Raised()) break;
         }
         nlohmann::ordered_json end;
         end["end"] = true;
         end["frames"] = host.FrameCount();
+        if (QuitSignals::Raised()) {
+            // Told to quit from outside: the rest of the script is the player's time away.
+            host.Quit();
+            end["quit"] = "signal";
+        }
         out << end.dump() << "\n";
     } catch (const std::exception& e) {
         out << json{{"error", e.what()}}.dump() << "\n";

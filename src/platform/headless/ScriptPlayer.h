@@ -50,7 +50,9 @@ public:
     // 3 when the game failed (a last {"error": ...} line is written). A
     // {"pause": true} step prints its line and then waits for a line (or the
     // end) on `in`, so that an outside harness can act at that exact point:
-    // kill the process, copy its storage.
+    // kill the process, copy its storage. SIGTERM or SIGINT (once
+    // QuitSignals are installed) ends the run early as the player quitting:
+    // the host quits and the last line says {"quit": "signal"}.
     int Run(ScriptHost& host, std::ostream& out, std::istream& in = std::cin);
 
 private:

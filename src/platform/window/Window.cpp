@@ -47,6 +47,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error,
         ::setenv("SDL_VIDEO_X11_WMCLASS", options.desktopId.c_str(), 0);
         ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.desktopId.c_str(), 0);
     }
+    // The game handles SIGTERM and SIGINT itself (QuitSignals), in the window and headless alike.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("video: cannot start SDL video: ") + SDL_GetError();
         return nullptr;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/QuitSignals.h"
 #include "platform/frame/FrameDriver.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
@@ -55,7 +56,7 @@ void RunWindowLoop(Window& window, FrameDriver& driver, EventSystem& events, Fra
                 break;
             }
         }
-        if (driver.QuitRequested()) break;
+        if (driver.QuitRequested() || QuitSignals::Raised()) break;
         driver.RunFrame();
         events.EndFrame();
         const bool drawn = renderer.LastFrameDrawn();
