@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
+#include <unistd.h>
 
 #include "platform/core/QuitSignals.h"
 #include "platform/headless/ObjectPath.h"
@@ -121,6 +123,18 @@ double Seconds(const json& value, const char* what)
     if (!value.is_number() || value.get<double>() < 0)
         throw std::invalid_argument(std::string(what) + " must be a number of seconds");
     return value.get<double>();
+}
+
+// Waits until the terminal has a line or a quit signal came; a signal that
+// lands just before a blocking read would otherwise wait for input forever.
+bool WaitForLine(std::istream& in)
+{
+    if (&in != &std::cin) return true;
+    pollfd terminal{STDIN_FILENO, POLLIN, 0};
+    while (!QuitSignals::Raised()) {
+        if (::poll(&terminal, 1, 100) != 0) return !QuitSignals::Raised();
+    }
+    return false;
 }
 
 } // namespace
@@ -330,7 +344,7 @@ int ScriptPlayer::Run(ScriptHost& host, std::ostream& out, std::istream& in)
             out << Perform(host, steps_[i], static_cast<int>(i), *log).dump() << "\n" << std::flush;
             if (steps_[i].is_object() && steps_[i].contains("pause")) {
                 std::string ignored;
-                std::getline(in, ignored);
+                if (WaitForLine(in)) std::getline(in, ignored);
             }
             if (QuitSignals::Raised()) break;
         }
