@@ -60,7 +60,7 @@ TEST(FancyChatLook, BubblesDrawOnParchmentInHandwriting)
     h.Deliver("Sillo says the runes on the wall answer when we speak.");
     h.WorldFrames(2);
     h.Driver().Messages.push_back({Larkspur::MessageType::Notification, TimeMaster::Instance()->GameTime(),
-                                   "Then speak to them. Carefully.", std::nullopt, true, true});
+                                   "Then speak to them. Carefully.", std::nullopt, true, true, ""});
     h.Deliver("It is glowing now.");
     // To the decision's prompt, a minute of it gone already.
     const double prompt = OsselTest::FancyHarness::ChapterEnd + OsselTest::FancyHarness::PromptWait - 59.0;

@@ -19,6 +19,8 @@ struct Message {
     std::optional<std::string> CGId;
     bool Rune = false;
     bool Sent = false;
+    // Who writes it ("Sillo", "Brannoc"); blank on lines no companion writes.
+    std::string Speaker;
 
     bool operator==(const Message&) const = default;
 };

@@ -38,6 +38,7 @@ Message MessageFromLine(const Line& line, DateTime time)
     message.Type = line.Type;
     message.Time = time;
     message.Text = line.Text;
+    message.Speaker = line.Speaker;
     if (line.Trigger)
         if (const auto* cg = line.Trigger->As<CGTrigger>()) message.CGId = cg->CGId;
     return message;

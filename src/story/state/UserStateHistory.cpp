@@ -97,6 +97,7 @@ void UserState::_GetProgressMessages(std::size_t position, std::optional<std::in
         message.Type = line.Type;
         message.Time = time;
         message.Text = line.Text;
+        message.Speaker = line.Speaker;
         if (line.Trigger)
             if (const auto* cg = line.Trigger->As<CGTrigger>()) message.CGId = cg->CGId;
         messages.push_back(std::move(message));
