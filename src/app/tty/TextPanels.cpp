@@ -231,7 +231,11 @@ protected:
     void OnShow(const std::any& param) override
     {
         if (const auto* notice = std::any_cast<SaveNotice>(&param)) {
-            Chat().Say("(" + WithoutTags(StorageNoticePanel::BodyFor(*notice, DisplayLanguage())) + ")");
+            // Appended in steps: GCC 12 at -O3 reports a false -Wrestrict on "(" + text + ")".
+            std::string line = "(";
+            line += WithoutTags(StorageNoticePanel::BodyFor(*notice, DisplayLanguage()));
+            line += ')';
+            Chat().Say(line);
             if (notice->OnClose) {
                 notice->OnClose();
             }
