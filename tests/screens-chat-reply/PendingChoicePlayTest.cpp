@@ -70,6 +70,7 @@ TEST(PendingChoicePlay, SettingsAndHelpShowTheWaitingChoiceAndItsBarBringsItBack
     const json& settings = Step(lines, 8);
     EXPECT_TRUE(Shown(settings, "AnswerWaitingPanel/Bar"));
     EXPECT_EQ(settings["objects"]["AnswerWaitingPanel/Bar/Text"]["text"], "Someone is waiting for your answer");
+    EXPECT_EQ(settings["objects"]["AnswerWaitingPanel/Bar/Text"]["clipped"], false) << "the sentence stops short";
     const std::string left = settings["objects"]["AnswerWaitingPanel/Bar/Countdown"]["text"];
     // The story's 30 s countdown, a moment after the choice came.
     EXPECT_TRUE(left.size() == 4 && left >= "0:25" && left <= "0:29") << left;

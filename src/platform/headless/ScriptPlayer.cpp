@@ -118,6 +118,14 @@ json TextOf(const GameObject& object)
     return nullptr;
 }
 
+// Whether lines of the text fall below its rectangle and are cut away: what
+// a player sees as a sentence that stops short.
+bool TextClipped(const Text& text)
+{
+    if (text.VerticalOverflow() != VerticalWrap::Truncate) return false;
+    return text.GetLayoutSizes().preferredHeight > text.Transform().LocalRect().height + 0.5f;
+}
+
 double Seconds(const json& value, const char* what)
 {
     if (!value.is_number() || value.get<double>() < 0)
@@ -311,6 +319,7 @@ nlohmann::ordered_json ScriptPlayer::Perform(ScriptHost& host, const json& step,
                     const Text* text = t.object->GetComponent<Text>();
                     if (text == nullptr) text = t.object->GetComponentInChildren<Text>(true);
                     if (text != nullptr) entry["glyphs"] = text->Layout().glyphs.size();
+                    if (const auto* own = t.object->GetComponent<Text>()) entry["clipped"] = TextClipped(*own);
                     objects[path.get<std::string>()] = entry;
                 }
             }
