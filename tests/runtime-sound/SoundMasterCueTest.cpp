@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime-sound/SoundRig.h"
+#include "runtime/events/BusEvents.h"
 #include "runtime/sound/MusicCode.h"
 
 namespace {
@@ -86,6 +87,32 @@ TEST(SoundMasterCue, FailingCueLeavesTheClockRunning)
         EXPECT_TRUE(rig.Host.Timing.empty()) << id;
         EXPECT_TRUE(rig.Logged("control cue " + std::string(id) + " failed")) << id;
     }
+}
+
+// Rebuilding the story state (a chapter jump after the ending) drops the cue
+// still waiting for its clip and gives the clock back at once; the dropped cue
+// neither fires nor takes the clock again when that clip plays later.
+TEST(SoundMasterCue, RebuiltStateReleasesTheClockAPendingCueHolds)
+{
+    SoundRig rig;
+    int fired = 0;
+    auto connection =
+        rig.Sound.SpecialEvent.Subscribe([&](Ossel::SoundMaster&, const Ossel::SoundCueEventArgs&) { ++fired; });
+    rig.Sound.OnControl("1");
+    rig.RunUntil(1.0);
+    ASSERT_EQ(rig.Host.Timing.size(), 1u);
+
+    rig.Sound.HandleEvent(Ossel::ReconstructStateEvent());
+    ASSERT_EQ(rig.Host.Timing.size(), 2u);
+    EXPECT_TRUE(rig.Host.Timing[1].first);
+
+    rig.Sound.OnBGMChanged("1A12");
+    rig.RunUntil(15.0);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(rig.Host.Timing.size(), 2u);
+
+    rig.Sound.HandleEvent(Ossel::ReconstructStateEvent()); // nothing held: the clock is left alone
+    EXPECT_EQ(rig.Host.Timing.size(), 2u);
 }
 
 TEST(SoundMasterEffects, EffectsOverlapWhenOnAndAreSilentWhenOff)

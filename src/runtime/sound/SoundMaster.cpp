@@ -85,7 +85,7 @@ void SoundMaster::Init()
     m_TaskQueue.clear();
     m_CurrentClip.clear();
     if (m_Services.Host != nullptr) m_Services.Host->AttachStory(*this);
-    EventHandler::Register(this, EventID::OnEndingAnimation);
+    EventHandler::Register(this, {EventID::OnEndingAnimation, EventID::OnReconstructState});
     m_IsInit = true;
 }
 
@@ -111,9 +111,26 @@ void SoundMaster::HandleEvent(const EventData& resp)
             m_Services.Preferences->Save();
         }
         break;
+    case EventID::OnReconstructState:
+        DropPendingCues();
+        break;
     default:
         break;
     }
+}
+
+void SoundMaster::DropPendingCues()
+{
+    // A cue replayed by the state being rebuilt (the ending's, after a jump)
+    // waits for a clip that will never play; its hold on the clock would stop
+    // the story for good.
+    bool held = false;
+    for (auto& cue : m_CueRoutines) {
+        held = held || cue.IsRunning();
+        ManagerRoutines::Stop(cue);
+    }
+    m_CueRoutines.clear();
+    if (held && m_Services.Host != nullptr) m_Services.Host->SetTiming(true);
 }
 
 void SoundMaster::OnBGMChanged(const std::string& bgmId)
@@ -151,7 +168,8 @@ void SoundMaster::OnControl(const std::string& controlId)
         return;
     }
     if (m_Services.Host != nullptr) m_Services.Host->SetTiming(false);
-    m_Routines.Start(TriggerAction(std::move(controllers)));
+    std::erase_if(m_CueRoutines, [](const Platform::RoutineHandle& cue) { return !cue.IsRunning(); });
+    m_CueRoutines.push_back(m_Routines.Start(TriggerAction(std::move(controllers))));
 }
 
 bool SoundMaster::IsPlayRoutineRunning() const { return m_PlayRoutine.IsRunning(); }

@@ -169,6 +169,8 @@ private:
     // marks FadeCompleteCallback as due.
     void SchedulePass(double startTime, double endTime);
     void RunFadeCompleteCallbacks();
+    // Stops the control cues still waiting and releases the clock they hold.
+    void DropPendingCues();
     // Takes back a pass that is scheduled but not yet sounding.
     void CancelPendingPass();
     // The music source heard now: m_Source, unless it is only scheduled.
@@ -204,6 +206,7 @@ private:
     ManagerRoutines m_Routines;
     Platform::RoutineHandle m_PlayRoutine;
     Platform::RoutineHandle m_FadingRoutine;
+    std::vector<Platform::RoutineHandle> m_CueRoutines;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
